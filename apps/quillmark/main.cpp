@@ -1,0 +1,54 @@
+// quillmark: with a command it runs that command and exits; without one it starts the
+// desktop program, which needs a display.
+#include "cli/cli.h"
+#include "cli/cli_context.h"
+#include "platform/system_locale.h"
+#include "ui/desktop.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+std::filesystem::path executableFolder(const char *argv0) {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec)
+    self = std::filesystem::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+bool hasDisplay() {
+  auto set = [](const char *name) {
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  qm::cli::CliEnvironment env{executableFolder(argv[0]),
+                              [] { return qm::platform::systemLocale(); },
+                              [](const char *name) -> std::optional<std::string> {
+                                const char *value = std::getenv(name);
+                                if (value == nullptr)
+                                  return std::nullopt;
+                                return std::string(value);
+                              },
+                              std::cin, std::cout, std::cerr};
+  if (auto status = qm::cli::runCommandLine(args, env))
+    return *status;
+  if (!hasDisplay()) {
+    std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
+                 "WAYLAND_DISPLAY are not set).\n"
+                 "Run 'quillmark --help' for the commands that work without one.\n";
+    return qm::cli::kExitUsage;
+  }
+  return qm::ui::runDesktop(argc, argv);
+}

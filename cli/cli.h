@@ -1,0 +1,30 @@
+#pragma once
+// The command line front end: `quillmark [global options] COMMAND ...`.
+#include "core/app/locale.h"
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm::cli {
+
+struct CliEnvironment {
+  std::filesystem::path executableFolder;
+  std::function<app::Locale()> systemLocale;
+  std::function<std::optional<std::string>(const char *)> getEnv;
+  std::istream &in;
+  std::ostream &out;
+  std::ostream &err;
+};
+
+// Runs a command and returns its exit status, or nothing when the arguments name no
+// command (then the desktop program starts).
+std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env);
+
+// The help text of `quillmark --help`.
+std::string helpText();
+
+} // namespace qm::cli

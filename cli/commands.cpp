@@ -1,0 +1,13 @@
+#include "cli/commands.h"
+
+namespace qm::cli {
+
+const std::vector<Command> &commandTable() {
+  static const std::vector<Command> table = {
+      {"accounts", "accounts                      list the accounts as number<TAB>name",
+       runAccounts, false},
+  };
+  return table;
+}
+
+} // namespace qm::cli

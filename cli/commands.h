@@ -1,0 +1,9 @@
+#pragma once
+// One function per command; each lives in its own <name>_command.cpp.
+#include "cli/cli_context.h"
+
+namespace qm::cli {
+
+int runAccounts(CliContext &context, const std::vector<std::string> &args);
+
+} // namespace qm::cli

@@ -1,0 +1,22 @@
+# Turns data files into a C++ source that holds their bytes, so the program carries its
+# templates with it and needs no install step to find them. The generated source defines
+# `std::vector<EmbeddedFile> FUNCTION()` in NAMESPACE; EmbeddedFile is declared in HEADER.
+function(qm_embed_files out_cpp header namespace_name function_name)
+  set(body "// Generated from files under data/; edit those, not this.\n#include \"${header}\"\nnamespace ${namespace_name} {\n")
+  set(entries "")
+  set(count 0)
+  foreach(path IN LISTS ARGN)
+    get_filename_component(name "${path}" NAME)
+    file(READ "${path}" hex HEX)
+    string(LENGTH "${hex}" hexlen)
+    math(EXPR len "${hexlen} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+    string(APPEND body "static const char file${count}[] = {${bytes} 0};\n")
+    string(APPEND entries "      {\"${name}\", std::string_view(file${count}, ${len})},\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  string(APPEND body "std::vector<EmbeddedFile> ${function_name}() {\n  return {\n${entries}  };\n}\n}\n")
+  file(WRITE "${out_cpp}.in" "${body}")
+  configure_file("${out_cpp}.in" "${out_cpp}" COPYONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+endfunction()

@@ -1,0 +1,12 @@
+#include "core/app/account_context.h"
+
+namespace qm::app {
+
+AccountFiles AccountFiles::forNumber(int number) {
+  const std::string n = number == 0 ? "" : std::to_string(number);
+  auto name = [&](const char *stem) { return stem + n + ".dat"; };
+  return {name("Default"), name("Layout"),   name("Fonts"),   name("FPayee"),
+          name("CPayee"),  name("Register"), name("Balance"), name("Notes")};
+}
+
+} // namespace qm::app

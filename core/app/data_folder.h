@@ -1,0 +1,25 @@
+#pragma once
+// Where the data files live, and seeding a new data folder with the templates.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qm::app {
+
+struct DataFolderInputs {
+  std::optional<std::filesystem::path> option;  // --data-dir
+  std::optional<std::string> environment;       // QUILLMARK_DATA
+  std::filesystem::path executableFolder;
+  std::optional<std::string> xdgDataHome;       // XDG_DATA_HOME
+  std::optional<std::string> home;              // HOME
+};
+
+// --data-dir, else QUILLMARK_DATA, else the executable's folder when it holds Default.dat
+// (a portable install), else $XDG_DATA_HOME/Quillmark (default ~/.local/share/Quillmark).
+std::filesystem::path resolveDataFolder(const DataFolderInputs &inputs);
+
+// Creates the folder when needed and writes each shipped template that is missing.
+// Existing files are never replaced.
+bool seedDataFolder(const std::filesystem::path &folder, std::string *error = nullptr);
+
+} // namespace qm::app

@@ -1,0 +1,33 @@
+#pragma once
+// The application shell's own texts, used exactly as they stand (blanks included).
+#include <string_view>
+
+namespace qm::app::msg {
+
+inline constexpr std::string_view kAppTitle = "Quillmark";
+inline constexpr std::string_view kAppTitleSpaced = " Quillmark";
+inline constexpr std::string_view kCrLf = "\r\n";
+inline constexpr int kVersionMajor = 5;
+inline constexpr int kVersionMinor = 8;
+inline constexpr int kVersionRevision = 4099;
+
+inline constexpr std::string_view kErrorHead = "An error has occured in Procedure: ";
+inline constexpr std::string_view kErrorDescription = "Description: ";
+
+inline constexpr std::string_view kNoPrintersFound = "No Printers found.";
+inline constexpr std::string_view kInstallPrinter =
+    "Please install a printer in order to continue.        ";
+inline constexpr std::string_view kPrinterNotFound = "Printer not found.";
+inline constexpr std::string_view kCrucialFileMissing = "Crucial file missing (Default.dat).    ";
+inline constexpr std::string_view kReinstallProgram = "Please reinstall this program.      ";
+inline constexpr std::string_view kRunSetupFirst =
+    "Please install this program first. Run Setup.exe.      ";
+inline constexpr std::string_view kNoAccountsQuestion =
+    "No accounts found, do you want to create one?    ";
+inline constexpr std::string_view kNoAccountsExitNote = "(clicking 'No' will exit the program)   ";
+inline constexpr std::string_view kFilePrefix = "File ";
+inline constexpr std::string_view kAccountFileMissing =
+    " not found -- please reinstall this account.     ";
+inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";
+
+} // namespace qm::app::msg

@@ -1,0 +1,258 @@
+#include "core/app/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qm::app {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+Decimal makeDecimal(bool negative, std::string integerDigits, std::string fractionDigits) {
+  Decimal d;
+  const auto firstNonZero = integerDigits.find_first_not_of('0');
+  d.integerDigits = firstNonZero == std::string::npos ? "" : integerDigits.substr(firstNonZero);
+  const auto lastNonZero = fractionDigits.find_last_not_of('0');
+  d.fractionDigits = lastNonZero == std::string::npos ? "" : fractionDigits.substr(0, lastNonZero + 1);
+  d.negative = negative && !d.isZero();
+  return d;
+}
+
+bool startsWith(std::string_view text, std::size_t pos, std::string_view part) {
+  return !part.empty() && text.substr(pos, part.size()) == part;
+}
+
+// Adds one unit in the last place of a digit string; returns false on carry out.
+bool incrementDigits(std::string &digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return true;
+    }
+    *it = '0';
+  }
+  return false;
+}
+
+std::string groupDigits(const std::string &digits, std::string_view separator) {
+  std::string out;
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0)
+      out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+} // namespace
+
+std::int64_t Decimal::scaled(int places) const {
+  const Decimal r = roundHalfAway(*this, places);
+  std::string digits = r.integerDigits + r.fractionDigits;
+  digits.append(static_cast<std::size_t>(places) - r.fractionDigits.size(), '0');
+  const auto first = digits.find_first_not_of('0');
+  digits = first == std::string::npos ? "" : digits.substr(first);
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  if (digits.size() > 18) {
+    if (digits.size() > 19 || digits > std::to_string(kMax))
+      return negative ? -kMax : kMax;
+  }
+  const std::int64_t value = digits.empty() ? 0 : std::stoll(digits);
+  return r.negative ? -value : value;
+}
+
+double Decimal::toDouble() const {
+  const std::string text = (negative ? "-" : "") + (integerDigits.empty() ? "0" : integerDigits) +
+                           "." + fractionDigits + "0";
+  return std::strtod(text.c_str(), nullptr);
+}
+
+Decimal Decimal::fromScaled(std::int64_t units, int places) {
+  const bool negative = units < 0;
+  // Through unsigned so that the smallest int64 negates safely.
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+  std::string digits = std::to_string(magnitude);
+  if (digits.size() <= static_cast<std::size_t>(places))
+    digits.insert(0, static_cast<std::size_t>(places) - digits.size() + 1, '0');
+  const std::size_t split = digits.size() - static_cast<std::size_t>(places);
+  return makeDecimal(negative, digits.substr(0, split), digits.substr(split));
+}
+
+Decimal readsAsNumber(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+    ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  std::string integerDigits, fractionDigits;
+  bool seenPoint = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (isDigit(c))
+      (seenPoint ? fractionDigits : integerDigits) += c;
+    else if (c == '.' && !seenPoint)
+      seenPoint = true;
+    else
+      break;
+  }
+  return makeDecimal(negative, std::move(integerDigits), std::move(fractionDigits));
+}
+
+std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale) {
+  std::size_t pos = 0;
+  const std::size_t n = text.size();
+  auto skipBlanks = [&] {
+    while (pos < n && (text[pos] == ' ' || text[pos] == '\t' || startsWith(text, pos, "\u00A0")))
+      pos += text[pos] == ' ' || text[pos] == '\t' ? 1 : 2;
+  };
+  bool negative = false, signSeen = false, currencySeen = false, parenthesis = false;
+  auto takeCurrency = [&] {
+    if (!currencySeen && startsWith(text, pos, locale.currencySymbol)) {
+      pos += locale.currencySymbol.size();
+      currencySeen = true;
+      skipBlanks();
+    }
+  };
+  auto takeSign = [&] {
+    if (signSeen || pos >= n)
+      return;
+    if (text[pos] == '-' || text[pos] == '+') {
+      negative = text[pos] == '-';
+      signSeen = true;
+      ++pos;
+      skipBlanks();
+    } else if (text[pos] == '(') {
+      negative = parenthesis = signSeen = true;
+      ++pos;
+      skipBlanks();
+    }
+  };
+  skipBlanks();
+  takeCurrency();
+  takeSign();
+  takeCurrency();
+
+  std::string integerDigits, fractionDigits;
+  bool seenDecimal = false;
+  while (pos < n) {
+    const char c = text[pos];
+    if (isDigit(c)) {
+      (seenDecimal ? fractionDigits : integerDigits) += c;
+      ++pos;
+    } else if (c == locale.decimalSeparator && !seenDecimal) {
+      seenDecimal = true;
+      ++pos;
+    } else if (!seenDecimal && !integerDigits.empty() &&
+               startsWith(text, pos, locale.groupSeparator)) {
+      pos += locale.groupSeparator.size();
+    } else {
+      break;
+    }
+  }
+  if (integerDigits.empty() && fractionDigits.empty())
+    return std::nullopt;
+
+  int exponent = 0;
+  if (pos < n && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    bool expNegative = false;
+    if (pos < n && (text[pos] == '-' || text[pos] == '+'))
+      expNegative = text[pos++] == '-';
+    std::string expDigits;
+    while (pos < n && isDigit(text[pos]))
+      expDigits += text[pos++];
+    if (expDigits.empty() || expDigits.size() > 3)
+      return std::nullopt;
+    exponent = std::stoi(expDigits) * (expNegative ? -1 : 1);
+    if (exponent > 308 || exponent < -324)
+      return std::nullopt;
+  }
+  skipBlanks();
+  takeCurrency();
+  if (parenthesis) {
+    if (pos >= n || text[pos] != ')')
+      return std::nullopt;
+    ++pos;
+  } else {
+    takeSign();
+  }
+  skipBlanks();
+  takeCurrency();
+  if (pos != n)
+    return std::nullopt;
+
+  // Shift the decimal point by the exponent.
+  if (exponent > 0) {
+    const std::size_t move = static_cast<std::size_t>(exponent);
+    std::string moved = fractionDigits.substr(0, std::min(move, fractionDigits.size()));
+    moved.append(move - moved.size(), '0');
+    integerDigits += moved;
+    fractionDigits = fractionDigits.size() > move ? fractionDigits.substr(move) : "";
+  } else if (exponent < 0) {
+    const std::size_t move = static_cast<std::size_t>(-exponent);
+    std::string padded = std::string(move > integerDigits.size() ? move - integerDigits.size() : 0, '0') + integerDigits;
+    fractionDigits = padded.substr(padded.size() - move) + fractionDigits;
+    integerDigits = padded.substr(0, padded.size() - move);
+  }
+  return makeDecimal(negative, std::move(integerDigits), std::move(fractionDigits));
+}
+
+bool isNumeric(std::string_view text, const Locale &locale) {
+  return parseNumber(text, locale).has_value();
+}
+
+Decimal roundHalfAway(const Decimal &value, int places) {
+  const auto keep = static_cast<std::size_t>(places < 0 ? 0 : places);
+  if (value.fractionDigits.size() <= keep)
+    return value;
+  std::string digits = value.integerDigits + value.fractionDigits.substr(0, keep);
+  const bool roundUp = value.fractionDigits[keep] >= '5';
+  if (digits.empty())
+    digits = "0";
+  if (roundUp && !incrementDigits(digits))
+    digits.insert(0, "1");
+  const std::size_t split = digits.size() - keep;
+  return makeDecimal(value.negative, digits.substr(0, split), digits.substr(split));
+}
+
+std::string formatNumber(const Decimal &value, NumberPattern pattern, const Locale &locale) {
+  const int places = pattern == NumberPattern::TwoDigits ? 0 : 2;
+  const Decimal r = roundHalfAway(value, places);
+  std::string integerPart = r.integerDigits.empty() ? "0" : r.integerDigits;
+  std::string out = r.negative ? "-" : "";
+  switch (pattern) {
+  case NumberPattern::TwoDigits:
+    if (integerPart.size() < 2)
+      integerPart.insert(0, "0");
+    return out + integerPart;
+  case NumberPattern::Fixed2:
+    out += integerPart;
+    break;
+  case NumberPattern::Grouped2:
+  case NumberPattern::Standard:
+    out += groupDigits(integerPart, locale.groupSeparator);
+    break;
+  }
+  std::string fraction = r.fractionDigits;
+  fraction.append(2 - fraction.size(), '0');
+  return out + locale.decimalSeparator + fraction;
+}
+
+std::string formatCents(std::int64_t cents, NumberPattern pattern, const Locale &locale) {
+  return formatNumber(Decimal::fromCents(cents), pattern, locale);
+}
+
+std::string plainDecimal(const Decimal &value, char decimalSeparator) {
+  std::string out = value.negative ? "-" : "";
+  out += value.integerDigits.empty() ? "0" : value.integerDigits;
+  if (!value.fractionDigits.empty())
+    out += decimalSeparator + value.fractionDigits;
+  return out;
+}
+
+} // namespace qm::app

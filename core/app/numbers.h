@@ -1,0 +1,62 @@
+#pragma once
+// Numbers held as text in the data files and windows, read and written without binary
+// floating point, so an amount is never off by a cent.
+#include "core/app/locale.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm::app {
+
+// An exact decimal number of any length: sign, integer digits and fraction digits, with
+// no leading zeros in `integerDigits` and no trailing zeros in `fractionDigits`.
+struct Decimal {
+  bool negative = false;
+  std::string integerDigits;
+  std::string fractionDigits;
+
+  bool isZero() const { return integerDigits.empty() && fractionDigits.empty(); }
+  // The value times 10^places, rounded half away from zero; saturates at the int64 limits.
+  std::int64_t scaled(int places) const;
+  std::int64_t toCents() const { return scaled(2); }
+  double toDouble() const;
+
+  static Decimal fromScaled(std::int64_t units, int places);
+  static Decimal fromCents(std::int64_t cents) { return fromScaled(cents, 2); }
+  static Decimal fromInteger(std::int64_t value) { return fromScaled(value, 0); }
+  bool operator==(const Decimal &) const = default;
+};
+
+// "Reads as a number": the leading number of a text. Leading blanks are skipped, then an
+// optional sign, then digits with at most one "." up to the first other character. A text
+// without such a number reads as 0. The decimal point is always ".", whatever the locale.
+Decimal readsAsNumber(std::string_view text);
+
+// The locale's number test: blanks around, an optional sign (leading, trailing or as
+// parentheses), an optional currency symbol, digits with group separators, at most one
+// decimal separator and an optional exponent. At least one digit is needed.
+bool isNumeric(std::string_view text, const Locale &locale);
+
+// The value of a text that passes isNumeric; nothing otherwise.
+std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale);
+
+// Rounds half away from zero to `places` fraction digits.
+Decimal roundHalfAway(const Decimal &value, int places);
+
+enum class NumberPattern {
+  Fixed2,    // "0.00"
+  Grouped2,  // "#,0.00"
+  Standard,  // "Standard": grouped, two decimals
+  TwoDigits, // "00": a whole number of at least two digits
+};
+
+// Formats with the locale's separators, rounding half away from zero.
+std::string formatNumber(const Decimal &value, NumberPattern pattern, const Locale &locale);
+std::string formatCents(std::int64_t cents, NumberPattern pattern, const Locale &locale);
+
+// The plain decimal write: no group separators, no trailing zeros ("2", "1.5", "0.125", "-3").
+std::string plainDecimal(const Decimal &value, char decimalSeparator = '.');
+
+} // namespace qm::app

@@ -1,0 +1,42 @@
+#pragma once
+// Every question or notice a person sees goes through a Prompter. The desktop program
+// shows real dialogs; the command line answers from its --answer option; tests script it.
+#include <string>
+
+namespace qm::app {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+// Values as the original message box returned them; some are stored ("6", "7").
+enum class MsgAnswer { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+  std::string text;
+  std::string title;
+  MsgIcon icon = MsgIcon::None;
+  MsgButtons buttons = MsgButtons::Ok;
+  int defaultButton = 0; // 0 first, 1 second, 2 third
+};
+
+struct InputRequest {
+  std::string prompt;
+  std::string title; // blank: the application title
+  std::string defaultText;
+  bool numeric = false;
+  int left = 0; // twips; 0 centres
+  int top = 0;
+  bool cancelIsDefault = false;
+};
+
+class Prompter {
+public:
+  virtual ~Prompter() = default;
+  virtual MsgAnswer message(const MessageRequest &request) = 0;
+  // The text confirmed with OK; empty for Cancel.
+  virtual std::string askInput(const InputRequest &request) = 0;
+  virtual void beep() {}
+  // Lets pending window events run; nothing to do where there are no windows.
+  virtual void processEvents() {}
+};
+
+} // namespace qm::app

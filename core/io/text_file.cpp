@@ -1,0 +1,154 @@
+#include "core/io/text_file.h"
+
+#include "core/io/cp1252.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace qm::io {
+namespace fs = std::filesystem;
+namespace {
+
+RewriteFaultHook gFaultHook = nullptr;
+
+bool faultAt(RewriteStep step) { return gFaultHook != nullptr && gFaultHook(step); }
+
+void setError(std::string *error, const std::string &text) {
+  if (error != nullptr)
+    *error = text;
+}
+
+std::string systemReason() { return std::strerror(errno); }
+
+fs::path temporaryNameBeside(const fs::path &path) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  const std::string name = "." + path.filename().string() + "." + std::to_string(random()) +
+                           "." + std::to_string(counter++) + ".tmp";
+  return path.parent_path() / name;
+}
+
+} // namespace
+
+void setRewriteFaultHookForTesting(RewriteFaultHook hook) { gFaultHook = hook; }
+
+std::optional<std::string> readFileBytes(const fs::path &path) {
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec))
+    return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    return std::nullopt;
+  return bytes;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n')
+      continue;
+    lines.emplace_back(bytes.substr(start, i - start));
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+      ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size())
+    lines.emplace_back(bytes.substr(start));
+  return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path &path) {
+  auto bytes = readFileBytes(path);
+  if (!bytes)
+    return std::nullopt;
+  std::vector<std::string> lines = splitLines(*bytes);
+  for (auto &line : lines)
+    line = cp1252ToUtf8(line);
+  return lines;
+}
+
+std::string encodeTextLines(const std::vector<std::string> &lines) {
+  std::string bytes;
+  for (const auto &line : lines) {
+    bytes += utf8ToCp1252(line);
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *error) {
+  const fs::path temp = temporaryNameBeside(path);
+  std::error_code ec;
+  auto fail = [&](const std::string &why) {
+    fs::remove(temp, ec);
+    setError(error, "Cannot write " + path.string() + ": " + why);
+    return false;
+  };
+  {
+    if (faultAt(RewriteStep::CreateTemp))
+      return fail("cannot create a temporary file");
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out)
+      return fail(systemReason());
+    if (faultAt(RewriteStep::Write))
+      return fail("write failed");
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out)
+      return fail(systemReason());
+    out.close();
+    if (!out)
+      return fail(systemReason());
+  }
+  const auto oldStatus = fs::status(path, ec);
+  if (!ec && fs::exists(oldStatus))
+    fs::permissions(temp, oldStatus.permissions(), ec);
+  if (faultAt(RewriteStep::Rename))
+    return fail("cannot replace the file");
+  fs::rename(temp, path, ec);
+  if (ec)
+    return fail(ec.message());
+  return true;
+}
+
+bool rewriteTextLines(const fs::path &path, const std::vector<std::string> &lines,
+                      std::string *error) {
+  return rewriteFile(path, encodeTextLines(lines), error);
+}
+
+bool appendBytes(const fs::path &path, std::string_view bytes, std::string *error) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (!out) {
+    setError(error, "Cannot open " + path.string() + ": " + systemReason());
+    return false;
+  }
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.flush();
+  if (!out) {
+    setError(error, "Cannot write " + path.string() + ": " + systemReason());
+    return false;
+  }
+  return true;
+}
+
+bool appendTextLine(const fs::path &path, std::string_view line, std::string *error) {
+  return appendBytes(path, utf8ToCp1252(line) + "\r\n", error);
+}
+
+bool ensureFileExists(const fs::path &path, std::string *error) {
+  std::error_code ec;
+  if (fs::exists(path, ec))
+    return true;
+  return appendBytes(path, "", error);
+}
+
+} // namespace qm::io

@@ -1,0 +1,65 @@
+#include "tests/cli/cli_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm::test;
+
+TEST(Cli, AccountsOnAFreshFolderSeedsTheTemplatesAndListsNothing) {
+  TempFolder data;
+  const auto r = quillmark(data, {"accounts"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(Cli, AccountsListsShownAccounts) {
+  TempFolder data;
+  data.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Shop\"\r\n");
+  const auto r = quillmark(data, {"accounts"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "1\tHome\n3\tShop\n");
+}
+
+TEST(Cli, StatusesForUsageAndRefusal) {
+  TempFolder data;
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char *errorPart;
+  } cases[] = {
+      {{"frobnicate"}, 2, "unknown command"},
+      {{"--locale", "xx_YY", "accounts"}, 2, "unknown locale"},
+      {{"--today", "2026-02-30", "accounts"}, 2, "YYYY-MM-DD"},
+      {{"--account", "12", "accounts"}, 2, "1 to 9"},
+      {{"--bogus"}, 2, "unknown option"},
+      {{"accounts", "extra"}, 2, "no arguments"},
+      {{"--set", "novalue", "accounts"}, 2, "KEY=VALUE"},
+  };
+  for (const auto &c : cases) {
+    const auto r = quillmark(data, c.args);
+    EXPECT_EQ(r.status, c.status) << c.args[0];
+    EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+  }
+}
+
+TEST(Cli, HelpListsTheCommands) {
+  TempFolder data;
+  const auto r = quillmark(data, {"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("accounts"), std::string::npos);
+}
+
+TEST(Cli, WithoutACommandOrADisplayItExplainsInsteadOfCrashing) {
+  const auto r = runProgram(QM_BINARY, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
+                                            {"QT_QPA_PLATFORM", ""}});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
+}
+
+TEST(Cli, HugeAndNonUtf8ArgumentsAreRefusedCleanly) {
+  TempFolder data;
+  // Linux caps one argument at 128 KiB, so a megabyte arrives as ten large pieces.
+  const auto r = quillmark(data, std::vector<std::string>(10, std::string(100000, 'x')));
+  EXPECT_EQ(r.status, 2);
+  const auto r2 = quillmark(data, {"accounts", "\xff\xfe"});
+  EXPECT_EQ(r2.status, 2);
+}

@@ -1,0 +1,76 @@
+#include "core/app/numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm::app;
+
+TEST(ReadsAsNumber, TakesTheLeadingNumberOrZero) {
+  struct Case {
+    const char *text;
+    const char *plain;
+  } cases[] = {
+      {"  12.50abc", "12.5"}, {"$ 12.50", "0"},  {"1.2.3", "1.2"}, {"-3", "-3"},
+      {"abc", "0"},           {"", "0"},         {".5", "0.5"},    {"007", "7"},
+      {"1,234.56", "1"},      {"  -0.00", "0"},  {"+4", "4"},      {"99999999999999999999.125", "99999999999999999999.125"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(plainDecimal(readsAsNumber(c.text)), c.plain) << c.text;
+}
+
+TEST(ParseNumber, FollowsTheLocale) {
+  const Locale us = Locale::enUS(), fr = Locale::frFR();
+  struct Case {
+    const char *text;
+    const Locale &locale;
+    const char *plain; // nullptr: not numeric
+  } cases[] = {
+      {"1,234.56", us, "1234.56"},  {" $12.5 ", us, "12.5"},     {"(3.00)", us, "-3"},
+      {"5-", us, "-5"},             {"1e3", us, "1000"},         {"2.5E-2", us, "0.025"},
+      {"12.3.4", us, nullptr},      {"", us, nullptr},           {"abc", us, nullptr},
+      {"1 234,56", fr, nullptr},    {"1\u00A0234,56", fr, "1234.56"}, {"3,5 €", fr, "3.5"},
+      {"3.5", fr, nullptr},         {"-", us, nullptr},          {"1e999", us, nullptr},
+  };
+  for (const auto &c : cases) {
+    auto value = parseNumber(c.text, c.locale);
+    EXPECT_EQ(value.has_value(), c.plain != nullptr) << c.text;
+    EXPECT_EQ(isNumeric(c.text, c.locale), c.plain != nullptr) << c.text;
+    if (value && c.plain) {
+      EXPECT_EQ(plainDecimal(*value), c.plain) << c.text;
+    }
+  }
+}
+
+TEST(Rounding, IsHalfAwayFromZeroAndExact) {
+  EXPECT_EQ(readsAsNumber("2.675").toCents(), 268); // binary floating point gives 267
+  EXPECT_EQ(readsAsNumber("-2.675").toCents(), -268);
+  EXPECT_EQ(readsAsNumber("0.004").toCents(), 0);
+  EXPECT_EQ(readsAsNumber("9.995").toCents(), 1000);
+  EXPECT_EQ(readsAsNumber("99999999999999999999999").toCents(), INT64_MAX) << "saturates";
+  EXPECT_EQ(plainDecimal(roundHalfAway(readsAsNumber("0.125"), 2)), "0.13");
+}
+
+TEST(FormatNumber, ThePatternsUnderEachLocale) {
+  const Locale us = Locale::enUS(), fr = Locale::frFR();
+  EXPECT_EQ(formatCents(123456, NumberPattern::Standard, us), "1,234.56");
+  EXPECT_EQ(formatCents(-123456789, NumberPattern::Grouped2, us), "-1,234,567.89");
+  EXPECT_EQ(formatCents(5, NumberPattern::Fixed2, us), "0.05");
+  EXPECT_EQ(formatCents(123456, NumberPattern::Fixed2, us), "1234.56");
+  EXPECT_EQ(formatCents(123456, NumberPattern::Standard, fr), "1\u00A0234,56");
+  EXPECT_EQ(formatNumber(readsAsNumber("7"), NumberPattern::TwoDigits, us), "07");
+  EXPECT_EQ(formatNumber(readsAsNumber("123"), NumberPattern::TwoDigits, us), "123");
+  EXPECT_EQ(formatNumber(readsAsNumber("-0.001"), NumberPattern::Standard, us), "0.00");
+}
+
+TEST(PlainDecimal, DropsTrailingZeros) {
+  EXPECT_EQ(plainDecimal(Decimal::fromScaled(2000, 3)), "2");
+  EXPECT_EQ(plainDecimal(Decimal::fromScaled(1500, 3)), "1.5");
+  EXPECT_EQ(plainDecimal(Decimal::fromScaled(125, 3)), "0.125");
+  EXPECT_EQ(plainDecimal(Decimal::fromInteger(-3)), "-3");
+  EXPECT_EQ(plainDecimal(Decimal::fromScaled(3750, 3), ','), "3,75");
+  EXPECT_EQ(plainDecimal(Decimal::fromCents(INT64_MIN)), "-92233720368547758.08");
+}
+
+TEST(GroupSeparator, IsTheOtherOfCommaAndPoint) {
+  EXPECT_EQ(programGroupSeparator('.'), ',');
+  EXPECT_EQ(programGroupSeparator(','), '.');
+}

@@ -1,0 +1,35 @@
+#include "tests/support/scripted_prompter.h"
+
+namespace qm::test {
+
+app::MsgAnswer ScriptedPrompter::message(const app::MessageRequest &request) {
+  messages.push_back(request);
+  if (!answers.empty()) {
+    const auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  switch (request.buttons) {
+  case app::MsgButtons::YesNo:
+  case app::MsgButtons::YesNoCancel:
+    return app::MsgAnswer::Yes;
+  case app::MsgButtons::RetryCancel:
+    return app::MsgAnswer::Retry;
+  case app::MsgButtons::AbortRetryIgnore:
+    return app::MsgAnswer::Abort;
+  default:
+    return app::MsgAnswer::Ok;
+  }
+}
+
+std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
+  inputRequests.push_back(request);
+  if (!inputs.empty()) {
+    auto text = inputs.front();
+    inputs.pop_front();
+    return text;
+  }
+  return request.defaultText;
+}
+
+} // namespace qm::test

@@ -1,0 +1,27 @@
+#pragma once
+// A Prompter for tests: answers from queues, records everything it was shown.
+#include "core/app/prompter.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+
+class ScriptedPrompter : public app::Prompter {
+public:
+  std::deque<app::MsgAnswer> answers; // when empty: Ok/Yes, whichever the box offers first
+  std::deque<std::string> inputs;     // when empty: the default text
+  std::vector<app::MessageRequest> messages;
+  std::vector<app::InputRequest> inputRequests;
+  int beeps = 0;
+
+  app::MsgAnswer message(const app::MessageRequest &request) override;
+  std::string askInput(const app::InputRequest &request) override;
+  void beep() override { ++beeps; }
+
+  // Text of the last message shown, or "" when none was.
+  std::string lastText() const { return messages.empty() ? "" : messages.back().text; }
+};
+
+} // namespace qm::test
