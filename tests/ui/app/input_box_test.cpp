@@ -1,0 +1,62 @@
+#include "ui/app/input_box.h"
+#include "ui/app/qt_prompter.h"
+
+#include "tests/support/ui/ui_test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qm;
+
+class InputBoxTest : public ::testing::Test {
+protected:
+  void SetUp() override { test::ensureApplication(); }
+};
+
+TEST_F(InputBoxTest, OkGivesTheTextAndABlankTitleShowsTheApplicationTitle) {
+  ui::QtPrompter prompter;
+  QString title, prompt;
+  test::onNextModal([&](QWidget *box) {
+    title = box->windowTitle();
+    prompt = box->findChild<QLabel *>("lblPrompt")->text();
+    auto *field = box->findChild<QLineEdit *>("txtField");
+    field->clear();
+    QTest::keyClicks(field, "250.75");
+    test::saveScreenshot(box, "frmInputBox");
+    box->findChild<QPushButton *>("OKButton")->click();
+  });
+  const auto answer = prompter.askInput({"Beginning balance not found.\r\nEnter it:", "  ", "0.00"});
+  EXPECT_EQ(answer, "250.75");
+  EXPECT_EQ(title, "Quillmark");
+  EXPECT_EQ(prompt, "Beginning balance not found.\nEnter it:");
+}
+
+TEST_F(InputBoxTest, NumericBoxFiltersKeysAndCancelGivesNothing) {
+  ui::QtPrompter prompter;
+  QString typed;
+  test::onNextModal([&](QWidget *box) {
+    auto *field = box->findChild<QLineEdit *>("txtField");
+    QTest::keyClicks(field, "1a2.3.-4");
+    typed = field->text();
+    box->findChild<QPushButton *>("CancelButton")->click();
+  });
+  app::InputRequest request{"Amount:", "Title", ""};
+  request.numeric = true;
+  EXPECT_EQ(prompter.askInput(request), "");
+  EXPECT_EQ(typed, "12.34");
+}
+
+TEST_F(InputBoxTest, MessageBoxesReturnTheOriginalAnswerValues) {
+  ui::QtPrompter prompter;
+  test::onNextModal([](QWidget *box) {
+    for (auto *button : box->findChildren<QPushButton *>())
+      if (button->text().contains("No"))
+        button->click();
+  });
+  const auto answer = prompter.message({"Sure?", " Quillmark", app::MsgIcon::Question,
+                                        app::MsgButtons::YesNo, 0});
+  EXPECT_EQ(static_cast<int>(answer), 7);
+}
