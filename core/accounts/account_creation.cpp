@@ -1,0 +1,120 @@
+#include "core/accounts/account_creation.h"
+
+#include "core/accounts/messages.h"
+#include "core/app/accounts_file.h"
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/io/text_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm::accounts {
+namespace fs = std::filesystem;
+using app::MsgButtons;
+using app::MsgIcon;
+
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void inform(app::Prompter &prompter, std::string text) {
+  prompter.message({std::move(text), std::string(app::msg::kAppTitleSpaced), MsgIcon::Information,
+                    MsgButtons::Ok, 0});
+}
+
+bool outside(const std::string &text, const char *low, const char *high) {
+  const auto value = app::readsAsNumber(text).scaled(3);
+  return value > app::readsAsNumber(high).scaled(3) || value < app::readsAsNumber(low).scaled(3);
+}
+
+std::string sizeText(const NewAccount &request) {
+  switch (request.size) {
+  case ChequeSize::Business:
+    return "8.25 x 3";
+  case ChequeSize::Custom:
+    return request.customLength + " x " + request.customHeight;
+  case ChequeSize::Wallet:
+    break;
+  }
+  return "6 x 2.75";
+}
+
+bool copyTemplatesAndCreateFiles(const fs::path &folder, const app::AccountFiles &files,
+                                 ChequeSize size, std::string &error) {
+  const char *layoutTemplate = size == ChequeSize::Business ? "BLayout.dat" : "Layout.dat";
+  const std::pair<const char *, const std::string &> copies[] = {
+      {"Default.dat", files.settings}, {"Fonts.dat", files.fonts}, {layoutTemplate, files.layout}};
+  for (const auto &[source, target] : copies)
+    if (!app::copyDataFile(folder / source, folder / target, false)) {
+      error = "Cannot copy " + std::string(source) + " to " + target;
+      return false;
+    }
+  for (const auto *name : {&files.payeeEditor, &files.dropDown, &files.registerFile, &files.balance})
+    if (!io::ensureFileExists(folder / *name, &error))
+      return false;
+  return true;
+}
+
+} // namespace
+
+AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
+                     app::Prompter &prompter) {
+  AddResult result;
+  const std::string name = request.name.substr(0, app::kMaxAccountNameLength);
+  const std::string wanted = upper(app::trimBlanks(name));
+  if (wanted.empty() || name.find('?') != std::string::npos) {
+    inform(prompter, std::string(msg::kEnterName));
+    result.status = AddStatus::NameRefused;
+    return result;
+  }
+  const fs::path accountsPath = dataFolder / app::kAccountsFileName;
+  const auto entries = app::readAccountsFile(accountsPath);
+  for (const auto &entry : entries)
+    if (upper(app::trimBlanks(entry.name)) == wanted) {
+      inform(prompter, std::string(msg::kExistsHead) + name + std::string(msg::kExistsTail));
+      result.status = AddStatus::NameTaken;
+      return result;
+    }
+  for (int n = 1; n <= app::kMaxAccounts && result.number == 0; ++n)
+    if (std::none_of(entries.begin(), entries.end(),
+                     [&](const auto &entry) { return entry.number == std::to_string(n); }))
+      result.number = n;
+
+  if (outside(request.customHeight, "2", "4.5")) {
+    inform(prompter, std::string(msg::kHeightRange));
+    result.status = AddStatus::HeightRefused;
+    return result;
+  }
+  if (outside(request.customLength, "5", "8.5")) {
+    inform(prompter, std::string(msg::kLengthRange));
+    result.status = AddStatus::LengthRefused;
+    return result;
+  }
+  // Nine accounts are all the file names allow; never create files without a number.
+  if (result.number == 0) {
+    inform(prompter, std::string(msg::kAllNumbersUsed));
+    result.status = AddStatus::NoFreeNumber;
+    return result;
+  }
+  result.sizeText = sizeText(request);
+  result.files = app::AccountFiles::forNumber(result.number);
+
+  std::string error;
+  if (!app::appendAccountEntry(accountsPath, {std::to_string(result.number), name}, &error) ||
+      !copyTemplatesAndCreateFiles(dataFolder, result.files, request.size, error)) {
+    app::reportError(prompter, error + std::string(msg::kCannotAdd), msg::kAddProcedure);
+    result.status = AddStatus::Failed;
+    return result;
+  }
+  result.status = AddStatus::Added;
+  return result;
+}
+
+} // namespace qm::accounts

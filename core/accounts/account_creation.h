@@ -1,0 +1,36 @@
+#pragma once
+// Adding an account: its number, its line in Accounts.dat and its files made from the
+// templates of the data folder. The settings of the new account are chosen afterwards in
+// the settings window (or set by the command line) from the returned values.
+#include "core/app/account_context.h"
+#include "core/app/prompter.h"
+
+#include <filesystem>
+#include <string>
+
+namespace qm::accounts {
+
+enum class ChequeSize { Wallet, Business, Custom }; // option buttons Option1(0..2)
+
+struct NewAccount {
+  std::string name = "Primary Checking"; // txtAName
+  ChequeSize size = ChequeSize::Wallet;
+  std::string customLength = "8.25"; // txtCSizeL
+  std::string customHeight = "3.00"; // txtCSizeH
+};
+
+enum class AddStatus { Added, NameRefused, NameTaken, HeightRefused, LengthRefused, NoFreeNumber, Failed };
+
+struct AddResult {
+  AddStatus status = AddStatus::Failed;
+  int number = 0;
+  std::string sizeText; // for txtChkSize, "8.25 x 3"
+  app::AccountFiles files;
+};
+
+// Add-account OK: checks the name and the sizes, takes the first free number, appends the
+// line and copies the templates. Every refusal is told through the prompter.
+AddResult addAccount(const std::filesystem::path &dataFolder, const NewAccount &request,
+                     app::Prompter &prompter);
+
+} // namespace qm::accounts

@@ -1,0 +1,80 @@
+#include "core/accounts/account_deletion.h"
+
+#include "core/accounts/messages.h"
+#include "core/app/account_context.h"
+#include "core/app/accounts_file.h"
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace qm::accounts {
+namespace fs = std::filesystem;
+using app::MsgButtons;
+using app::MsgIcon;
+
+namespace {
+
+bool confirmedWithYes(std::string answer) {
+  std::transform(answer.begin(), answer.end(), answer.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return answer == "YES";
+}
+
+void removeAccountFiles(const fs::path &folder, const app::AccountFiles &files) {
+  std::error_code ec; // a missing file is passed over
+  for (const auto *name : {&files.settings, &files.layout, &files.fonts, &files.payeeEditor,
+                           &files.dropDown, &files.registerFile, &files.balance, &files.notes})
+    fs::remove(folder / *name, ec);
+}
+
+} // namespace
+
+DeleteStatus deleteAccount(const fs::path &dataFolder, const std::string &selectedText,
+                           app::Prompter &prompter) {
+  const fs::path accountsPath = dataFolder / app::kAccountsFileName;
+  const auto entries = app::readAccountsFile(accountsPath);
+  if (app::shownAccounts(entries).size() <= 1) {
+    prompter.message({std::string(msg::kLastAccount), std::string(app::msg::kAppTitleSpaced),
+                      MsgIcon::Information, MsgButtons::Ok, 0});
+    return DeleteStatus::LastAccount;
+  }
+  const std::string crlf(app::msg::kCrLf);
+  app::InputRequest question;
+  question.prompt = std::string(msg::kDeleteQuestion) + crlf + crlf + selectedText + "?" + crlf +
+                    crlf + crlf + std::string(msg::kDeleteConfirm);
+  question.title = std::string(msg::kDeleteTitle);
+  if (!confirmedWithYes(prompter.askInput(question)))
+    return DeleteStatus::NotConfirmed;
+
+  // Every row is looked at, not only as many as the list shows: a row with a blank name
+  // would otherwise push the last accounts out of the file.
+  const std::string target = app::trimBlanks(selectedText);
+  std::vector<app::AccountEntry> kept;
+  std::vector<int> deleted;
+  for (const auto &entry : entries) {
+    if (entry.name == target) {
+      if (auto number = entry.accountNumber())
+        deleted.push_back(*number);
+    } else if (!app::trimBlanks(entry.name).empty()) {
+      kept.push_back(entry);
+    }
+  }
+  std::string error;
+  if (!app::writeAccountsFile(accountsPath, kept, &error)) {
+    app::reportError(prompter, error, msg::kDeleteProcedure);
+    return DeleteStatus::Failed;
+  }
+  for (int number : deleted)
+    removeAccountFiles(dataFolder, app::AccountFiles::forNumber(number));
+
+  prompter.message({std::string(msg::kRemovedHead) + selectedText + std::string(msg::kRemovedTail) +
+                        crlf + std::string(msg::kRestartRequired),
+                    std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
+  return DeleteStatus::Deleted;
+}
+
+} // namespace qm::accounts

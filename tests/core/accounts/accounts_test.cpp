@@ -1,0 +1,129 @@
+#include "core/accounts/account_creation.h"
+#include "core/accounts/account_deletion.h"
+
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using namespace qm::accounts;
+using test::ScriptedPrompter;
+using test::TempFolder;
+
+namespace {
+void writeTemplates(const TempFolder &dir) {
+  dir.write("Default.dat", "settings\r\n");
+  dir.write("Fonts.dat", "fonts\r\n");
+  dir.write("Layout.dat", "wallet\r\n");
+  dir.write("BLayout.dat", "business\r\n");
+}
+} // namespace
+
+TEST(AddAccount, FirstAccountCreatesTheListAndTheFileSet) {
+  TempFolder dir;
+  writeTemplates(dir);
+  ScriptedPrompter prompter;
+  const auto result = addAccount(dir.path(), {"Primary Checking"}, prompter);
+  ASSERT_EQ(result.status, AddStatus::Added) << prompter.lastText();
+  EXPECT_EQ(result.number, 1);
+  EXPECT_EQ(result.sizeText, "6 x 2.75");
+  EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Primary Checking\"\r\n");
+  EXPECT_EQ(dir.read("Default1.dat"), "settings\r\n");
+  EXPECT_EQ(dir.read("Layout1.dat"), "wallet\r\n");
+  for (auto name : {"Fonts1.dat", "FPayee1.dat", "CPayee1.dat", "Register1.dat", "Balance1.dat"})
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(dir / "Notes1.dat"));
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST(AddAccount, TakesTheFirstFreeNumberAndTheBusinessTemplate) {
+  TempFolder dir;
+  writeTemplates(dir);
+  dir.write("Accounts.dat", "\"1\",\"A\"\r\n\"2\",\"B\"\r\n\"4\",\"D\"\r\n");
+  dir.write("Register3.dat", "keep me\r\n");
+  ScriptedPrompter prompter;
+  NewAccount request{"Shop"};
+  request.size = ChequeSize::Business;
+  const auto result = addAccount(dir.path(), request, prompter);
+  ASSERT_EQ(result.status, AddStatus::Added);
+  EXPECT_EQ(result.number, 3);
+  EXPECT_EQ(result.sizeText, "8.25 x 3");
+  EXPECT_EQ(dir.read("Layout3.dat"), "business\r\n");
+  EXPECT_EQ(dir.read("Register3.dat"), "keep me\r\n") << "an existing register is never emptied";
+}
+
+TEST(AddAccount, RefusalsSayWhyAndCreateNothing) {
+  struct Case {
+    NewAccount request;
+    AddStatus status;
+    std::string_view message;
+  } cases[] = {
+      {{"   "}, AddStatus::NameRefused, "Please enter an account name.      "},
+      {{"What?"}, AddStatus::NameRefused, "Please enter an account name.      "},
+      {{"primary checking "}, AddStatus::NameTaken,
+       "Account 'primary checking ' already exists. Please retry.      "},
+      {{"New", ChequeSize::Custom, "8.25", "4.51"}, AddStatus::HeightRefused,
+       "Wrong value entered. Maximum alowed: 4.50, minimum: 2.00      "},
+      {{"New", ChequeSize::Wallet, "4.99", "3.00"}, AddStatus::LengthRefused,
+       "Wrong value entered. Maximum alowed: 8.50, minimum: 5.00      "},
+  };
+  for (const auto &c : cases) {
+    TempFolder dir;
+    writeTemplates(dir);
+    dir.write("Accounts.dat", "\"1\",\"Primary Checking\"\r\n");
+    ScriptedPrompter prompter;
+    EXPECT_EQ(addAccount(dir.path(), c.request, prompter).status, c.status) << c.request.name;
+    EXPECT_EQ(prompter.lastText(), c.message);
+    EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Primary Checking\"\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Default2.dat"));
+  }
+}
+
+TEST(AddAccount, RefusesATenthAccount) {
+  TempFolder dir;
+  writeTemplates(dir);
+  std::string lines;
+  for (int n = 1; n <= 9; ++n)
+    lines += "\"" + std::to_string(n) + "\",\"Acct " + std::to_string(n) + "\"\r\n";
+  dir.write("Accounts.dat", lines);
+  ScriptedPrompter prompter;
+  EXPECT_EQ(addAccount(dir.path(), {"Tenth"}, prompter).status, AddStatus::NoFreeNumber);
+  EXPECT_EQ(dir.read("Accounts.dat"), lines);
+}
+
+TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
+  TempFolder dir;
+  // The blank row must not push "Shop" out of the file.
+  dir.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Old\"\r\n\"4\",\"Shop\"\r\n");
+  dir.write("Default3.dat", "x");
+  dir.write("Register3.dat", "x");
+  dir.write("Register4.dat", "x");
+  for (const char *answer : {"Y", ""}) {
+    ScriptedPrompter prompter;
+    prompter.inputs = {answer};
+    EXPECT_EQ(deleteAccount(dir.path(), " Old ", prompter), DeleteStatus::NotConfirmed);
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "Default3.dat"));
+
+  ScriptedPrompter prompter;
+  prompter.inputs = {"yes"};
+  ASSERT_EQ(deleteAccount(dir.path(), " Old ", prompter), DeleteStatus::Deleted);
+  EXPECT_EQ(prompter.inputRequests[0].prompt,
+            "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
+  EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Home\"\r\n\"4\",\"Shop\"\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "Default3.dat"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Register3.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "Register4.dat"));
+  EXPECT_EQ(prompter.lastText(), "Account:   Old  has been removed.    \r\nProgram restart required.  "
+                                 "If the program doesn't restart automaticaly use the Start Menu "
+                                 "shortcut.    ");
+}
+
+TEST(DeleteAccount, TheLastAccountStays) {
+  TempFolder dir;
+  dir.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"\"\r\n");
+  ScriptedPrompter prompter;
+  EXPECT_EQ(deleteAccount(dir.path(), " Home ", prompter), DeleteStatus::LastAccount);
+  EXPECT_TRUE(prompter.inputRequests.empty());
+}
