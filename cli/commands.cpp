@@ -4,7 +4,8 @@ namespace qm::cli {
 
 const std::vector<Command> &commandTable() {
   static const std::vector<Command> table = {
-      {"accounts", "accounts                      list the accounts as number<TAB>name",
+      {"accounts", "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
+       "                                list, add or delete accounts",
        runAccounts, false},
   };
   return table;

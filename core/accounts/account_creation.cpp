@@ -106,9 +106,11 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   result.sizeText = sizeText(request);
   result.files = app::AccountFiles::forNumber(result.number);
 
+  // The files come first and the list line last, so that a failure never lists an account
+  // whose files are missing.
   std::string error;
-  if (!app::appendAccountEntry(accountsPath, {std::to_string(result.number), name}, &error) ||
-      !copyTemplatesAndCreateFiles(dataFolder, result.files, request.size, error)) {
+  if (!copyTemplatesAndCreateFiles(dataFolder, result.files, request.size, error) ||
+      !app::appendAccountEntry(accountsPath, {std::to_string(result.number), name}, &error)) {
     app::reportError(prompter, error + std::string(msg::kCannotAdd), msg::kAddProcedure);
     result.status = AddStatus::Failed;
     return result;

@@ -31,7 +31,8 @@ TEST(Cli, StatusesForUsageAndRefusal) {
       {{"--today", "2026-02-30", "accounts"}, 2, "YYYY-MM-DD"},
       {{"--account", "12", "accounts"}, 2, "1 to 9"},
       {{"--bogus"}, 2, "unknown option"},
-      {{"accounts", "extra"}, 2, "no arguments"},
+      {{"accounts", "extra"}, 2, "accounts [add"},
+      {{"accounts", "add", "X", "--size", "huge"}, 2, "--size"},
       {{"--set", "novalue", "accounts"}, 2, "KEY=VALUE"},
   };
   for (const auto &c : cases) {
@@ -62,4 +63,26 @@ TEST(Cli, HugeAndNonUtf8ArgumentsAreRefusedCleanly) {
   EXPECT_EQ(r.status, 2);
   const auto r2 = quillmark(data, {"accounts", "\xff\xfe"});
   EXPECT_EQ(r2.status, 2);
+}
+
+TEST(Cli, AccountsAddAndDeleteRunTheSameRulesAsTheWindows) {
+  TempFolder data;
+  quillmark(data, {"accounts"});
+  if (!std::filesystem::exists(data / "BLayout.dat"))
+    GTEST_SKIP() << "this build ships no templates to make accounts from";
+  auto r = quillmark(data, {"accounts", "add", "Home"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1\tHome\n");
+  r = quillmark(data, {"accounts", "add", "Shop", "--size", "business"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = quillmark(data, {"accounts", "add", "home"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Account 'home' already exists."), std::string::npos) << r.err;
+  EXPECT_EQ(quillmark(data, {"accounts"}).out, "1\tHome\n2\tShop\n");
+
+  EXPECT_EQ(quillmark(data, {"accounts", "delete", "Home"}).status, 1) << "needs --yes";
+  r = quillmark(data, {"accounts", "delete", "Home", "--yes"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(quillmark(data, {"accounts"}).out, "2\tShop\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "Default1.dat"));
 }

@@ -80,6 +80,14 @@ TEST(AddAccount, RefusalsSayWhyAndCreateNothing) {
   }
 }
 
+TEST(AddAccount, AMissingTemplateListsNothing) {
+  TempFolder dir;
+  ScriptedPrompter prompter;
+  EXPECT_EQ(addAccount(dir.path(), {"Home"}, prompter).status, AddStatus::Failed);
+  EXPECT_NE(prompter.lastText().find("Cannot add Account"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Accounts.dat"));
+}
+
 TEST(AddAccount, RefusesATenthAccount) {
   TempFolder dir;
   writeTemplates(dir);
