@@ -6,6 +6,10 @@ namespace qm::platform {
 
 app::Locale systemLocale() {
   const QLocale system = QLocale::system();
+  // The C/POSIX locale of a bare session is not a user's choice: read it as US English
+  // rather than take Qt's day-first ISO-like short date and empty currency from it.
+  if (system.language() == QLocale::C)
+    return app::Locale::enUS();
   app::Locale locale = app::Locale::preset(system.name().toStdString()).value_or(app::Locale::enUS());
   locale.name = system.name().toStdString();
   // The decimal separator is what the system puts in second place of "0.5".
