@@ -203,7 +203,8 @@ void SettingsStore::onChanged(std::string_view control) {
     if (value == 0) {
       setText("txtPassword", "");
       setText("txtPConfirm", "");
-    } else if (value == 1 && !idKeyKnown) {
+    }
+    if (value == 1 && !idKeyKnown) {
       prompter_->message({std::string(security::msg::kIdKeyNotFound) +
                               std::string(app::msg::kCrLf) +
                               std::string(security::msg::kCreateKeyFirst),
