@@ -30,7 +30,9 @@ public:
   std::string askInput(const app::InputRequest &request) override {
     if (!request.numeric || ::isatty(STDIN_FILENO) == 0)
       return inner_.askInput(request);
-    err_ << "ID Key: " << std::flush;
+    std::string prompt = request.prompt;
+    std::erase(prompt, '\r');
+    err_ << prompt << ' ' << std::flush;
     termios saved{};
     const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (quiet) {
