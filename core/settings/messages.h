@@ -31,6 +31,10 @@ inline constexpr std::string_view kSignatureTooLarge =
     "Scanned Signature Image for printing has to be 250 x 65 pixels or smaller.     ";
 inline constexpr std::string_view kSignatureNotFound =
     "Scanned Signature Image for printing not found.     ";
+inline constexpr std::string_view kDisplaySignatureChanged =
+    " Size of your Scanned Signature Image for display has changed.          ";
+inline constexpr std::string_view kPickSmallerImage =
+    "Please pick an image with size of 250 x 65 pixels or smaller.     ";
 inline constexpr std::string_view kLoadDataProcedure = "Settings.LoadData     ";
 inline constexpr std::string_view kSettingsHeader = "//Settings File for ";
 inline constexpr std::string_view kPlainMark = "//Do not edit!";

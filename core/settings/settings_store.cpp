@@ -282,6 +282,12 @@ void SettingsStore::onChanged(std::string_view control) {
   } else if (control == "optAskPr") {
     setEnabled("cboPrinters", value == 2);
     setEnabled("lblPrinter1", value == 2);
+  } else if (control == "Check8") {
+    const auto file = resolveStoredName(fullStoredName(text("Text10"), dataFolder), dataFolder);
+    if (value == 1 && app::fileExists(file) && view_->pictureFit(file) == PictureFit::TooLarge)
+      prompter_->message({std::string(msg::kDisplaySignatureChanged) +
+                              std::string(app::msg::kCrLf) + std::string(msg::kPickSmallerImage),
+                          std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
   } else if (control == "Check5") {
     if (visible("Check5"))
       applySignature(text("Text10"), value, dataFolder);

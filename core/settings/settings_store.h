@@ -178,6 +178,10 @@ public:
   void applyNotesSetting(int n);
   void applyQmpSetting(int n);
 
+  // Keep the main window's cheque in progress while the settings window is open.
+  void storeCheck() { savedCheque = view_->chequeInProgress(); }
+  void restoreCheck() { view_->setChequeInProgress(savedCheque); }
+
   // Program-wide values (they live for the whole run and are shared by all windows).
   int dateFormatIndex = 2;
   std::int32_t mainColor = 0;

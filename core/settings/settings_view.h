@@ -2,6 +2,7 @@
 // What the settings store and its file reader do to other windows. The main window (and
 // the settings window for its pictures) implement it; until they exist, and on the command
 // line, nothing is shown and every call is a no-op.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,7 +31,11 @@ public:
   virtual void drawRegisterSample() {}
   virtual void refillDateFormats() {}
 
-  // Pictures. Each loads the file and tells whether it fits (3750 x 1000 twips at most).
+  // Pictures. Each loads the file and tells whether it fits (3750 x 1000 twips at most);
+  // pictureFit only measures.
+  virtual PictureFit pictureFit(const std::filesystem::path & /*file*/) const {
+    return PictureFit::Fits;
+  }
   virtual PictureFit setPrintSignature(const std::filesystem::path & /*file*/) {
     return PictureFit::Fits;
   }
@@ -44,6 +49,10 @@ public:
 
   virtual void setCurrentPrinter(const std::string & /*deviceName*/) {}
   virtual void clearDialogCancelled() {}
+
+  // The cheque in progress: Text1, Text2, Text3, PayTo, Amount, forAcc of the main window.
+  virtual std::array<std::string, 6> chequeInProgress() const { return {}; }
+  virtual void setChequeInProgress(const std::array<std::string, 6> & /*texts*/) {}
 
   // Final steps of the reader: the amount box takes "9.00", "0.00", then `amount`; the
   // cheque date is formatted again; the financial program may be started.

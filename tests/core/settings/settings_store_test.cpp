@@ -142,3 +142,19 @@ TEST(SettingsStore, CurrencySetupFollowsTheLocaleMark) {
   EXPECT_EQ(s.store.dollarsCaption, "Yen");
   EXPECT_EQ(s.store.internationalStyle, 1);
 }
+
+TEST(SettingsStore, TheChequeInProgressIsKeptAndPutBack) {
+  struct ChequeView : test::RecordingView {
+    std::array<std::string, 6> cheque{"n1", "n2", "n3", "Payee", "12.50", "Memo"};
+    std::array<std::string, 6> chequeInProgress() const override { return cheque; }
+    void setChequeInProgress(const std::array<std::string, 6> &texts) override { cheque = texts; }
+  } view;
+  test::ScriptedPrompter prompter;
+  SettingsStore store(prompter, "$");
+  store.setView(&view);
+  store.storeCheck();
+  view.cheque = {};
+  store.restoreCheck();
+  EXPECT_EQ(view.cheque[3], "Payee");
+  EXPECT_EQ(view.cheque[4], "12.50");
+}
