@@ -44,7 +44,7 @@ const std::vector<std::string_view> kKeys = {
     "BankCSZ",
     "Account",
     "Routing",
-    "",
+    "", // line 20 is always empty
     "UseScannedSignature",
     "PrintSignatureSource",
     "DisplaySignatureImage",
