@@ -7,6 +7,12 @@ const std::vector<Command> &commandTable() {
       {"accounts", "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
        "                                list, add or delete accounts",
        runAccounts, false},
+      {"settings", "settings [set KEY=VALUE...]    list the settings as Key=value, or change them",
+       runSettings, true},
+      {"encode", "encode --key KEY TEXT         the text encoded with the ID key", runEncode,
+       false},
+      {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
+       false},
   };
   return table;
 }
