@@ -14,8 +14,8 @@ struct SplitAmount {
 };
 
 SplitAmount split(std::string_view amount, const app::Locale &locale) {
-  const app::Decimal value = app::parseNumber(amount, locale).value_or(app::readsAsNumber(amount));
-  const std::int64_t cents = value.toCents();
+  const auto number = app::parseNumber(amount, locale);
+  const std::int64_t cents = (number ? *number : app::readsAsNumber(amount)).toCents();
   return {cents / 100, static_cast<int>(cents < 0 ? -(cents % 100) : cents % 100), cents < 0};
 }
 
@@ -53,7 +53,10 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   // Below one unit the whole part is zero, but the sign must not be lost.
   if (parts.negative && parts.whole == 0)
     whole = " Negative" + whole;
-  std::string fractionWords = trimmed(numberWords(parts.fraction, options));
+  const bool namedForm = options.international && options.language != WordLanguage::French;
+  // Spelled fractions only appear in the named-currency form.
+  std::string fractionWords =
+      namedForm && options.spellFraction ? trimmed(numberWords(parts.fraction, options)) : "";
   std::string currency = options.currencyName;
   std::string fractionName = options.fractionName;
   const bool spanish = options.language == WordLanguage::Spanish;
@@ -70,26 +73,37 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   }
 
   std::string &line = result.line;
+  line.reserve(whole.size() + fractionWords.size() + currency.size() + fractionName.size() +
+               options.separator.size() + kFillerLength + 32);
   const std::string fraction = std::to_string(parts.fraction);
-  if (!options.international || options.language == WordLanguage::French) {
-    line = whole + " " + options.separator + (parts.fraction >= 10 ? " " : " 0") + fraction;
-    line += options.noFraction ? " " : "/100 " + fillerRun;
-  } else {
-    const std::string_view currencySuffix =
-        options.omitCurrencySuffix ? "" : (spanish ? "es" : "s");
-    const std::string_view closing =
-        spanish ? (options.adjustCase ? " Solamente " : " solamente ") : " only ";
-    const std::string_view fractionSuffix = options.omitFractionSuffix ? "" : "s";
-    line = whole + " " + currency;
-    if (parts.whole != 1)
-      line += currencySuffix;
-    if (parts.fraction == 0) {
-      line += closing;
+  line += whole;
+  if (!namedForm) {
+    line += " ";
+    line += options.separator;
+    line += parts.fraction >= 10 ? " " : " 0";
+    line += fraction;
+    if (options.noFraction) {
+      line += " ";
     } else {
-      line += " " + options.separator + " " + (options.spellFraction ? fractionWords : fraction) +
-              " " + fractionName;
-      if (parts.fraction > 1)
-        line += fractionSuffix;
+      line += "/100 ";
+      line += fillerRun;
+    }
+  } else {
+    line += " ";
+    line += currency;
+    if (parts.whole != 1 && !options.omitCurrencySuffix)
+      line += spanish ? "es" : "s";
+    if (parts.fraction == 0) {
+      line += spanish ? (options.adjustCase ? " Solamente " : " solamente ") : " only ";
+    } else {
+      line += " ";
+      line += options.separator;
+      line += " ";
+      line += options.spellFraction ? fractionWords : fraction;
+      line += " ";
+      line += fractionName;
+      if (parts.fraction > 1 && !options.omitFractionSuffix)
+        line += "s";
       line += " ";
     }
     line += fillerRun;

@@ -30,18 +30,21 @@ constexpr Words kFrenchSmall = {" zéro",   " un",    " deux",     " trois",    
 constexpr std::array<std::string_view, 10> kFrenchTens = {
     "", "", " vingt", " trente", " quarante", " cinquante", " soixante", "", " quatre-vingt", ""};
 
-// The group sizes from the largest, with the group word of each language.
+// The group sizes from the largest, with the group word of each language; Spanish and
+// French say " millón" / " million" for a group of exactly one million.
 struct Group {
   std::uint64_t size;
   std::string_view english;
   std::string_view spanish;
   std::string_view french;
 };
+constexpr std::uint64_t kThousand = 1'000;
+constexpr std::uint64_t kMillion = 1'000'000;
 constexpr std::array<Group, 5> kGroups = {{
     {1'000'000'000'000ULL, " trillion", " trillion", " trillion"},
     {1'000'000'000ULL, " billion", " billion", " billion"},
-    {1'000'000ULL, " million", " millones", " millions"},
-    {1'000ULL, " thousand", " mil", " mille"},
+    {kMillion, " million", " millones", " millions"},
+    {kThousand, " thousand", " mil", " mille"},
     {1ULL, "", "", ""},
 }};
 
@@ -49,28 +52,55 @@ std::uint64_t magnitude(std::int64_t n) {
   return n < 0 ? 0ULL - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
-void replaceAll(std::string &text, std::string_view from, std::string_view to) {
-  for (auto pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
+// The language's words for 0 to 999 appended to `out`; `next` says which group word follows.
+using AppendBelowThousand = void (*)(std::string &out, std::uint64_t e, std::uint64_t next,
+                                     const WordsOptions &options);
+using GroupWord = std::string_view Group::*;
+
+std::string_view groupWord(const Group &group, GroupWord word, std::uint64_t m) {
+  if (m == 1 && group.size == kMillion && word == &Group::spanish)
+    return " millón";
+  if (m == 1 && group.size == kMillion && word == &Group::french)
+    return " million";
+  return group.*word;
 }
 
-std::string withSign(std::int64_t n, std::string words) {
-  return n < 0 ? " Negative" + words : words;
+// Walks the groups from the trillions down; a group of a thousand or more (only above the
+// trillions) is spelled whole. Groups that are 0 are left out.
+void appendGroups(std::string &out, std::uint64_t e, AppendBelowThousand below, GroupWord word,
+                  const WordsOptions &options) {
+  if (e < 1000) {
+    below(out, e, 1, options);
+    return;
+  }
+  for (const Group &group : kGroups) {
+    if (e < group.size)
+      continue;
+    const std::uint64_t m = e / group.size;
+    if (m >= 1000)
+      appendGroups(out, m, below, word, options);
+    else
+      below(out, m, group.size, options);
+    out += groupWord(group, word, m);
+    e -= m * group.size;
+  }
+}
+
+std::string withSign(std::int64_t n) {
+  std::string out;
+  out.reserve(128);
+  if (n < 0)
+    out += " Negative";
+  return out;
 }
 
 // ---- English ----
 
-std::string englishWords(std::uint64_t e, const WordsOptions &options);
-
-// Group counts of a thousand or more only occur above the trillions; they are spelled whole.
-std::string englishBelowThousand(std::uint64_t e, const WordsOptions &options) {
-  if (e >= 1000)
-    return englishWords(e, options);
-  std::string out;
+void appendEnglish(std::string &out, std::uint64_t e, std::uint64_t, const WordsOptions &options) {
   const std::uint64_t h = e / 100;
   const std::uint64_t r = e % 100;
   if (h > 0) {
-    out += englishWords(h, options);
+    out += kEnglishSmall[h];
     out += (r > 0 && options.international && !options.noAnd) ? " hundred and" : " hundred";
   }
   if (r == 0) {
@@ -85,45 +115,34 @@ std::string englishBelowThousand(std::uint64_t e, const WordsOptions &options) {
       out += kEnglishSmall[r % 10].substr(1);
     }
   }
-  return out;
-}
-
-std::string englishWords(std::uint64_t e, const WordsOptions &options) {
-  if (e < 1000)
-    return englishBelowThousand(e, options);
-  std::string out;
-  for (const Group &group : kGroups) {
-    if (e < group.size)
-      continue;
-    const std::uint64_t m = e / group.size;
-    out += englishBelowThousand(m, options);
-    out += group.english;
-    e -= m * group.size;
-  }
-  return out;
 }
 
 // ---- Spanish ----
 
-std::string spanishWords(std::uint64_t e, const WordsOptions &options);
+// The hundreds as the unit word joined to "cientos", with one hundred alone reading " cien"
+// and the irregular 500, 700 and 900.
+constexpr std::array<std::string_view, 10> kSpanishHundreds = {"",
+                                                               " ciento",
+                                                               " doscientos",
+                                                               " trescientos",
+                                                               " cuatrocientos",
+                                                               " quinientos",
+                                                               " seiscientos",
+                                                               " setecientos",
+                                                               " ochocientos",
+                                                               " novecientos"};
 
-// Run at the end of every piece, so a group of exactly one hundred reads " cien".
-void spanishCorrections(std::string &text) {
-  replaceAll(text, "cincocientos", "quinientos");
-  replaceAll(text, "sietecientos", "setecientos");
-  replaceAll(text, "nuevecientos", "novecientos");
-  if (text == " ciento")
-    text = " cien";
-}
-
-std::string spanishBelowThousand(std::uint64_t e, const WordsOptions &options) {
-  if (e >= 1000)
-    return spanishWords(e, options);
-  std::string out;
+void appendSpanish(std::string &out, std::uint64_t e, std::uint64_t next,
+                   const WordsOptions &options) {
+  if (e == 1 && next == kThousand) // " mil" alone
+    return;
   const std::uint64_t h = e / 100;
   const std::uint64_t r = e % 100;
-  if (h > 0)
-    out += h == 1 ? std::string(" ciento") : spanishWords(h, options) + "cientos";
+  if (e == 100) {
+    out += " cien";
+    return;
+  }
+  out += kSpanishHundreds[h];
   if (r == 0) {
     if (h == 0)
       out += kSpanishSmall[0];
@@ -136,49 +155,22 @@ std::string spanishBelowThousand(std::uint64_t e, const WordsOptions &options) {
       out += r % 10 == 1 ? std::string_view("uno") : kSpanishSmall[r % 10].substr(1);
     }
   }
-  spanishCorrections(out);
-  return out;
-}
-
-std::string spanishWords(std::uint64_t e, const WordsOptions &options) {
-  if (e < 1000)
-    return spanishBelowThousand(e, options);
-  std::string out;
-  for (const Group &group : kGroups) {
-    if (e < group.size)
-      continue;
-    const std::uint64_t m = e / group.size;
-    if (m == 1 && group.size == 1'000)
-      out += " mil";
-    else if (m == 1 && group.size == 1'000'000)
-      out += " un millón";
-    else
-      out += spanishBelowThousand(m, options) + std::string(group.spanish);
-    e -= m * group.size;
-  }
-  spanishCorrections(out);
-  return out;
 }
 
 // ---- French ----
 
-std::string frenchWords(std::uint64_t e);
-
-// What follows a group decides the plural of "cent" and "quatre-vingt".
-enum class FrenchNext { Nothing, Mille, Millions, Other };
-
-std::string frenchBelowThousand(std::uint64_t e, FrenchNext next) {
-  if (e >= 1000)
-    return frenchWords(e);
-  std::string out;
+// "cent" and "quatre-vingt" take their plural s only where nothing, or only the millions
+// word, follows them.
+void appendFrench(std::string &out, std::uint64_t e, std::uint64_t next, const WordsOptions &) {
+  if (e == 1 && next == kThousand) // " mille" alone
+    return;
   const std::uint64_t h = e / 100;
   const std::uint64_t r = e % 100;
   if (h == 1) {
     out += " cent";
   } else if (h > 1) {
-    out += frenchWords(h);
-    const bool plural = r == 0 && (next == FrenchNext::Nothing || next == FrenchNext::Millions);
-    out += plural ? " cents" : " cent";
+    out += kFrenchSmall[h];
+    out += r == 0 && (next == 1 || next == kMillion) ? " cents" : " cent";
   }
   if (r == 0) {
     if (h == 0)
@@ -187,59 +179,44 @@ std::string frenchBelowThousand(std::uint64_t e, FrenchNext next) {
     out += kFrenchSmall[r];
   } else if (r / 10 == 7 || r / 10 == 9) {
     out += r / 10 == 7 ? " soixante" : " quatre-vingt";
-    const std::uint64_t u = r % 10 + 10;
-    out += u == 11 && r / 10 == 7 ? std::string(" et onze")
-                                  : "-" + std::string(kFrenchSmall[u].substr(1));
+    if (r == 71) {
+      out += " et onze";
+    } else {
+      out += "-";
+      out += kFrenchSmall[r % 10 + 10].substr(1);
+    }
   } else {
     out += kFrenchTens[r / 10];
     const std::uint64_t u = r % 10;
-    if (u == 0 && r == 80 && next != FrenchNext::Mille)
+    if (r == 80 && next != kThousand)
       out += "s";
-    else if (u == 1 && r / 10 != 8)
+    else if (u == 1 && r != 81)
       out += " et un";
-    else if (u != 0)
-      out += "-" + std::string(kFrenchSmall[u].substr(1));
-  }
-  return out;
-}
-
-std::string frenchWords(std::uint64_t e) {
-  if (e < 1000)
-    return frenchBelowThousand(e, FrenchNext::Nothing);
-  std::string out;
-  for (const Group &group : kGroups) {
-    if (e < group.size)
-      continue;
-    const std::uint64_t m = e / group.size;
-    if (m == 1 && group.size == 1'000) {
-      out += " mille";
-    } else if (m == 1 && group.size == 1'000'000) {
-      out += " un million";
-    } else {
-      const FrenchNext next = group.size == 1           ? FrenchNext::Nothing
-                              : group.size == 1'000     ? FrenchNext::Mille
-                              : group.size == 1'000'000 ? FrenchNext::Millions
-                                                        : FrenchNext::Other;
-      out += frenchBelowThousand(m, next);
-      out += group.french;
+    else if (u != 0) {
+      out += "-";
+      out += kFrenchSmall[u].substr(1);
     }
-    e -= m * group.size;
   }
-  return out;
 }
 
 } // namespace
 
 std::string EnglishWords(std::int64_t n, const WordsOptions &options) {
-  return withSign(n, englishWords(magnitude(n), options));
+  std::string out = withSign(n);
+  appendGroups(out, magnitude(n), appendEnglish, &Group::english, options);
+  return out;
 }
 
 std::string SpanishWords(std::int64_t n, const WordsOptions &options) {
-  return withSign(n, spanishWords(magnitude(n), options));
+  std::string out = withSign(n);
+  appendGroups(out, magnitude(n), appendSpanish, &Group::spanish, options);
+  return out;
 }
 
 std::string FrenchWords(std::int64_t n) {
-  return withSign(n, frenchWords(magnitude(n)));
+  std::string out = withSign(n);
+  appendGroups(out, magnitude(n), appendFrench, &Group::french, WordsOptions{});
+  return out;
 }
 
 std::string numberWords(std::int64_t n, const WordsOptions &options) {
