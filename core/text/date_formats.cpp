@@ -167,28 +167,4 @@ DateFormatList fillDateFormats(int formatIndex, bool leadingZeros, const app::Lo
   return list;
 }
 
-DateFormatChoice chooseDateFormat(int row, bool partialDate) {
-  DateFormatChoice choice;
-  row = usableDateFormat(row);
-  if (isBlockDateFormat(row) && partialDate) {
-    choice.information = msg::kFormatNotWithPartialDate;
-    row = 3;
-  }
-  choice.formatIndex = row;
-  choice.blockSpacingEnabled = isBlockDateFormat(row);
-  return choice;
-}
-
-PartialDateChange changePartialDate(bool checked, int formatIndex, bool partialYear) {
-  PartialDateChange change;
-  if (checked && isBlockDateFormat(formatIndex)) {
-    change.information = msg::kPartialDateNotWithFormat;
-    return change; // cleared again, which hides and clears "Print partial year"
-  }
-  change.partialDate = checked;
-  change.partialYearVisible = checked;
-  change.partialYear = checked && partialYear;
-  return change;
-}
-
 } // namespace qm::text

@@ -1,11 +1,10 @@
 #pragma once
-// The eighteen cheque date formats and the settings-window reactions that keep a usable one
-// chosen. Rows 0, 7, 14 and 20 of the list are headings; rows 15 to 19 are the block
-// formats whose digits go one by one into the boxes printed on the cheque.
+// The eighteen cheque date formats. Rows 0, 7, 14 and 20 of the list are headings; rows 15
+// to 19 are the block formats whose digits go one by one into the boxes printed on the
+// cheque.
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +12,6 @@
 namespace qm::text {
 
 inline constexpr int kDateFormatRows = 22;
-
-bool isDateHeading(int index);
-bool isBlockDateFormat(int index);
 
 // A format index that names a format: a heading moves as a click on it does, anything out
 // of the list falls back to the first format.
@@ -39,22 +35,5 @@ struct DateFormatList {
 
 // The list of the "Format" box, written with 31 December 1999; an index of 0 selects row 2.
 DateFormatList fillDateFormats(int formatIndex, bool leadingZeros, const app::Locale &locale);
-
-// A row picked in the "Format" box.
-struct DateFormatChoice {
-  int formatIndex = 1;                         // also the row the box now shows
-  bool blockSpacingEnabled = false;            // "Block Spacing (mm)" only serves block formats
-  std::optional<std::string_view> information; // shown before the choice is changed
-};
-DateFormatChoice chooseDateFormat(int row, bool partialDate);
-
-// "Use partial date" ticked or cleared.
-struct PartialDateChange {
-  bool partialDate = false;
-  bool partialYearVisible = false;
-  bool partialYear = false;
-  std::optional<std::string_view> information;
-};
-PartialDateChange changePartialDate(bool checked, int formatIndex, bool partialYear);
 
 } // namespace qm::text

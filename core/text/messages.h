@@ -9,11 +9,6 @@ inline constexpr std::string_view kHeadingUk = "---------- UK ----------";
 inline constexpr std::string_view kHeadingBlock = "---------- Canadian / Block ----------";
 inline constexpr std::string_view kHeadingOther = "---------- Other ----------";
 
-inline constexpr std::string_view kFormatNotWithPartialDate =
-    "This format cannot be used while partial date option is enabled.     ";
-inline constexpr std::string_view kPartialDateNotWithFormat =
-    "This option cannot be used with selected date format.     ";
-
 inline constexpr std::string_view kSetDateProcedure = "Settings.SetDate        ";
 // The description the error reporter shows for a date text that cannot be read.
 inline constexpr std::string_view kNotADate = " is not a date.";

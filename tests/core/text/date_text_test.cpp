@@ -101,38 +101,6 @@ TEST(DateFormats, HeadingsAndStrayIndexesFallOnAFormat) {
   EXPECT_EQ(chequeDateText(kJan5, 99, false, Locale::enUS()), "January 5, 2006");
 }
 
-TEST(ChooseDateFormat, MovesOffHeadingsAndRefusesBlockWithPartialDate) {
-  struct Case {
-    int row;
-    bool partial;
-    int index;
-    bool spacing;
-    bool told;
-  };
-  for (const Case &c : {Case{0, false, 1, false, false}, Case{7, false, 8, false, false},
-                        Case{14, false, 15, true, false}, Case{20, false, 19, true, false},
-                        Case{21, false, 21, false, false}, Case{17, true, 3, false, true},
-                        Case{14, true, 3, false, true}, Case{5, true, 5, false, false}}) {
-    const DateFormatChoice choice = chooseDateFormat(c.row, c.partial);
-    EXPECT_EQ(choice.formatIndex, c.index) << c.row;
-    EXPECT_EQ(choice.blockSpacingEnabled, c.spacing) << c.row;
-    EXPECT_EQ(choice.information == msg::kFormatNotWithPartialDate, c.told) << c.row;
-  }
-}
-
-TEST(ChangePartialDate, KeepsPartialYearTiedToPartialDate) {
-  PartialDateChange on = changePartialDate(true, 3, true);
-  EXPECT_TRUE(on.partialDate && on.partialYearVisible && on.partialYear);
-  EXPECT_FALSE(on.information);
-
-  PartialDateChange refused = changePartialDate(true, 16, true);
-  EXPECT_FALSE(refused.partialDate || refused.partialYearVisible || refused.partialYear);
-  EXPECT_EQ(refused.information, msg::kPartialDateNotWithFormat);
-
-  PartialDateChange off = changePartialDate(false, 3, true);
-  EXPECT_FALSE(off.partialDate || off.partialYearVisible || off.partialYear);
-}
-
 DateOptions dateOptions(int index, bool zeros, bool partial, bool partialYear) {
   return {index, zeros, partial, partialYear};
 }
