@@ -61,28 +61,40 @@ std::optional<std::vector<Token>> tokenize(std::string_view text) {
   return tokens;
 }
 
+// `word` is already lowered; `name` is compared in ASCII lower case, without a final ".".
+bool sameWord(const std::string &word, std::string_view name) {
+  if (!name.empty() && name.back() == '.')
+    name.remove_suffix(1);
+  if (name.empty() || word.size() != name.size())
+    return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+    if (c != word[i])
+      return false;
+  }
+  return true;
+}
+
+bool isEnglishName(const std::string &word, std::string_view english) {
+  return word == english || (word.size() == 3 && english.starts_with(word));
+}
+
 // 1..12 for a month name or abbreviation of the locale or of English, 0 otherwise.
 int monthOf(const std::string &word, const app::Locale &locale) {
-  for (int m = 0; m < 12; ++m) {
-    const auto index = static_cast<std::size_t>(m);
-    const std::string_view english = kEnglishMonths[index];
-    if (word == english || (word.size() == 3 && english.starts_with(word)) ||
-        (!locale.monthNames[index].empty() && word == lowered(locale.monthNames[index])) ||
-        (!locale.monthAbbreviations[index].empty() &&
-         word == lowered(locale.monthAbbreviations[index])))
-      return m + 1;
-  }
+  for (std::size_t m = 0; m < 12; ++m)
+    if (isEnglishName(word, kEnglishMonths[m]) || sameWord(word, locale.monthNames[m]) ||
+        sameWord(word, locale.monthAbbreviations[m]))
+      return static_cast<int>(m) + 1;
   return 0;
 }
 
 bool isDayName(const std::string &word, const app::Locale &locale) {
-  for (std::size_t d = 0; d < 7; ++d) {
-    const std::string_view english = kEnglishDays[d];
-    if (word == english || (word.size() == 3 && english.starts_with(word)) ||
-        (!locale.dayNames[d].empty() && word == lowered(locale.dayNames[d])) ||
-        (!locale.dayAbbreviations[d].empty() && word == lowered(locale.dayAbbreviations[d])))
+  for (std::size_t d = 0; d < 7; ++d)
+    if (isEnglishName(word, kEnglishDays[d]) || sameWord(word, locale.dayNames[d]) ||
+        sameWord(word, locale.dayAbbreviations[d]))
       return true;
-  }
   return false;
 }
 

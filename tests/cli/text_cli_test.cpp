@@ -41,7 +41,7 @@ TEST(TextCli, DatePrintsTheFieldsOfThePartialDate) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "ChkDate=01/05/\nLabel4=20\nText4=26\nCheckDate=01/05/2026\nRecord=1/5/\n");
 
-  const auto block = run(data, {"date", "January 5, 2006", "--set", "DateFormat=15"});
+  const auto block = run(data, {"date", "January 5, 2006", "--set", "DateFormat=14"});
   EXPECT_EQ(block.out,
             "ChkDate=01 05 2006\nLabel4=\nText4=\nCheckDate=01 05 2006\nRecord=01052006\n");
 }
