@@ -13,6 +13,10 @@ const std::vector<Command> &commandTable() {
        false},
       {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
        false},
+      {"words", "words AMOUNT                  the amount in words, as the cheque carries it",
+       runWords, true},
+      {"date", "date TEXT                     the cheque date fields and the record date of TEXT",
+       runDate, true},
   };
   return table;
 }

@@ -8,5 +8,7 @@ int runAccounts(CliContext &context, const std::vector<std::string> &args);
 int runSettings(CliContext &context, const std::vector<std::string> &args);
 int runEncode(CliContext &context, const std::vector<std::string> &args);
 int runDecode(CliContext &context, const std::vector<std::string> &args);
+int runWords(CliContext &context, const std::vector<std::string> &args);
+int runDate(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -1,0 +1,56 @@
+#include "tests/cli/cli_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm::test;
+
+namespace {
+
+ProgramResult run(const TempFolder &data, std::vector<std::string> args) {
+  args.insert(args.begin(), {"--locale", "en_US", "--today", "2026-03-04"});
+  return quillmark(data, args);
+}
+
+} // namespace
+
+TEST(TextCli, WordsPrintTheWholeLineWithTheSettingsAndOverrides) {
+  TempFolder data;
+  const auto r = run(data, {"words", "1521.30", "--set", "CustomCurrency=1", "--set", "Language=1",
+                            "--set", "CurrName=dolar", "--set", "CurrFractions=centavo", "--set",
+                            "Ands=con", "--set", "EnableFillers=1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            " Mil quinientos veinte y uno dolares con 30 centavos " + std::string(100, '*') + "\n");
+
+  // The template's own settings: dollar, no fillers, no separator.
+  const auto plain = run(data, {"words", "21.05"});
+  EXPECT_EQ(plain.out, " Twenty one  05/100 " + std::string(100, ' ') + "\n");
+}
+
+TEST(TextCli, WordsRefuseBadArguments) {
+  TempFolder data;
+  EXPECT_EQ(run(data, {"words"}).status, 2);
+  EXPECT_EQ(run(data, {"words", "1", "2"}).status, 2);
+  EXPECT_EQ(run(data, {"words", "1", "--set", "NoSuchKey=1"}).status, 2);
+}
+
+TEST(TextCli, DatePrintsTheFieldsOfThePartialDate) {
+  TempFolder data;
+  const auto r = run(data, {"date", "1/5/", "--set", "Partial=1", "--set", "PrintPartialYear=1",
+                            "--set", "LeadingZero=1", "--set", "DateFormat=3"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "ChkDate=01/05/\nLabel4=20\nText4=26\nCheckDate=01/05/2026\nRecord=1/5/\n");
+
+  const auto block = run(data, {"date", "January 5, 2006", "--set", "DateFormat=14"});
+  EXPECT_EQ(block.out,
+            "ChkDate=01 05 2006\nLabel4=\nText4=\nCheckDate=01 05 2006\nRecord=01052006\n");
+}
+
+TEST(TextCli, DateNamesTheProcedureWhenTheTextIsNoDate) {
+  TempFolder data;
+  const auto r = run(data, {"date", "soon"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Settings.SetDate        "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\"soon\" is not a date."), std::string::npos) << r.err;
+}
