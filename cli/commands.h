@@ -5,5 +5,6 @@
 namespace qm::cli {
 
 int runAccounts(CliContext &context, const std::vector<std::string> &args);
+int runQmp(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli
