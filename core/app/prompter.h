@@ -37,6 +37,11 @@ public:
   virtual void beep() {}
   // Lets pending window events run; nothing to do where there are no windows.
   virtual void processEvents() {}
+  // The folder picker (file-system folders only): the chosen folder, "" when none was.
+  virtual std::string browseForFolder(const std::string &title) {
+    (void)title;
+    return {};
+  }
 };
 
 } // namespace qm::app

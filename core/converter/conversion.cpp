@@ -4,6 +4,7 @@
 #include "core/app/helpers.h"
 #include "core/converter/folder_files.h"
 #include "core/converter/messages.h"
+#include "core/converter/old_data.h"
 
 #include <array>
 #include <system_error>
@@ -86,6 +87,22 @@ ConvertResult convertOldData(const fs::path &folder, const std::string &personal
   result.lines.emplace_back(msg::kWriteItDown);
   result.lines.emplace_back(msg::kReportLater);
   result.lines.emplace_back(msg::kIfNotWorking);
+  return result;
+}
+
+ConvertResult convertWithoutWindow(const fs::path &folder) {
+  std::vector<std::string> lines = nothingDetectedLines(folder);
+  std::string personal(msg::kPersonalDefault);
+  std::string business(msg::kBusinessDefault);
+  if (lines.empty()) {
+    const auto old = detectOldData(folder);
+    personal = old.personalName.value_or(personal);
+    business = old.hasBusiness ? old.businessName.value_or(business) : std::string();
+    lines.push_back(old.statusLine);
+  }
+  auto result = convertOldData(folder, personal, business);
+  result.selectedLine += lines.size();
+  result.lines.insert(result.lines.begin(), lines.begin(), lines.end());
   return result;
 }
 

@@ -17,4 +17,8 @@ struct ConvertResult {
 ConvertResult convertOldData(const std::filesystem::path &folder, const std::string &personalName,
                              const std::string &businessName);
 
+// The Converter without its window: the status lines of the start (what was found), then
+// those of "Convert" with the account names the window would have shown.
+ConvertResult convertWithoutWindow(const std::filesystem::path &folder);
+
 } // namespace qm::converter

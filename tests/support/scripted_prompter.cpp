@@ -32,4 +32,13 @@ std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   return request.defaultText;
 }
 
+std::string ScriptedPrompter::browseForFolder(const std::string &title) {
+  folderTitles.push_back(title);
+  if (folders.empty())
+    return {};
+  auto folder = folders.front();
+  folders.pop_front();
+  return folder;
+}
+
 } // namespace qm::test
