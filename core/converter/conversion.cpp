@@ -20,13 +20,20 @@ struct CopyStep {
 };
 
 constexpr std::array<CopyStep, 14> kCopies = {{
-    {"Default.dat", "Default2.dat", false},   {"BDefault.dat", "Default1.dat", false},
-    {"Layout.dat", "Layout2.dat", false},     {"BLayout.dat", "Layout1.dat", false},
-    {"BRegister.dat", "Register1.dat", false}, {"Register.dat", "Register2.dat", false},
-    {"FPayee.dat", "FPayee2.dat", false},     {"BFPayee.dat", "FPayee1.dat", false},
-    {"CPayee.dat", "CPayee2.dat", false},     {"BCPayee.dat", "CPayee1.dat", false},
-    {"Balance.dat", "Balance2.dat", false},   {"BBalance.dat", "Balance1.dat", false},
-    {"Picture1.jpg", "Picture10.jpg", true},  {"Picture2.jpg", "Picture20.jpg", true},
+    {"Default.dat", "Default2.dat", false},
+    {"BDefault.dat", "Default1.dat", false},
+    {"Layout.dat", "Layout2.dat", false},
+    {"BLayout.dat", "Layout1.dat", false},
+    {"BRegister.dat", "Register1.dat", false},
+    {"Register.dat", "Register2.dat", false},
+    {"FPayee.dat", "FPayee2.dat", false},
+    {"BFPayee.dat", "FPayee1.dat", false},
+    {"CPayee.dat", "CPayee2.dat", false},
+    {"BCPayee.dat", "CPayee1.dat", false},
+    {"Balance.dat", "Balance2.dat", false},
+    {"BBalance.dat", "Balance1.dat", false},
+    {"Picture1.jpg", "Picture10.jpg", true},
+    {"Picture2.jpg", "Picture20.jpg", true},
 }};
 
 // A whole-file copy that never replaces a target, whatever the case of its name. A copy

@@ -9,9 +9,9 @@
 namespace qm::converter {
 
 struct ConvertResult {
-  bool converted = false;          // false: refused before anything was written
-  std::vector<std::string> lines;  // status lines, in the order added
-  std::size_t selectedLine = 0;    // index into `lines` of the line to select
+  bool converted = false;         // false: refused before anything was written
+  std::vector<std::string> lines; // status lines, in the order added
+  std::size_t selectedLine = 0;   // index into `lines` of the line to select
 };
 
 ConvertResult convertOldData(const std::filesystem::path &folder, const std::string &personalName,

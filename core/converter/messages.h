@@ -26,7 +26,8 @@ inline constexpr std::string_view kBrowseTitle = "Please select a folder";
 
 inline constexpr std::string_view kNoPathInput =
     "No path input, the Converter is running in its own folder.  ";
-inline constexpr std::string_view kNothingDetectedIn = "There's no Quillmark software detected in:   ";
+inline constexpr std::string_view kNothingDetectedIn =
+    "There's no Quillmark software detected in:   ";
 inline constexpr std::string_view kRule = "==============================================";
 // Our wording for the kind of old installation found (followed by " in " and the folder).
 inline constexpr std::string_view kFoundOneAccount = "Old one-account data (Default.dat) found";

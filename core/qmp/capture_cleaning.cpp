@@ -31,9 +31,8 @@ std::string dateSeparatorFor(const app::Locale &locale, const app::CivilDate &to
 
 bool isDateLine(std::string_view line, std::string_view separator) {
   static constexpr std::array<std::string_view, 14> kShapes = {
-      "##/##/####", "##/##/##",  "####/##/##", "#/#/####",  "#/##/####",
-      "##/#/####",  "#/#/##",    "#/##/##",    "##/#/##",   "####/#/#",
-      "####/##/#",  "####/#/##", "##/##/#",    "##/#/#"};
+      "##/##/####", "##/##/##", "####/##/##", "#/#/####",  "#/##/####", "##/#/####", "#/#/##",
+      "#/##/##",    "##/#/##",  "####/#/#",   "####/##/#", "####/#/##", "##/##/#",   "##/#/#"};
   for (std::string_view shape : kShapes) {
     std::size_t at = 0;
     bool matches = true;

@@ -50,8 +50,9 @@ Extraction extractCheques(std::string_view captureText, std::string_view dateSep
   }
   // A capture made with the wrong cheque style is refused whole rather than printed up to
   // the first cheque that cannot be read.
-  const bool splittable = std::ranges::all_of(
-      table->cheques, [](const auto &cheque) { return splitPayeeLine(cheque.payeeLine) != std::nullopt; });
+  const bool splittable = std::ranges::all_of(table->cheques, [](const auto &cheque) {
+    return splitPayeeLine(cheque.payeeLine) != std::nullopt;
+  });
   if (!splittable) {
     result.outcome = ExtractionOutcome::IncorrectCheckFormat;
     return result;

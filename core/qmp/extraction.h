@@ -22,9 +22,9 @@ enum class ExtractionOutcome {
 
 struct Extraction {
   ExtractionOutcome outcome = ExtractionOutcome::Ok;
-  ChequeTable table;                      // empty unless the outcome is Ok
-  std::vector<std::string> cleanedLines;  // what fileport.tmp holds
-  std::vector<std::string> taggedLines;   // what fileport.tmz holds
+  ChequeTable table;                     // empty unless the outcome is Ok
+  std::vector<std::string> cleanedLines; // what fileport.tmp holds
+  std::vector<std::string> taggedLines;  // what fileport.tmz holds
 
   bool ok() const { return outcome == ExtractionOutcome::Ok; }
   // More than 99 cheques were captured; only the first 99 are in the table.

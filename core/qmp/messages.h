@@ -21,7 +21,8 @@ inline constexpr std::string_view kIncompleteSuffix =
     "s (date line, payee line, memo) in order.     ";
 
 inline constexpr std::string_view kMoreThanPrefix = "More than 99 ";
-inline constexpr std::string_view kMoreThanSuffix = "s detected. Only the first 99 will be printed.";
+inline constexpr std::string_view kMoreThanSuffix =
+    "s detected. Only the first 99 will be printed.";
 
 inline constexpr std::string_view kReadDataProcedure = "QMP / ReadData";
 inline constexpr std::string_view kIncorrectFormat1 =
@@ -42,8 +43,9 @@ inline constexpr std::string_view kDefaultFileport = "C:\\FILEPORT.PRN";
 inline constexpr std::string_view kInvalidFileport =
     "Enter a valid (complete) filepath and filename for the QMP output file.  See QMP.TXT or "
     "press F1 for help.     ";
-inline constexpr std::string_view kMemosDisabled = "All memos printed from Quicken, MS Money or "
-                                                   "QuickBooks will not be shown on your checks.    ";
+inline constexpr std::string_view kMemosDisabled =
+    "All memos printed from Quicken, MS Money or "
+    "QuickBooks will not be shown on your checks.    ";
 
 // Tags the working files append to a line to say what it is.
 inline constexpr std::string_view kDateTag = "#*/date\\*#";

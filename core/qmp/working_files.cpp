@@ -40,7 +40,8 @@ std::optional<Extraction> readCapture(const fs::path &capture, const fs::path &d
   }
   Extraction extraction = extractCheques(io::cp1252ToUtf8(*bytes), dateSeparator);
   writeWorkingFile(dataFolder / kCleanedFileName, extraction.cleanedLines);
-  const bool tagged = extraction.ok() || extraction.outcome == ExtractionOutcome::IncompleteCheques ||
+  const bool tagged = extraction.ok() ||
+                      extraction.outcome == ExtractionOutcome::IncompleteCheques ||
                       extraction.outcome == ExtractionOutcome::IncorrectCheckFormat;
   if (tagged && !writeWorkingFile(dataFolder / kTaggedFileName, extraction.taggedLines) &&
       extraction.ok()) {

@@ -36,8 +36,7 @@ TEST(ConverterCli, TurnsAnOldTwoAccountFolderIntoAccountsOneAndTwo) {
   EXPECT_NE(again.out.find("The new install appears to be at this location already. \n"),
             std::string::npos);
   // Started by an installer on a converted folder it ends at once, window or not.
-  EXPECT_EQ(converter({old.path().string()}, {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}).status,
-            0);
+  EXPECT_EQ(converter({old.path().string()}, {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}).status, 0);
 }
 
 TEST(ConverterCli, NeedsADisplayForItsWindow) {

@@ -18,7 +18,9 @@ namespace qm::ui {
 namespace msg = converter::msg;
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 template <typename W> W *named(W *widget, const char *name) {
   widget->setObjectName(name);
@@ -133,7 +135,9 @@ void Form1::convert() {
   cmdExit_->setFocus();
 }
 
-std::filesystem::path Form1::folder() const { return text1_->text().toStdString(); }
+std::filesystem::path Form1::folder() const {
+  return text1_->text().toStdString();
+}
 
 void Form1::addStatus(const std::vector<std::string> &lines, std::size_t selected) {
   const int first = list1_->count();

@@ -78,9 +78,9 @@ app::MsgAnswer QtPrompter::message(const app::MessageRequest &request) {
 
 std::string QtPrompter::askInput(const app::InputRequest &request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent_, QString::fromStdString(request.title),
-                                             shown(request.prompt), QLineEdit::Normal,
-                                             QString::fromStdString(request.defaultText), &ok);
+  const QString text =
+      QInputDialog::getText(parent_, QString::fromStdString(request.title), shown(request.prompt),
+                            QLineEdit::Normal, QString::fromStdString(request.defaultText), &ok);
   return ok ? text.toStdString() : std::string();
 }
 

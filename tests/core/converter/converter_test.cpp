@@ -22,8 +22,8 @@ std::string oldSettings(const std::string &name) {
 // spelt the way old installs did (mixed case).
 void writeOldFolder(const test::TempFolder &folder, bool business) {
   folder.write("Default.dat", oldSettings("Home\xE1 Joint"));
-  for (const char *name : {"Layout.dat", "Register.dat", "FPayee.dat", "CPayee.dat",
-                           "Balance.dat", "Picture1.jpg"})
+  for (const char *name :
+       {"Layout.dat", "Register.dat", "FPayee.dat", "CPayee.dat", "Balance.dat", "Picture1.jpg"})
     folder.write(name, std::string("old ") + name);
   if (!business)
     return;
@@ -49,16 +49,16 @@ TEST(Converter, TwoAccountFolderBecomesAccountsOneAndTwo) {
   EXPECT_EQ(old.personalName, "Home, Joint");
   EXPECT_EQ(old.businessName, "Shop");
   EXPECT_TRUE(old.hasBusiness);
-  EXPECT_EQ(old.statusLine,
-            "Old two-account data (Default.dat and BDefault.dat) found in " + folder.path().string());
+  EXPECT_EQ(old.statusLine, "Old two-account data (Default.dat and BDefault.dat) found in " +
+                                folder.path().string());
 
   const auto result = convertOldData(folder.path(), "Home, Joint", "Shop");
   ASSERT_TRUE(result.converted);
   const std::vector<std::string> expected = {
-      "Copy: Default2.dat -- OK",  "Copy: Default1.dat -- OK", "Copy: Layout2.dat -- OK",
-      "Copy: Layout1.dat -- OK",   "Copy: Register1.dat -- OK", "Copy: Register2.dat -- OK",
-      "Copy: FPayee2.dat -- OK",   "Copy: FPayee1.dat -- OK",  "Copy: CPayee2.dat -- OK",
-      "Copy: CPayee1.dat -- OK",   "Copy: Balance2.dat -- OK", "Copy: Balance1.dat -- OK"};
+      "Copy: Default2.dat -- OK", "Copy: Default1.dat -- OK",  "Copy: Layout2.dat -- OK",
+      "Copy: Layout1.dat -- OK",  "Copy: Register1.dat -- OK", "Copy: Register2.dat -- OK",
+      "Copy: FPayee2.dat -- OK",  "Copy: FPayee1.dat -- OK",   "Copy: CPayee2.dat -- OK",
+      "Copy: CPayee1.dat -- OK",  "Copy: Balance2.dat -- OK",  "Copy: Balance1.dat -- OK"};
   EXPECT_EQ(copyLines(result), expected);
   ASSERT_EQ(result.lines.size(), expected.size() + 4);
   EXPECT_EQ(result.lines[12], "");
@@ -130,9 +130,9 @@ TEST(Converter, SecondRunAndEmptyFolderAreRefused) {
   EXPECT_TRUE(convertedAlready(folder.path()));
   const auto again = convertOldData(folder.path(), "Home", "Shop");
   EXPECT_FALSE(again.converted);
-  EXPECT_EQ(again.lines, (std::vector<std::string>{
-                             "The new install appears to be at this location already. ",
-                             "Please contact the author if you believe it is not so."}));
+  EXPECT_EQ(again.lines,
+            (std::vector<std::string>{"The new install appears to be at this location already. ",
+                                      "Please contact the author if you believe it is not so."}));
   EXPECT_EQ(folder.read("Accounts.dat"), accounts);
 
   test::TempFolder empty;
@@ -143,9 +143,9 @@ TEST(Converter, SecondRunAndEmptyFolderAreRefused) {
                                       "at the location you provided. Please try again."}));
   EXPECT_FALSE(fs::exists(empty / "Accounts.dat"));
   EXPECT_EQ(nothingDetectedLines(empty.path()),
-            (std::vector<std::string>{"There's no Quillmark software detected in:   ",
-                                      empty.path().string(),
-                                      "=============================================="}));
+            (std::vector<std::string>{
+                "There's no Quillmark software detected in:   ", empty.path().string(),
+                "=============================================="}));
   EXPECT_EQ(detectOldData(empty.path()).kind, OldKind::None);
 }
 

@@ -16,14 +16,14 @@ TEST(QmpDateLines, MatchExactlyOneOfTheFourteenShapes) {
     bool isDate;
   };
   const Case cases[] = {
-      {"12/31/2026", "/", true}, {"12/31/26", "/", true},   {"2026/12/31", "/", true},
-      {"1/2/2026", "/", true},   {"1/12/2026", "/", true},  {"12/1/2026", "/", true},
-      {"1/2/26", "/", true},     {"1/12/26", "/", true},    {"12/1/26", "/", true},
-      {"2026/1/2", "/", true},   {"2026/12/1", "/", true},  {"2026/1/12", "/", true},
-      {"12/31/6", "/", true},    {"12/1/6", "/", true},     {"31-12-2026", "-", true},
-      {"31.12.2026", ".", true}, {"31-12-2026", "/", false}, {"1/2/6", "/", false},
+      {"12/31/2026", "/", true},  {"12/31/26", "/", true},     {"2026/12/31", "/", true},
+      {"1/2/2026", "/", true},    {"1/12/2026", "/", true},    {"12/1/2026", "/", true},
+      {"1/2/26", "/", true},      {"1/12/26", "/", true},      {"12/1/26", "/", true},
+      {"2026/1/2", "/", true},    {"2026/12/1", "/", true},    {"2026/1/12", "/", true},
+      {"12/31/6", "/", true},     {"12/1/6", "/", true},       {"31-12-2026", "-", true},
+      {"31.12.2026", ".", true},  {"31-12-2026", "/", false},  {"1/2/6", "/", false},
       {"123/1/2026", "/", false}, {"12/31/2026 ", "/", false}, {"12/31/20266", "/", false},
-      {"ab/cd/efgh", "/", false}, {"12/31", "/", false},     {"", "/", false},
+      {"ab/cd/efgh", "/", false}, {"12/31", "/", false},       {"", "/", false},
   };
   for (const auto &c : cases)
     EXPECT_EQ(isDateLine(c.line, c.separator), c.isDate) << c.line << " with " << c.separator;
@@ -52,10 +52,9 @@ TEST(QmpPayeeLine, SplitsAtTheFirstAsterisk) {
 }
 
 TEST(QmpDiagnostics, PrinterAndPortLamps) {
-  const std::vector<InstalledPrinter> printers = {
-      {"Office Laser", "ipp://office"},
-      {"Generic / Text Only", "c:\\fileport.prn"},
-      {"Generic / Text Only", "/second"}};
+  const std::vector<InstalledPrinter> printers = {{"Office Laser", "ipp://office"},
+                                                  {"Generic / Text Only", "c:\\fileport.prn"},
+                                                  {"Generic / Text Only", "/second"}};
   const auto found = printersLoad(printers);
   EXPECT_TRUE(found.lamp.ready);
   EXPECT_EQ(found.lamp.label, "Printer: Generic / Text Only [ready]");

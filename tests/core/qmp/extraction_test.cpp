@@ -55,15 +55,21 @@ TEST(QmpExtraction, TakesTheLastLineBeforeTheNextDateAsTheMemo) {
   };
   const Case cases[] = {
       {"words last: no memo", {}, "Bob ***10.00", ""},
-      {"address lines, no memo", {"Bob Jones", "1 Elm Road", "Springfield"}, "Bob ***10.00",
+      {"address lines, no memo",
+       {"Bob Jones", "1 Elm Road", "Springfield"},
+       "Bob ***10.00",
        "Springfield"},
       {"memo after the address", {"1 Elm Road", "Rent May"}, "Bob ***10.00", "Rent May"},
       {"memo repeats part of the payee line", {"bob"}, "Bob Jones ***10.00", ""},
-      {"memo is the whole payee line", {"BOB JONES ***10.00"}, "Bob Jones ***10.00",
+      {"memo is the whole payee line",
+       {"BOB JONES ***10.00"},
+       "Bob Jones ***10.00",
        "BOB JONES ***10.00"},
       {"N/A lines vanish", {"Rent May", "N/A", "n/a  "}, "Bob ***10.00", "Rent May"},
       {"N/A inside a line goes", {"Rent n/A May"}, "Bob ***10.00", "Rent  May"},
-      {"memo with asterisks and a point", {"*** Order 12.5 ***"}, "Bob ***10.00",
+      {"memo with asterisks and a point",
+       {"*** Order 12.5 ***"},
+       "Bob ***10.00",
        "*** Order 12.5 ***"},
   };
   for (const auto &c : cases) {
@@ -90,8 +96,8 @@ TEST(QmpExtraction, RefusesCapturesThatDoNotMakeCheques) {
       {"two date lines in a row", capture({"01/02/2026", "01/03/2026", "Bob ***1.00"}),
        Outcome::DateLinesInARow},
       // An empty line parts two date lines, but they still make no cheque of the first.
-      {"an empty line between two dates",
-       capture({"01/02/2026", "", "01/03/2026", "Bob ***1.00"}), Outcome::IncompleteCheques},
+      {"an empty line between two dates", capture({"01/02/2026", "", "01/03/2026", "Bob ***1.00"}),
+       Outcome::IncompleteCheques},
       {"a line of N/A between two dates",
        capture({"01/02/2026", "N/A", "01/03/2026", "Bob ***1.00"}), Outcome::IncompleteCheques},
       {"a memo with a point and asterisks before the next date",
@@ -145,7 +151,8 @@ TEST(QmpExtraction, ReadsDatesWrittenWithAPoint) {
 }
 
 TEST(QmpExtraction, WorkingLinesCarryTheTags) {
-  const auto result = extractCheques(capture({"01/02/2026", "Bob ***1.00", "Words***", "Rent"}), "/");
+  const auto result =
+      extractCheques(capture({"01/02/2026", "Bob ***1.00", "Words***", "Rent"}), "/");
   EXPECT_EQ(result.cleanedLines,
             (std::vector<std::string>{"01/02/2026#*/date\\*#", "Bob ***1.00", "Words***", "Rent"}));
   EXPECT_EQ(result.taggedLines,
@@ -155,7 +162,8 @@ TEST(QmpExtraction, WorkingLinesCarryTheTags) {
 
 TEST(QmpExtraction, OutcomeMessagesReadAsTheUserSeesThem) {
   const auto dates = outcomeMessage(Outcome::DateLinesInARow, "Check");
-  EXPECT_EQ(dates.text, "Invalid memo format detected --> Date format.     \r\nPrinting terminated.");
+  EXPECT_EQ(dates.text,
+            "Invalid memo format detected --> Date format.     \r\nPrinting terminated.");
   EXPECT_EQ(dates.title, " QMP Error");
   EXPECT_EQ(dates.icon, app::MsgIcon::Exclamation);
   EXPECT_EQ(outcomeMessage(Outcome::WorkingFileMissing, "Check").text,
