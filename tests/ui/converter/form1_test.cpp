@@ -20,7 +20,9 @@ protected:
     static int argc = 1;
     static char name[] = "ui_converter_tests";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Kept to the end of the process: destroying it among the other statics at exit crashes.
+    if (QApplication::instance() == nullptr)
+      new QApplication(argc, argv);
   }
 
   template <typename W> W *child(Form1 &form, const char *name) {
