@@ -32,6 +32,15 @@ std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   return request.defaultText;
 }
 
+std::optional<std::string> ScriptedPrompter::askPassword(const app::InputRequest &request) {
+  passwordRequests.push_back(request);
+  if (passwords.empty())
+    return std::nullopt;
+  auto text = passwords.front();
+  passwords.pop_front();
+  return text;
+}
+
 std::string ScriptedPrompter::browseForFolder(const std::string &title) {
   folderTitles.push_back(title);
   if (folders.empty())

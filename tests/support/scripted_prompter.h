@@ -17,10 +17,13 @@ public:
   std::deque<std::string> folders; // answers of the folder picker; when empty: none chosen
   std::vector<std::string> folderTitles;
   int beeps = 0;
+  std::deque<std::optional<std::string>> passwords; // when empty: Cancel
+  std::vector<app::InputRequest> passwordRequests;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
   void beep() override { ++beeps; }
+  std::optional<std::string> askPassword(const app::InputRequest &request) override;
   std::string browseForFolder(const std::string &title) override;
 
   // Text of the last message shown, or "" when none was.
