@@ -13,7 +13,7 @@ const std::vector<Command> &commandTable() {
       {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
        false},
       {"qmp", "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo",
-       runQmp, false},
+       runQmp, true},
   };
   return table;
 }

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/settings_loader.h"
 
 #include "core/qmp/capture_cleaning.h"
 #include "core/qmp/payee_line.h"
@@ -8,10 +9,6 @@
 
 namespace qm::cli {
 namespace {
-
-// The document word follows the account's currency settings; until the command reads
-// them, captures are described with the dollar's word.
-constexpr std::string_view kDocumentWord = "Check";
 
 void showMessage(CliContext &context, const app::MessageRequest &request) {
   std::string text;
@@ -26,6 +23,13 @@ void showMessage(CliContext &context, const app::MessageRequest &request) {
 int runQmp(CliContext &context, const std::vector<std::string> &args) {
   if (args.size() != 1)
     return usageError(context, "qmp takes the capture file");
+  // The messages name cheques by the document word of the account's currency settings.
+  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  int status = kExitDone;
+  if (!loadSettingsForCommand(context, store, status))
+    return status;
+  const std::string &documentWord = store.documentWord;
+
   const auto separator = qmp::dateSeparatorFor(context.locale, context.clock->today());
   std::string error;
   const auto extraction = qmp::readCapture(args[0], context.account.dataFolder, separator, &error);
@@ -36,11 +40,11 @@ int runQmp(CliContext &context, const std::vector<std::string> &args) {
     return kExitIo;
   }
   if (!extraction->ok()) {
-    showMessage(context, qmp::outcomeMessage(extraction->outcome, kDocumentWord));
+    showMessage(context, qmp::outcomeMessage(extraction->outcome, documentWord));
     return kExitRefused;
   }
   if (extraction->truncated())
-    showMessage(context, qmp::truncationNotice(kDocumentWord));
+    showMessage(context, qmp::truncationNotice(documentWord));
   for (const auto &cheque : extraction->table.cheques) {
     const auto split = qmp::splitPayeeLine(cheque.payeeLine).value_or(qmp::PayeeAndAmount{});
     *context.out << cheque.dateText << '\t' << split.payee << '\t' << split.amount << '\t'

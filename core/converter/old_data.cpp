@@ -3,6 +3,7 @@
 #include "core/converter/folder_files.h"
 #include "core/converter/messages.h"
 #include "core/io/text_file.h"
+#include "core/settings/settings_file.h"
 
 namespace qm::converter {
 namespace fs = std::filesystem;
@@ -16,18 +17,10 @@ std::optional<std::string> accountNameIn(const fs::path &folder, std::string_vie
   const auto lines = io::readTextLines(*path);
   if (!lines || lines->size() < 5 || (*lines)[4].find('=') == std::string::npos)
     return std::nullopt;
-  return settingsLineValue((*lines)[4]);
+  return settings::lineValue((*lines)[4]);
 }
 
 } // namespace
-
-std::string settingsLineValue(std::string_view line) {
-  std::string text(line);
-  for (auto at = text.find("\xC3\xA1"); at != std::string::npos; at = text.find("\xC3\xA1", at))
-    text.replace(at, 2, ",");
-  const auto eq = text.find('=');
-  return eq == std::string::npos ? text : text.substr(eq + 1);
-}
 
 OldData detectOldData(const fs::path &folder) {
   OldData data;

@@ -28,8 +28,4 @@ bool convertedAlready(const std::filesystem::path &folder);
 // otherwise the three lines that say no old program was found in the folder.
 std::vector<std::string> nothingDetectedLines(const std::filesystem::path &folder);
 
-// The value of a settings-file line: every "á" turned into ",", then the text after the
-// first "=" (the whole line when it holds none).
-std::string settingsLineValue(std::string_view line);
-
 } // namespace qm::converter

@@ -39,7 +39,8 @@ TEST(QmpCli, RefusalsAndTheirStatuses) {
        "For more on Payee Addresses refer to QMP setup in the Help file or QMP.htm.     \n"},
   };
   for (const auto &c : cases) {
-    const auto r = quillmark(data, {"--today", "2026-12-13", "qmp", (data / c.file).string()});
+    const auto r = quillmark(
+        data, {"--locale", "en_US", "--today", "2026-12-13", "qmp", (data / c.file).string()});
     EXPECT_EQ(r.status, c.status) << c.file;
     EXPECT_EQ(r.out, "") << c.file;
     EXPECT_EQ(r.err, c.err) << c.file;
@@ -55,8 +56,12 @@ TEST(QmpCli, SaysWhenMoreThan99WereCaptured) {
   for (int i = 0; i < 100; ++i)
     capture += "\f01/02/2026\r\nPayee ***1.00\r\nOne and 00/100****\r\nMemo\r\n";
   data.write("many.prn", capture);
-  const auto r = quillmark(data, {"--today", "2026-12-13", "qmp", (data / "many.prn").string()});
+  const auto r = quillmark(
+      data, {"--locale", "en_US", "--today", "2026-12-13", "qmp", (data / "many.prn").string()});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 99);
   EXPECT_EQ(r.err, "More than 99 checks detected. Only the first 99 will be printed.\n");
+  // Where the currency is not the dollar the program speaks of cheques.
+  const auto gb = quillmark(data, {"--locale", "en_GB", "qmp", (data / "many.prn").string()});
+  EXPECT_EQ(gb.err, "More than 99 cheques detected. Only the first 99 will be printed.\n");
 }

@@ -159,8 +159,6 @@ TEST(Converter, NamesCompareWithoutCase) {
   EXPECT_FALSE(theFileExists(folder.path(), "Default.dat"));
   fs::create_directory(folder / "default1.dat");
   EXPECT_FALSE(theFileExists(folder.path(), "Default1.dat")) << "a folder is no file";
-  EXPECT_EQ(settingsLineValue("AccountName=a\xC3\xA1 b=c"), "a, b=c");
-  EXPECT_EQ(settingsLineValue("no equals"), "no equals");
 }
 
 } // namespace
