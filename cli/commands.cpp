@@ -17,6 +17,8 @@ const std::vector<Command> &commandTable() {
        runWords, true},
       {"date", "date TEXT                     the cheque date fields and the record date of TEXT",
        runDate, true},
+      {"qmp", "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo",
+       runQmp, true},
   };
   return table;
 }

@@ -10,5 +10,6 @@ int runEncode(CliContext &context, const std::vector<std::string> &args);
 int runDecode(CliContext &context, const std::vector<std::string> &args);
 int runWords(CliContext &context, const std::vector<std::string> &args);
 int runDate(CliContext &context, const std::vector<std::string> &args);
+int runQmp(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -43,6 +43,11 @@ public:
   virtual std::optional<std::string> askPassword(const InputRequest & /*request*/) {
     return std::nullopt;
   }
+  // The folder picker (file-system folders only): the chosen folder, "" when none was.
+  virtual std::string browseForFolder(const std::string &title) {
+    (void)title;
+    return {};
+  }
 };
 
 } // namespace qm::app

@@ -41,4 +41,13 @@ std::optional<std::string> ScriptedPrompter::askPassword(const app::InputRequest
   return text;
 }
 
+std::string ScriptedPrompter::browseForFolder(const std::string &title) {
+  folderTitles.push_back(title);
+  if (folders.empty())
+    return {};
+  auto folder = folders.front();
+  folders.pop_front();
+  return folder;
+}
+
 } // namespace qm::test

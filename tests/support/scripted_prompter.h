@@ -14,6 +14,8 @@ public:
   std::deque<std::string> inputs;     // when empty: the default text
   std::vector<app::MessageRequest> messages;
   std::vector<app::InputRequest> inputRequests;
+  std::deque<std::string> folders; // answers of the folder picker; when empty: none chosen
+  std::vector<std::string> folderTitles;
   int beeps = 0;
   std::deque<std::optional<std::string>> passwords; // when empty: Cancel
   std::vector<app::InputRequest> passwordRequests;
@@ -22,6 +24,7 @@ public:
   std::string askInput(const app::InputRequest &request) override;
   void beep() override { ++beeps; }
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
+  std::string browseForFolder(const std::string &title) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }

@@ -1,0 +1,96 @@
+// quillmark-converter: turns the data files of old versions into the current per-account
+// set. Started with the old program folder (by hand or by an installer), or with
+// --convert FOLDER to convert without the window.
+#include "core/app/helpers.h"
+#include "core/converter/conversion.h"
+#include "core/converter/messages.h"
+#include "core/converter/old_data.h"
+#include "ui/converter/form1.h"
+#include "ui/converter/qt_prompter.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+namespace msg = qm::converter::msg;
+
+constexpr const char *kUsage =
+    "Usage: quillmark-converter [FOLDER]          convert in the window\n"
+    "       quillmark-converter --convert FOLDER  convert without the window, status on stdout\n";
+
+fs::path executableFolder(const char *argv0) {
+  std::error_code ec;
+  auto self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec)
+    self = fs::absolute(argv0, ec);
+  return self.parent_path();
+}
+
+bool hasDisplay() {
+  auto set = [](const char *name) {
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// An installer may hand over a folder with blanks in it unquoted: the whole rest of the
+// command line is the folder.
+std::string joined(std::vector<std::string>::const_iterator first,
+                   std::vector<std::string>::const_iterator last) {
+  std::string text;
+  for (auto it = first; it != last; ++it)
+    text += (text.empty() ? "" : " ") + *it;
+  return qm::app::trimBlanks(text);
+}
+
+int convertWithoutWindow(const fs::path &folder) {
+  const auto result = qm::converter::convertWithoutWindow(folder);
+  for (const auto &line : result.lines)
+    std::cout << line << '\n';
+  return result.converted ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--convert") {
+    const std::string folder = joined(args.begin() + 1, args.end());
+    if (folder.empty()) {
+      std::cerr << "quillmark-converter: --convert needs the old program folder\n" << kUsage;
+      return 2;
+    }
+    return convertWithoutWindow(folder);
+  }
+
+  const std::string given = joined(args.begin(), args.end());
+  const fs::path folder = given.empty() ? executableFolder(argv[0]) : fs::path(given);
+  if (!given.empty() && qm::converter::convertedAlready(folder)) {
+    std::cout << msg::kAlreadyHere1 << '\n' << msg::kAlreadyHere2 << '\n';
+    return 0;
+  }
+  if (!hasDisplay()) {
+    std::cerr << "quillmark-converter: the window needs a display (none found: DISPLAY and "
+                 "WAYLAND_DISPLAY are not set).\n"
+                 "Use 'quillmark-converter --convert FOLDER' to convert without it.\n";
+    return 2;
+  }
+  QApplication app(argc, argv);
+  qm::ui::QtPrompter prompter;
+  qm::ui::Form1 window(folder, !given.empty(), prompter);
+  window.show();
+  window.start();
+  window.exec();
+  return 0;
+}

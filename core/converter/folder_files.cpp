@@ -1,0 +1,40 @@
+#include "core/converter/folder_files.h"
+
+#include "core/app/helpers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+namespace qm::converter {
+namespace fs = std::filesystem;
+namespace {
+
+bool sameNoCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+std::optional<fs::path> findNoCase(const fs::path &folder, std::string_view name) {
+  std::error_code ec;
+  if (fs::exists(folder / name, ec))
+    return folder / name;
+  std::optional<fs::path> found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (sameNoCase(entry, name)) {
+      found = it->path();
+      break;
+    }
+  }
+  return found;
+}
+
+bool theFileExists(const fs::path &folder, std::string_view name) {
+  const auto path = findNoCase(folder, name);
+  return path && app::fileExists(*path);
+}
+
+} // namespace qm::converter

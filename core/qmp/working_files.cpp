@@ -1,0 +1,61 @@
+#include "core/qmp/working_files.h"
+
+#include "core/io/cp1252.h"
+#include "core/io/text_file.h"
+
+#include <system_error>
+
+namespace qm::qmp {
+namespace fs = std::filesystem;
+namespace {
+
+bool writeWorkingFile(const fs::path &path, const std::vector<std::string> &lines) {
+  std::vector<std::string> quoted;
+  quoted.reserve(lines.size());
+  for (const auto &line : lines)
+    quoted.push_back(workingFileLine(line));
+  return io::rewriteTextLines(path, quoted);
+}
+
+} // namespace
+
+std::string workingFileLine(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    out += c;
+    if (c == '"')
+      out += '"';
+  }
+  out += '"';
+  return out;
+}
+
+std::optional<Extraction> readCapture(const fs::path &capture, const fs::path &dataFolder,
+                                      std::string_view dateSeparator, std::string *error) {
+  const auto bytes = io::readFileBytes(capture);
+  if (!bytes) {
+    if (error != nullptr)
+      *error = "The capture file " + capture.string() + " cannot be read.";
+    return std::nullopt;
+  }
+  Extraction extraction = extractCheques(io::cp1252ToUtf8(*bytes), dateSeparator);
+  writeWorkingFile(dataFolder / kCleanedFileName, extraction.cleanedLines);
+  const bool tagged = extraction.ok() ||
+                      extraction.outcome == ExtractionOutcome::IncompleteCheques ||
+                      extraction.outcome == ExtractionOutcome::IncorrectCheckFormat;
+  if (tagged && !writeWorkingFile(dataFolder / kTaggedFileName, extraction.taggedLines) &&
+      extraction.ok()) {
+    extraction.outcome = ExtractionOutcome::WorkingFileMissing;
+    extraction.table = {};
+  }
+  return extraction;
+}
+
+void discardWorkingFiles(const fs::path &dataFolder) {
+  for (const char *name : {kCleanedFileName, kTaggedFileName, kOlderWorkFileName}) {
+    std::error_code ec;
+    fs::remove(dataFolder / name, ec);
+  }
+}
+
+} // namespace qm::qmp
