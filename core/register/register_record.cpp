@@ -1,0 +1,69 @@
+#include "core/register/register_record.h"
+
+#include "core/app/numbers.h"
+#include "core/app/text_fields.h"
+#include "core/io/record_io.h"
+#include "core/io/text_file.h"
+#include "core/register/messages.h"
+
+namespace qm::reg {
+
+RecordKind kindOf(const RegisterRecord &record) {
+  if (record.payee.find("VOID") != std::string::npos)
+    return RecordKind::Void;
+  if (record.number.find('D') != std::string::npos)
+    return RecordKind::Deposit;
+  if (record.payee.find(msg::kManualMarker) != std::string::npos)
+    return RecordKind::Manual;
+  return RecordKind::Cheque;
+}
+
+std::string_view kindWord(RecordKind kind) {
+  switch (kind) {
+  case RecordKind::Void:
+    return "void";
+  case RecordKind::Deposit:
+    return "deposit";
+  case RecordKind::Manual:
+    return "manual";
+  case RecordKind::Cheque:
+    break;
+  }
+  return "cheque";
+}
+
+std::optional<std::int64_t> amountCents(std::string_view amountText, std::string_view currencyMark,
+                                        const app::Locale &locale) {
+  std::string packed;
+  for (char c : amountText)
+    if (c != ' ')
+      packed += c;
+  const auto value = app::parseNumber(app::dropLeadingChars(packed, currencyMark), locale);
+  if (!value)
+    return std::nullopt;
+  return value->toCents();
+}
+
+RegisterRecord parseRegisterLine(std::string_view line) {
+  auto fields = io::readRecord(line, 5);
+  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
+          std::move(fields[4])};
+}
+
+std::string registerLine(const RegisterRecord &record) {
+  return io::writeRecord({record.number, record.date, record.payee, record.memo, record.amount});
+}
+
+std::optional<std::vector<RegisterRecord>> readRegisterFile(const std::filesystem::path &path) {
+  const auto lines = io::readTextLines(path);
+  if (!lines)
+    return std::nullopt;
+  std::vector<RegisterRecord> records;
+  records.reserve(lines->size());
+  for (const auto &line : *lines)
+    if (line.find_first_not_of(" \t") != std::string::npos)
+      records.push_back(parseRegisterLine(line));
+  return records;
+}
+
+} // namespace qm::reg
