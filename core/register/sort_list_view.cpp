@@ -1,6 +1,7 @@
 #include "core/register/sort_list_view.h"
 
 #include "core/app/numbers.h"
+#include "core/text/parse_date.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,8 +44,8 @@ std::string numberSortKey(std::string_view text, const app::Locale &locale,
   return value ? keyOfNumber(*value, integerWidth) : std::string();
 }
 
-std::string dateSortKey(std::string_view text, const DateReader &readDate) {
-  const auto date = readDate ? readDate(text) : std::nullopt;
+std::string dateSortKey(std::string_view text, const app::Locale &locale) {
+  const auto date = text::parseDate(text, locale);
   if (!date)
     return {};
   char key[32];
@@ -53,8 +54,7 @@ std::string dateSortKey(std::string_view text, const DateReader &readDate) {
 }
 
 std::vector<std::size_t> SortListView(const std::vector<std::string_view> &column, SortKind kind,
-                                      bool ascending, const app::Locale &locale,
-                                      const DateReader &readDate) {
+                                      bool ascending, const app::Locale &locale) {
   std::vector<std::string> keys;
   keys.reserve(column.size());
   switch (kind) {
@@ -75,7 +75,7 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
   }
   case SortKind::Dates:
     for (auto text : column)
-      keys.push_back(dateSortKey(text, readDate));
+      keys.push_back(dateSortKey(text, locale));
     break;
   case SortKind::Texts:
     for (auto text : column)
