@@ -32,4 +32,13 @@ std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   return request.defaultText;
 }
 
+std::optional<std::string> ScriptedPrompter::askPassword(const app::InputRequest &request) {
+  passwordRequests.push_back(request);
+  if (passwords.empty())
+    return std::nullopt;
+  auto text = passwords.front();
+  passwords.pop_front();
+  return text;
+}
+
 } // namespace qm::test

@@ -15,10 +15,13 @@ public:
   std::vector<app::MessageRequest> messages;
   std::vector<app::InputRequest> inputRequests;
   int beeps = 0;
+  std::deque<std::optional<std::string>> passwords; // when empty: Cancel
+  std::vector<app::InputRequest> passwordRequests;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
   void beep() override { ++beeps; }
+  std::optional<std::string> askPassword(const app::InputRequest &request) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }
