@@ -8,5 +8,8 @@ int runAccounts(CliContext &context, const std::vector<std::string> &args);
 int runSettings(CliContext &context, const std::vector<std::string> &args);
 int runEncode(CliContext &context, const std::vector<std::string> &args);
 int runDecode(CliContext &context, const std::vector<std::string> &args);
+int runRegister(CliContext &context, const std::vector<std::string> &args);
+int runBalance(CliContext &context, const std::vector<std::string> &args);
+int runPayees(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

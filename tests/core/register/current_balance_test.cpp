@@ -1,5 +1,9 @@
 #include "core/register/current_balance.h"
 
+#include "core/io/cp1252.h"
+#include "core/register/register_settings.h"
+#include "core/security/cipher.h"
+
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -9,6 +13,8 @@ using namespace qm;
 using namespace qm::reg;
 using qm::test::ScriptedPrompter;
 using qm::test::TempFolder;
+using qm::io::cp1252ToUtf8;
+using qm::io::utf8ToCp1252;
 
 TEST(CurrentBalance, LoadsTheFileLine) {
   struct Case {
@@ -112,4 +118,23 @@ TEST(CurrentBalance, FrenchSeparatorsStayConsistent) {
   ASSERT_TRUE(balance.change(50, options));
   EXPECT_EQ(balance.current, "1\u00A0000,75");
   EXPECT_EQ(balance.cents(options.locale), 100075);
+}
+
+TEST(CurrentBalance, EncodedWithTheKnownIdKey) {
+  TempFolder data;
+  ScriptedPrompter prompter;
+  settings::SettingsStore store(prompter, "$");
+  store.idKeyKnown = true;
+  store.setText("txtIDKey", "4711081542");
+  const BalanceOptions options = balanceOptionsFrom(store, app::Locale::enUS());
+  data.write("Balance1.dat", utf8ToCp1252(security::encodeText("Balance=2,500.75", "4711081542")) +
+                                 "\r\n");
+  CurrentBalance balance(data / "Balance1.dat");
+  balance.loadBalance(options, prompter);
+  EXPECT_EQ(balance.current, "2,500.75");
+  balance.saveBalance(options);
+  const std::string stored = data.read("Balance1.dat");
+  EXPECT_EQ(stored.find("Balance="), std::string::npos);
+  EXPECT_EQ(security::decodeText(cp1252ToUtf8(stored.substr(0, stored.size() - 2)), "4711081542"),
+            "2,500.75");
 }
