@@ -2,9 +2,12 @@
 
 #include "core/app/numbers.h"
 #include "core/app/text_fields.h"
+#include "core/io/cp1252.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
+
+#include <algorithm>
 
 namespace qm::reg {
 
@@ -35,6 +38,7 @@ std::string_view kindWord(RecordKind kind) {
 std::optional<std::int64_t> amountCents(std::string_view amountText, std::string_view currencyMark,
                                         const app::Locale &locale) {
   std::string packed;
+  packed.reserve(amountText.size());
   for (char c : amountText)
     if (c != ' ')
       packed += c;
@@ -55,14 +59,27 @@ std::string registerLine(const RegisterRecord &record) {
 }
 
 std::optional<std::vector<RegisterRecord>> readRegisterFile(const std::filesystem::path &path) {
-  const auto lines = io::readTextLines(path);
-  if (!lines)
+  const auto bytes = io::readFileBytes(path);
+  if (!bytes)
     return std::nullopt;
+  // Registers grow to many thousands of lines, so lines are read in place and only those
+  // with characters beyond ASCII are converted from Windows-1252.
   std::vector<RegisterRecord> records;
-  records.reserve(lines->size());
-  for (const auto &line : *lines)
-    if (line.find_first_not_of(" \t") != std::string::npos)
-      records.push_back(parseRegisterLine(line));
+  records.reserve(static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n')) + 1);
+  const std::string_view all(*bytes);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = start;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n')
+      ++end;
+    const std::string_view line = all.substr(start, end - start);
+    start = end + (all.substr(end, 2) == "\r\n" ? 2 : 1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos)
+      continue;
+    const bool ascii = std::all_of(line.begin(), line.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    records.push_back(ascii ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
+  }
   return records;
 }
 

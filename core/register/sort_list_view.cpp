@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace qm::reg {
 namespace {
@@ -82,15 +83,22 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
       keys.push_back(lowerAscii(text));
     break;
   }
-  std::vector<std::size_t> order(column.size());
-  for (std::size_t i = 0; i < order.size(); ++i)
-    order[i] = i;
+  // Sorting the keys together with their row numbers keeps each comparison in one place
+  // in memory, which matters for registers of many thousands of rows.
+  std::vector<std::pair<std::string, std::size_t>> items;
+  items.reserve(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    items.emplace_back(std::move(keys[i]), i);
   if (ascending)
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
   else
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto &a, const auto &b) { return b.first < a.first; });
+  std::vector<std::size_t> order;
+  order.reserve(items.size());
+  for (const auto &item : items)
+    order.push_back(item.second);
   return order;
 }
 
