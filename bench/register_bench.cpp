@@ -28,13 +28,15 @@ const std::filesystem::path &registerFile() {
     const auto file = std::filesystem::temp_directory_path() / "quillmark-bench-Register1.dat";
     std::vector<std::string> lines;
     lines.reserve(kRecords);
-    const char *payees[] = {"ACME Corp", "Smith, John", "City Water", "Café Rouge  <qmp>",
-                            "Gas (Manual) ", "Payroll (Deposit) ", "**VOID** (Misprinted)"};
+    const char *payees[] = {
+        "ACME Corp",     "Smith, John",        "City Water",           "Café Rouge  <qmp>",
+        "Gas (Manual) ", "Payroll (Deposit) ", "**VOID** (Misprinted)"};
     char date[32], amount[32];
     for (int i = 0; i < kRecords; ++i) {
       const int kind = i % 7;
-      std::string number = kind == 4 ? "C" + std::to_string(i) : kind == 5 ? "D" + std::to_string(i)
-                                                                           : std::to_string(1000 + i);
+      std::string number = kind == 4   ? "C" + std::to_string(i)
+                           : kind == 5 ? "D" + std::to_string(i)
+                                       : std::to_string(1000 + i);
       if (i % 2)
         std::snprintf(date, sizeof date, "%d/%d/%d", i % 12 + 1, i % 28 + 1, 1995 + i % 30);
       else

@@ -12,8 +12,9 @@ const std::vector<Command> &commandTable() {
        false},
       {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
        false},
-      {"register", "register                      the register: kind, number, date, payee, memo, "
-                   "amount; then total=",
+      {"register",
+       "register                      the register: kind, number, date, payee, memo, "
+       "amount; then total=",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees", "payees                        the payee list: shown, payee, memo, amount",

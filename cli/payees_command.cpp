@@ -12,8 +12,8 @@ int runPayees(CliContext &context, const std::vector<std::string> &args) {
   payees::PayeeEditorList list;
   list.RefillList(context.account.pathOf(context.account.files.payeeEditor), *context.prompter);
   for (const auto &entry : list.entries)
-    *context.out << (entry.ticked ? '1' : '0') << '\t' << entry.payee << '\t' << entry.memo
-                 << '\t' << entry.amount << '\n';
+    *context.out << (entry.ticked ? '1' : '0') << '\t' << entry.payee << '\t' << entry.memo << '\t'
+                 << entry.amount << '\n';
   return kExitDone;
 }
 

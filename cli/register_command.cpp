@@ -23,12 +23,11 @@ int runRegister(CliContext &context, const std::vector<std::string> &args) {
   list.RefillList(options, *context.prompter);
   for (const auto &row : list.rows()) {
     const auto &r = row.record;
-    *context.out << reg::kindWord(row.kind) << '\t' << r.number << '\t' << r.date << '\t'
-                 << r.payee << '\t' << r.memo << '\t' << r.amount << '\n';
+    *context.out << reg::kindWord(row.kind) << '\t' << r.number << '\t' << r.date << '\t' << r.payee
+                 << '\t' << r.memo << '\t' << r.amount << '\n';
   }
   *context.out << "total="
-               << app::formatCents(list.withdrawalTotal, app::NumberPattern::Fixed2,
-                                   context.locale)
+               << app::formatCents(list.withdrawalTotal, app::NumberPattern::Fixed2, context.locale)
                << '\n';
   return kExitDone;
 }

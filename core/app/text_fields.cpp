@@ -3,7 +3,9 @@
 namespace qm::app {
 namespace {
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t charCount(std::string_view text) {
   std::size_t count = 0;

@@ -6,7 +6,9 @@
 
 namespace qm::payees {
 
-bool PayeeRecord::shown() const { return app::readsAsNumber(shownField) == app::Decimal::fromInteger(1); }
+bool PayeeRecord::shown() const {
+  return app::readsAsNumber(shownField) == app::Decimal::fromInteger(1);
+}
 
 std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path) {
   const auto lines = io::readTextLines(path);
@@ -17,8 +19,8 @@ std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::pat
     if (line.find_first_not_of(" \t") == std::string::npos)
       continue;
     auto fields = io::readRecord(line, 4);
-    records.push_back({std::move(fields[0]), std::move(fields[1]), std::move(fields[2]),
-                       std::move(fields[3])});
+    records.push_back(
+        {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
   }
   return records;
 }

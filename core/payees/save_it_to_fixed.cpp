@@ -37,8 +37,8 @@ bool addToFiles(const PayeeRecord &added, const PayeeFiles &files, std::string *
 } // namespace
 
 bool saveItToFixed(std::string_view payee, std::string_view memo, std::string_view amount,
-                   const AddPayeeOptions &options, const PayeeFiles &files,
-                   PayeeEditorList &editor, app::Prompter &prompter) {
+                   const AddPayeeOptions &options, const PayeeFiles &files, PayeeEditorList &editor,
+                   app::Prompter &prompter) {
   const bool wanted = options.qmpWindowOpen ? options.addQmpPayees : options.addTypedPayees;
   bool added = false;
   if (wanted) {

@@ -26,7 +26,7 @@ struct PayeeFiles {
 // shown payees; then reloads `editor`. A double quote in any text becomes two apostrophes.
 // A failed write is reported; the printed cheque is not affected. True when added.
 bool saveItToFixed(std::string_view payee, std::string_view memo, std::string_view amount,
-                   const AddPayeeOptions &options, const PayeeFiles &files,
-                   PayeeEditorList &editor, app::Prompter &prompter);
+                   const AddPayeeOptions &options, const PayeeFiles &files, PayeeEditorList &editor,
+                   app::Prompter &prompter);
 
 } // namespace qm::payees

@@ -57,10 +57,10 @@ bool CurrentBalance::loadBalance(const BalanceOptions &options, app::Prompter &p
       text = text.substr(eq + 1);
     if (app::trimBlanks(text).empty())
       text = "0.00";
-    current = app::isNumeric(text, options.locale)
-                  ? text
-                  : app::formatNumber(app::readsAsNumber(text), NumberPattern::Standard,
-                                      options.locale);
+    current =
+        app::isNumeric(text, options.locale)
+            ? text
+            : app::formatNumber(app::readsAsNumber(text), NumberPattern::Standard, options.locale);
     return true;
   }
   if (options.askAtStart)
@@ -84,17 +84,17 @@ bool CurrentBalance::showBalance(const BalanceOptions &options, app::Prompter &p
   if (app::trimBlanks(current).empty())
     current = "0.00";
   app::InputRequest ask;
-  ask.title = " " + options.documentWord + std::string(msg::kRegisterDashTail) +
-              options.accountName;
-  ask.prompt = std::string(msg::kSessionBalance) + crLf(2) + options.currencyMark + " " +
-               current + "  " + crLf(3) + std::string(msg::kEnterNewBalance);
+  ask.title =
+      " " + options.documentWord + std::string(msg::kRegisterDashTail) + options.accountName;
+  ask.prompt = std::string(msg::kSessionBalance) + crLf(2) + options.currencyMark + " " + current +
+               "  " + crLf(3) + std::string(msg::kEnterNewBalance);
   ask.defaultText = current;
   ask.numeric = true;
   const std::string answer = prompter.askInput(ask);
   if (!app::trimBlanks(answer).empty())
     current = answer;
-  current = app::formatNumber(valueOf(current, options.locale), NumberPattern::Fixed2,
-                              options.locale);
+  current =
+      app::formatNumber(valueOf(current, options.locale), NumberPattern::Fixed2, options.locale);
   return saveBalance(options, error);
 }
 

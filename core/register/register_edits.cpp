@@ -95,7 +95,8 @@ bool replaceRegister(const fs::path &registerFile, std::string_view oldBytes,
 void offerBalanceChange(const std::string &number, const std::string &amount,
                         CurrentBalance &balance, const EditContext &context,
                         app::Prompter &prompter) {
-  if (app::trimBlanks(amount).empty())
+  // A record that was already void has no amount left to put back.
+  if (app::trimBlanks(amount).empty() || amount == msg::kVoid)
     return;
   const bool deposit = number.find('D') != std::string::npos;
   const std::string question =
@@ -133,12 +134,10 @@ std::string shortDateText(const app::CivilDate &date, const app::Locale &locale)
     std::snprintf(text, sizeof text, "%d%s%d%s%04d", date.month, sep, date.day, sep, date.year);
     break;
   case app::DateOrder::DayMonthYear:
-    std::snprintf(text, sizeof text, "%02d%s%02d%s%04d", date.day, sep, date.month, sep,
-                  date.year);
+    std::snprintf(text, sizeof text, "%02d%s%02d%s%04d", date.day, sep, date.month, sep, date.year);
     break;
   case app::DateOrder::YearMonthDay:
-    std::snprintf(text, sizeof text, "%04d%s%02d%s%02d", date.year, sep, date.month, sep,
-                  date.day);
+    std::snprintf(text, sizeof text, "%04d%s%02d%s%02d", date.year, sep, date.month, sep, date.day);
     break;
   }
   return text;

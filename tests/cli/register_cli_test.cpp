@@ -59,7 +59,8 @@ TEST(RegisterCli, BalanceAsStoredOrAskedForOnce) {
 TEST(RegisterCli, PayeesListsTheEditorFile) {
   TempFolder data;
   openAccountOne(data);
-  data.write("FPayee1.dat", "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n\"0\",\"Bob\",\"\",\"0.00\"\r\n");
+  data.write("FPayee1.dat",
+             "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n\"0\",\"Bob\",\"\",\"0.00\"\r\n");
   const auto r = quillmark(data, {"--locale", "en_US", "payees"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1\tACME\tAcct 7\t$ 12.50\n0\tBob\t\t0.00\n");

@@ -11,10 +11,10 @@
 
 using namespace qm;
 using namespace qm::reg;
-using qm::test::ScriptedPrompter;
-using qm::test::TempFolder;
 using qm::io::cp1252ToUtf8;
 using qm::io::utf8ToCp1252;
+using qm::test::ScriptedPrompter;
+using qm::test::TempFolder;
 
 TEST(CurrentBalance, LoadsTheFileLine) {
   struct Case {
@@ -127,8 +127,8 @@ TEST(CurrentBalance, EncodedWithTheKnownIdKey) {
   store.idKeyKnown = true;
   store.setText("txtIDKey", "4711081542");
   const BalanceOptions options = balanceOptionsFrom(store, app::Locale::enUS());
-  data.write("Balance1.dat", utf8ToCp1252(security::encodeText("Balance=2,500.75", "4711081542")) +
-                                 "\r\n");
+  data.write("Balance1.dat",
+             utf8ToCp1252(security::encodeText("Balance=2,500.75", "4711081542")) + "\r\n");
   CurrentBalance balance(data / "Balance1.dat");
   balance.loadBalance(options, prompter);
   EXPECT_EQ(balance.current, "2,500.75");

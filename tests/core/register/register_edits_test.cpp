@@ -42,7 +42,9 @@ struct Fixture {
 
 int gFailAtCall = 0;
 int gCalls = 0;
-bool failNthStep(io::RewriteStep) { return ++gCalls == gFailAtCall; }
+bool failNthStep(io::RewriteStep) {
+  return ++gCalls == gFailAtCall;
+}
 
 } // namespace
 
@@ -52,13 +54,13 @@ TEST(VoidRecord, TypedNumberVoidsEveryRecordOfExactlyThatNumber) {
   f.prompter.answers = {MsgAnswer::Yes};
   EXPECT_EQ(VoidRecord(f.list, f.rowOf("101"), f.balance, f.context, f.prompter),
             EditOutcome::Done);
-  const std::string voided =
-      "\"**VOID** (Edited: 2/14/2006)\",\"**VOID**\",\"**VOID**\"\r\n";
+  const std::string voided = "\"**VOID** (Edited: 2/14/2006)\",\"**VOID**\",\"**VOID**\"\r\n";
   EXPECT_EQ(f.data.read("Register1.dat"),
             "\"101\",\"1/2/2006\"," + voided +
                 "\"D101\",\"1/3/2006\",\"Refund (Deposit) \",\"\",\"$ 10.00\"\r\n"
                 "\"102\",\"1/4/2006\",\"Jones\",\"\",\"$ 20.00\"\r\n"
-                "\"101\",\"1/5/2006\"," + voided);
+                "\"101\",\"1/5/2006\"," +
+                voided);
   EXPECT_EQ(f.data.read("register.bak"), kRegister);
   EXPECT_FALSE(std::filesystem::exists(f.data / "Register.tmp"));
   // The list was reloaded; the balance question used the later record's amount.
@@ -124,8 +126,7 @@ TEST(VoidRecord, AnAmountInAnotherCurrencyIsVoidedButNotBooked) {
             EditOutcome::Done);
   EXPECT_EQ(f.prompter.lastText(), "Cannot import this amount because of diffrent currency.   ");
   EXPECT_EQ(f.balance.current, "1,000.00");
-  EXPECT_NE(f.data.read("Register1.dat").find("\"102\",\"1/4/2006\",\"**VOID"),
-            std::string::npos);
+  EXPECT_NE(f.data.read("Register1.dat").find("\"102\",\"1/4/2006\",\"**VOID"), std::string::npos);
 }
 
 TEST(VoidRecord, AFailureAtAnyStepLeavesTheOldRegisterWhole) {
@@ -177,7 +178,8 @@ TEST(DeleteRecord, WritesTheRowsBackInTheOrderShown) {
 
 TEST(DeleteRecord, AFailedWriteKeepsFileAndRow) {
   Fixture f;
-  f.data.write("Register1.dat", "\"103\",\"\",\"**VOID** (Requested)\",\"**VOID**\",\"**VOID**\"\r\n");
+  f.data.write("Register1.dat",
+               "\"103\",\"\",\"**VOID** (Requested)\",\"**VOID**\",\"**VOID**\"\r\n");
   f.list.RefillList({}, f.prompter);
   gCalls = 0;
   gFailAtCall = 3;
@@ -186,4 +188,15 @@ TEST(DeleteRecord, AFailedWriteKeepsFileAndRow) {
   io::setRewriteFaultHookForTesting(nullptr);
   EXPECT_EQ(f.list.rows().size(), 1u);
   EXPECT_NE(f.data.read("Register1.dat"), "");
+}
+
+TEST(VoidRecord, VoidingAVoidAgainAsksNothingAboutTheBalance) {
+  Fixture f;
+  f.data.write("Register1.dat",
+               "\"103\",\"\",\"**VOID** (Requested)\",\"**VOID**\",\"**VOID**\"\r\n");
+  f.list.RefillList({}, f.prompter);
+  f.prompter.inputs = {"103"};
+  EXPECT_EQ(VoidRecord(f.list, 0, f.balance, f.context, f.prompter), EditOutcome::Done);
+  EXPECT_TRUE(f.prompter.messages.empty());
+  EXPECT_EQ(f.list.rows()[0].record.payee, "**VOID** (Edited: 2/14/2006)");
 }

@@ -1,5 +1,9 @@
 #include "core/register/register_list.h"
 
+#include "core/io/text_file.h"
+
+#include <algorithm>
+
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -150,4 +154,42 @@ TEST(RegisterList, SortSettingOrdersByNumberAfterLoadAndBooking) {
   options.sorting = SortSetting::Descending;
   list.RefillList(options, prompter);
   EXPECT_EQ(numbers(list), "1005 1004 1003 1002 1001 500 101 C07 D05 D101 A12 ");
+}
+
+TEST(RegisterList, ALargeRegisterSortedByEachColumnIsWrittenBackWithoutLoss) {
+  TempFolder data;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 100000; ++i)
+    lines.push_back(
+        registerLine({i % 5 == 0 ? "D" + std::to_string(i) : std::to_string(i),
+                      std::to_string(i % 12 + 1) + "/" + std::to_string(i % 28 + 1) + "/2006",
+                      i % 3 ? "Caf\u00e9, " + std::to_string(i) : "**VOID**",
+                      "memo " + std::to_string(i % 7), "$ " + std::to_string(i % 1000) + ".50"}));
+  ASSERT_TRUE(io::rewriteTextLines(data / "Register.dat", lines));
+  const std::string original = data.read("Register.dat");
+  RegisterList list(data / "Register.dat");
+  ScriptedPrompter prompter;
+  list.RefillList({}, prompter);
+  ASSERT_EQ(list.rows().size(), lines.size());
+  const SortKind kinds[] = {SortKind::Numbers, SortKind::Dates, SortKind::Texts, SortKind::Texts,
+                            SortKind::Numbers};
+  for (int column = 1; column <= 5; ++column) {
+    list.sortByColumn(column, kinds[column - 1], column % 2 == 0, app::Locale::enUS());
+    std::vector<std::string> written;
+    for (const auto &row : list.rows())
+      written.push_back(registerLine(row.record));
+    std::sort(written.begin(), written.end());
+    std::vector<std::string> expected = lines;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected) << column;
+  }
+  list.sortByColumn(1, SortKind::Numbers, true, app::Locale::enUS());
+  std::vector<std::string> inNumberOrder;
+  for (const auto &row : list.rows())
+    if (row.record.number[0] != 'D')
+      inNumberOrder.push_back(row.record.number);
+  EXPECT_TRUE(std::is_sorted(
+      inNumberOrder.begin(), inNumberOrder.end(),
+      [](const std::string &a, const std::string &b) { return std::stoi(a) < std::stoi(b); }));
+  EXPECT_EQ(data.read("Register.dat"), original);
 }

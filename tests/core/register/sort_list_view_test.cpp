@@ -26,8 +26,8 @@ TEST(SortListView, NumberKeys) {
 }
 
 TEST(SortListView, NumbersPutNonNumbersThenNegativesFirst) {
-  const std::vector<std::string_view> texts = {"3", "-5", "C07", "-10", "D05", "**VOID**",
-                                               "12345678901", "0.5", "$ 2.00"};
+  const std::vector<std::string_view> texts = {"3",        "-5",          "C07", "-10",   "D05",
+                                               "**VOID**", "12345678901", "0.5", "$ 2.00"};
   EXPECT_EQ(sorted(texts, SortKind::Numbers, true),
             "C07|D05|**VOID**|-10|-5|0.5|$ 2.00|3|12345678901|");
   EXPECT_EQ(sorted(texts, SortKind::Numbers, false),
@@ -37,12 +37,11 @@ TEST(SortListView, NumbersPutNonNumbersThenNegativesFirst) {
 TEST(SortListView, DatesReadInTheLocaleAndUnreadableFirst) {
   const std::vector<std::string_view> texts = {"January 5, 2006", "12/31/2005", "someday",
                                                "1/4/2006", ""};
-  EXPECT_EQ(sorted(texts, SortKind::Dates, true),
-            "someday||12/31/2005|1/4/2006|January 5, 2006|");
+  EXPECT_EQ(sorted(texts, SortKind::Dates, true), "someday||12/31/2005|1/4/2006|January 5, 2006|");
   // Day first in the UK: 4/1/2006 is 4 January, 5/1/2006 5 January.
-  EXPECT_EQ(sorted({"5/1/2006", "4/2/2006", "6/1/2006"}, SortKind::Dates, true,
-                   app::Locale::enGB()),
-            "5/1/2006|6/1/2006|4/2/2006|");
+  EXPECT_EQ(
+      sorted({"5/1/2006", "4/2/2006", "6/1/2006"}, SortKind::Dates, true, app::Locale::enGB()),
+      "5/1/2006|6/1/2006|4/2/2006|");
 }
 
 TEST(SortListView, TextsIgnoreCaseAndEqualKeysKeepTheirOrder) {
