@@ -10,11 +10,9 @@ inline constexpr std::string_view kRunEditorAgain =
     "Please run Payee Editor again and use check boxes to select the payees you want shown.    ";
 inline constexpr std::string_view kPayeeListTitle = "Payee List";
 inline constexpr std::string_view kEditorTitleHead = " Payee Editor - ";
-inline constexpr std::string_view kRecordsHead = " Records: ";
 
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kAddProcedure = "Main.AddToPayeeList.    ";
 inline constexpr std::string_view kLoadProcedure = "Payees.LoadRecords    ";
-inline constexpr std::string_view kRefillComboProcedure = "Main.RefillCombo   ";
 
 } // namespace qm::payees::msg
