@@ -82,18 +82,18 @@ void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &pro
     app::reportError(prompter, error, msg::kLoadProcedure);
     return;
   }
-  auto records = readRegisterFile(registerFile_);
-  if (!records) {
-    app::reportError(prompter, "Cannot read " + registerFile_.string(), msg::kLoadProcedure);
-    return;
-  }
-  rows_.reserve(records->size());
-  for (auto &record : *records) {
+  // A register line is rarely shorter than this, so the rows are allocated once.
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(registerFile_, ec);
+  rows_.reserve(ec ? 0 : bytes / 48);
+  const auto read = readRegisterFile(registerFile_, [&](RegisterRecord &&record) {
     const RecordKind kind = kindOf(record);
     count(record, kind, options);
     const RowIcon icon = options.hideColorBars ? RowIcon::None : iconOf(kind);
     rows_.push_back({std::move(record), kind, icon});
-  }
+  });
+  if (!read)
+    app::reportError(prompter, "Cannot read " + registerFile_.string(), msg::kLoadProcedure);
   applySortSetting(options);
 }
 

@@ -58,14 +58,15 @@ std::string registerLine(const RegisterRecord &record) {
   return io::writeRecord({record.number, record.date, record.payee, record.memo, record.amount});
 }
 
-std::optional<std::vector<RegisterRecord>> readRegisterFile(const std::filesystem::path &path) {
+std::optional<std::size_t>
+readRegisterFile(const std::filesystem::path &path,
+                 const std::function<void(RegisterRecord &&record)> &take) {
   const auto bytes = io::readFileBytes(path);
   if (!bytes)
     return std::nullopt;
   // Registers grow to many thousands of lines, so lines are read in place and only those
   // with characters beyond ASCII are converted from Windows-1252.
-  std::vector<RegisterRecord> records;
-  records.reserve(static_cast<std::size_t>(std::count(bytes->begin(), bytes->end(), '\n')) + 1);
+  std::size_t count = 0;
   const std::string_view all(*bytes);
   std::size_t start = 0;
   while (start < all.size()) {
@@ -78,9 +79,10 @@ std::optional<std::vector<RegisterRecord>> readRegisterFile(const std::filesyste
       continue;
     const bool ascii = std::all_of(line.begin(), line.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    records.push_back(ascii ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
+    take(ascii ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
+    ++count;
   }
-  return records;
+  return count;
 }
 
 } // namespace qm::reg

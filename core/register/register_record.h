@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,10 @@ std::optional<std::int64_t> amountCents(std::string_view amountText, std::string
 RegisterRecord parseRegisterLine(std::string_view line);
 std::string registerLine(const RegisterRecord &record);
 
-// Records of the register file in file order (blank lines hold none); nothing when the
-// file cannot be read.
-std::optional<std::vector<RegisterRecord>> readRegisterFile(const std::filesystem::path &path);
+// Hands every record of the register file to `take`, in file order (blank lines hold
+// none), and returns how many there were; nothing when the file cannot be read.
+std::optional<std::size_t>
+readRegisterFile(const std::filesystem::path &path,
+                 const std::function<void(RegisterRecord &&record)> &take);
 
 } // namespace qm::reg

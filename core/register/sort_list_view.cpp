@@ -4,60 +4,80 @@
 #include "core/text/parse_date.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <utility>
 
 namespace qm::reg {
 namespace {
 
-constexpr int kFractionDigits = 20;
+constexpr std::size_t kFractionDigits = 20;
 
-std::string keyOfNumber(const app::Decimal &value, std::size_t integerWidth) {
-  const app::Decimal rounded = app::roundHalfAway(value, kFractionDigits);
-  std::string key = rounded.integerDigits;
-  if (key.size() < integerWidth)
-    key.insert(0, integerWidth - key.size(), '0');
-  key += '.';
-  key += rounded.fractionDigits;
-  key.append(kFractionDigits - rounded.fractionDigits.size(), '0');
+void appendNumberKey(const app::Decimal &value, std::size_t integerWidth, std::string &out) {
+  const app::Decimal rounded = app::roundHalfAway(value, static_cast<int>(kFractionDigits));
+  if (rounded.negative)
+    out += '&';
+  const std::size_t digitsStart = out.size();
+  if (rounded.integerDigits.size() < integerWidth)
+    out.append(integerWidth - rounded.integerDigits.size(), '0');
+  out += rounded.integerDigits;
+  out += '.';
+  out += rounded.fractionDigits;
+  out.append(kFractionDigits - rounded.fractionDigits.size(), '0');
   if (!rounded.negative)
-    return key;
+    return;
   // Turning every digit round makes the larger magnitude the smaller key.
-  for (char &c : key)
-    if (c >= '0' && c <= '9')
-      c = static_cast<char>('9' - (c - '0'));
-  return "&" + key;
+  for (std::size_t i = digitsStart; i < out.size(); ++i)
+    if (out[i] >= '0' && out[i] <= '9')
+      out[i] = static_cast<char>('9' - (out[i] - '0'));
 }
 
-std::string lowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  return out;
+void appendDateKey(std::string_view text, const app::Locale &locale, std::string &out) {
+  const auto date = text::parseDate(text, locale);
+  if (!date)
+    return;
+  char key[32];
+  std::snprintf(key, sizeof key, "%04d%02d%02d000000", date->year, date->month, date->day);
+  out += key;
 }
+
+void appendLowerAscii(std::string_view text, std::string &out) {
+  for (char c : text)
+    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Keys live side by side in one buffer; an item names its key by place and length.
+struct Item {
+  std::uint32_t offset;
+  std::uint32_t length;
+  std::size_t row;
+};
 
 } // namespace
 
 std::string numberSortKey(std::string_view text, const app::Locale &locale,
                           std::size_t integerWidth) {
-  const auto value = app::parseNumber(text, locale);
-  return value ? keyOfNumber(*value, integerWidth) : std::string();
+  std::string key;
+  if (const auto value = app::parseNumber(text, locale))
+    appendNumberKey(*value, integerWidth, key);
+  return key;
 }
 
 std::string dateSortKey(std::string_view text, const app::Locale &locale) {
-  const auto date = text::parseDate(text, locale);
-  if (!date)
-    return {};
-  char key[32];
-  std::snprintf(key, sizeof key, "%04d%02d%02d000000", date->year, date->month, date->day);
+  std::string key;
+  appendDateKey(text, locale, key);
   return key;
 }
 
 std::vector<std::size_t> SortListView(const std::vector<std::string_view> &column, SortKind kind,
                                       bool ascending, const app::Locale &locale) {
-  std::vector<std::string> keys;
-  keys.reserve(column.size());
+  std::string keys;
+  std::vector<Item> items;
+  items.reserve(column.size());
+  auto add = [&](std::size_t row, auto &&appendKey) {
+    const auto offset = static_cast<std::uint32_t>(keys.size());
+    appendKey(keys);
+    items.push_back({offset, static_cast<std::uint32_t>(keys.size() - offset), row});
+  };
   switch (kind) {
   case SortKind::Numbers: {
     // Every key gets as many integer digits as the longest value needs, so that values of
@@ -70,35 +90,37 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
       if (values.back())
         width = std::max(width, values.back()->integerDigits.size());
     }
-    for (const auto &value : values)
-      keys.push_back(value ? keyOfNumber(*value, width) : std::string());
+    keys.reserve(column.size() * (width + kFractionDigits + 2));
+    for (std::size_t row = 0; row < values.size(); ++row)
+      add(row, [&](std::string &out) {
+        if (values[row])
+          appendNumberKey(*values[row], width, out);
+      });
     break;
   }
   case SortKind::Dates:
-    for (auto text : column)
-      keys.push_back(dateSortKey(text, locale));
+    keys.reserve(column.size() * 14);
+    for (std::size_t row = 0; row < column.size(); ++row)
+      add(row, [&](std::string &out) { appendDateKey(column[row], locale, out); });
     break;
   case SortKind::Texts:
-    for (auto text : column)
-      keys.push_back(lowerAscii(text));
+    for (std::size_t row = 0; row < column.size(); ++row)
+      add(row, [&](std::string &out) { appendLowerAscii(column[row], out); });
     break;
   }
-  // Sorting the keys together with their row numbers keeps each comparison in one place
-  // in memory, which matters for registers of many thousands of rows.
-  std::vector<std::pair<std::string, std::size_t>> items;
-  items.reserve(keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    items.emplace_back(std::move(keys[i]), i);
+  auto keyOf = [&](const Item &item) {
+    return std::string_view(keys).substr(item.offset, item.length);
+  };
   if (ascending)
     std::stable_sort(items.begin(), items.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+                     [&](const Item &a, const Item &b) { return keyOf(a) < keyOf(b); });
   else
     std::stable_sort(items.begin(), items.end(),
-                     [](const auto &a, const auto &b) { return b.first < a.first; });
+                     [&](const Item &a, const Item &b) { return keyOf(b) < keyOf(a); });
   std::vector<std::size_t> order;
   order.reserve(items.size());
   for (const auto &item : items)
-    order.push_back(item.second);
+    order.push_back(item.row);
   return order;
 }
 
