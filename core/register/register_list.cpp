@@ -66,7 +66,9 @@ void RegisterList::count(const RegisterRecord &record, RecordKind kind,
                          const RegisterOptions &options) {
   if (record.number.find_first_of("AC") != std::string::npos)
     raise(maxATMNo, without(record.number, "AC"));
-  if (kind == RecordKind::Deposit)
+  // A voided deposit keeps its number taken too, so the next deposit never repeats it (a
+  // repeated number would be voided along with it).
+  if (record.number.find('D') != std::string::npos)
     raise(maxDepNo, without(record.number, "D"));
   if (kind == RecordKind::Cheque || kind == RecordKind::Manual)
     if (auto cents = amountCents(record.amount, options.currencyMark, options.locale))

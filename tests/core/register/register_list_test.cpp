@@ -79,7 +79,9 @@ TEST(RegisterList, LoadsAFileOfTheWindowsProgram) {
 TEST(RegisterList, HighestNumbersOnlyRiseAndTotalsResetOnReload) {
   TempFolder data;
   data.write("Register.dat", "\"C09\",\"\",\"x (Manual) \",\"\",\"$ 1.00\"\r\n"
-                             "\"D12\",\"\",\"y (Deposit) \",\"\",\"$ 2.00\"\r\n");
+                             "\"D12\",\"\",\"y (Deposit) \",\"\",\"$ 2.00\"\r\n"
+                             "\"D15\",\"\",\"**VOID** (Edited: 1/2/2006)\",\"**VOID**\","
+                             "\"**VOID**\"\r\n");
   RegisterList list(data / "Register.dat");
   ScriptedPrompter prompter;
   list.searchTotal = 99;
@@ -88,7 +90,7 @@ TEST(RegisterList, HighestNumbersOnlyRiseAndTotalsResetOnReload) {
   data.write("Register.dat", "\"C03\",\"\",\"x (Manual) \",\"\",\"$ 1.00\"\r\n");
   list.RefillList({}, prompter);
   EXPECT_EQ(list.maxATMNo, "09");
-  EXPECT_EQ(list.maxDepNo, "12");
+  EXPECT_EQ(list.maxDepNo, "15");
   EXPECT_EQ(list.withdrawalTotal, 100);
   EXPECT_EQ(list.searchTotal, 0);
 }
