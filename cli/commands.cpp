@@ -19,6 +19,13 @@ const std::vector<Command> &commandTable() {
        runDate, true},
       {"qmp", "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo",
        runQmp, true},
+      {"register",
+       "register                      the register: kind, number, date, payee, memo, "
+       "amount; then total=",
+       runRegister, true},
+      {"balance", "balance                       the current balance as stored", runBalance, true},
+      {"payees", "payees                        the payee list: shown, payee, memo, amount",
+       runPayees, true},
   };
   return table;
 }
