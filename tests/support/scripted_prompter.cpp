@@ -32,4 +32,13 @@ std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   return request.defaultText;
 }
 
+app::PrintDialogAnswer ScriptedPrompter::printDialog(const app::PrintDialogRequest &request) {
+  printDialogs.push_back(request);
+  if (printDialogAnswers.empty())
+    return {false, request.deviceName};
+  auto answer = printDialogAnswers.front();
+  printDialogAnswers.pop_front();
+  return answer;
+}
+
 } // namespace qm::test

@@ -15,10 +15,13 @@ public:
   std::vector<app::MessageRequest> messages;
   std::vector<app::InputRequest> inputRequests;
   int beeps = 0;
+  std::deque<app::PrintDialogAnswer> printDialogAnswers; // when empty: the preset printer
+  std::vector<app::PrintDialogRequest> printDialogs;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
   void beep() override { ++beeps; }
+  app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }
