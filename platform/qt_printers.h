@@ -1,0 +1,35 @@
+#pragma once
+// The printers of the system: the CUPS queues through Qt Print Support, and the built-in
+// "Print to PDF" printer, which is always listed and writes each job to a PDF file of its
+// own.
+#include "core/layout/printer.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace qm::platform {
+
+struct PdfOutput {
+  std::filesystem::path folder;              // per user; default ~/Documents/Quillmark
+  std::optional<std::filesystem::path> file; // one named file instead (--pdf FILE)
+};
+
+// The folder of "Print to PDF": $QUILLMARK_PDF_DIR, else ~/Documents/Quillmark.
+std::filesystem::path defaultPdfFolder();
+
+class QtPrinterList : public layout::PrinterList {
+public:
+  explicit QtPrinterList(PdfOutput pdf) : pdf_(std::move(pdf)) {}
+  std::vector<layout::PrinterInfo> printers() override;
+  std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
+                                        const layout::PrintJobSetup &setup) override;
+
+private:
+  std::filesystem::path pdfFileFor(const layout::PrintJobSetup &setup) const;
+
+  PdfOutput pdf_;
+  std::map<std::string, std::string> queues_; // device name -> CUPS queue name
+};
+
+} // namespace qm::platform
