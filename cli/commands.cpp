@@ -6,6 +6,12 @@ const std::vector<Command> &commandTable() {
   static const std::vector<Command> table = {
       {"accounts", "accounts                      list the accounts as number<TAB>name",
        runAccounts, false},
+      {"settings", "settings [set KEY=VALUE...]    list the settings as Key=value, or change them",
+       runSettings, true},
+      {"encode", "encode --key KEY TEXT         the text encoded with the ID key", runEncode,
+       false},
+      {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
+       false},
   };
   return table;
 }

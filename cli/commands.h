@@ -5,5 +5,8 @@
 namespace qm::cli {
 
 int runAccounts(CliContext &context, const std::vector<std::string> &args);
+int runSettings(CliContext &context, const std::vector<std::string> &args);
+int runEncode(CliContext &context, const std::vector<std::string> &args);
+int runDecode(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -1,6 +1,7 @@
 #pragma once
 // Every question or notice a person sees goes through a Prompter. The desktop program
 // shows real dialogs; the command line answers from its --answer option; tests script it.
+#include <optional>
 #include <string>
 
 namespace qm::app {
@@ -56,6 +57,11 @@ public:
   // Where no dialog can be shown the preset printer is taken as chosen.
   virtual PrintDialogAnswer printDialog(const PrintDialogRequest &request) {
     return {false, request.deviceName};
+  }
+  // The password window (prompt and title as given): the text confirmed with OK, nothing
+  // for Cancel. Where no window can be shown the account stays locked.
+  virtual std::optional<std::string> askPassword(const InputRequest & /*request*/) {
+    return std::nullopt;
   }
 };
 

@@ -41,4 +41,13 @@ app::PrintDialogAnswer ScriptedPrompter::printDialog(const app::PrintDialogReque
   return answer;
 }
 
+std::optional<std::string> ScriptedPrompter::askPassword(const app::InputRequest &request) {
+  passwordRequests.push_back(request);
+  if (passwords.empty())
+    return std::nullopt;
+  auto text = passwords.front();
+  passwords.pop_front();
+  return text;
+}
+
 } // namespace qm::test

@@ -1,0 +1,49 @@
+#include "cli/commands.h"
+#include "cli/settings_loader.h"
+#include "core/settings/settings_file.h"
+
+#include <ostream>
+
+namespace qm::cli {
+
+// settings: every setting as Key=value. settings set KEY=VALUE...: assigns each as the
+// settings window would and saves the file (encoded when security is on).
+int runSettings(CliContext &context, const std::vector<std::string> &args) {
+  const bool setting = !args.empty() && args[0] == "set";
+  if (!args.empty() && (!setting || args.size() == 1))
+    return usageError(context, "settings takes no arguments, or: settings set KEY=VALUE...");
+  if (setting && !context.settingOverrides.empty())
+    return usageError(context, "settings set saves what it is given: use KEY=VALUE, not --set");
+
+  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  int status = kExitDone;
+  if (!loadSettingsForCommand(context, store, status))
+    return status;
+  if (!setting) {
+    for (const auto &line : settings::settingsListing(store))
+      *context.out << line << '\n';
+    return kExitDone;
+  }
+
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const auto eq = args[i].find('=');
+    if (eq == std::string::npos || eq == 0)
+      return usageError(context, "settings set takes KEY=VALUE, not '" + args[i] + "'");
+    const auto problem =
+        settings::assignByKey(store, args[i].substr(0, eq), args[i].substr(eq + 1));
+    if (!problem.empty())
+      return usageError(context, problem);
+  }
+  if (context.account.files.settings == app::AccountFiles::forNumber(0).settings)
+    return refuse(context, "No account is open: the template settings file " +
+                               context.account.files.settings + " is never changed.");
+  std::string error;
+  if (!settings::saveData(store, context.account.dataFolder, context.account.files.settings,
+                          &error)) {
+    *context.err << error << '\n';
+    return kExitIo;
+  }
+  return kExitDone;
+}
+
+} // namespace qm::cli

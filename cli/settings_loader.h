@@ -1,0 +1,20 @@
+#pragma once
+// Every command that needs the settings reads them through here: the open account's
+// settings file (the bare Default.dat when no account exists), the --set overrides, the
+// user's ID key and printer.set.
+#include "cli/cli_context.h"
+#include "core/settings/settings_store.h"
+
+#include <filesystem>
+
+namespace qm::cli {
+
+// The user's registry file: $XDG_CONFIG_HOME/Quillmark/registry.ini (~/.config when unset).
+std::filesystem::path registryFileForUser();
+
+// Loads into `store` (built on *context.prompter). On false the command must stop with
+// `exitStatus`: 2 for an unknown --set key, 1 when the file cannot be read or decoded (the
+// program's own message is on stderr).
+bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus);
+
+} // namespace qm::cli

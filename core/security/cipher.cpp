@@ -1,0 +1,124 @@
+#include "core/security/cipher.h"
+
+#include "core/io/cp1252.h"
+
+#include <array>
+#include <cstdio>
+
+namespace qm::security {
+namespace {
+
+struct CodeEntry {
+  char plain;       // a Windows-1252 byte
+  const char *code; // three printable characters: no blank, comma, quote, "~" or "\"
+  int keyPosition;  // 1..10
+};
+
+// FROZEN. Every installation must share these values: changing, adding, removing or
+// reordering any entry makes every encoded file written so far unreadable. Decoding
+// compares in this order.
+constexpr std::array<CodeEntry, 100> kCodeTable = {{
+    {'s', "f_S", 8},    {'L', "-+c", 10}, {'^', ":oc", 9},    {'@', "u/q", 10},
+    {'5', "RcP", 2},    {'.', "c*K", 2},  {'r', "3bk", 5},    {'K', "xCn", 4},
+    {'2', "AW}", 7},    {'n', "0Dz", 10}, {'_', "y*W", 4},    {'A', "Z]|", 1},
+    {'\xE1', ";P#", 8}, {'4', "pDs", 8},  {'{', "3%<", 6},    {'M', "T21", 3},
+    {'>', "zXA", 9},    {'%', "Oe&", 5},  {'x', "6ju", 7},    {'W', "9-B", 10},
+    {'l', "f'{", 3},    {'i', "167", 9},  {'V', "[-O", 5},    {'`', "D5.", 3},
+    {'~', "m$5", 2},    {'y', "7n+", 1},  {'+', "$)U", 5},    {'-', "7!/", 1},
+    {'[', "_t'", 6},    {'c', "0uB", 9},  {'g', "9Jq", 6},    {'e', "Vn4", 6},
+    {'0', "4hZ", 1},    {'1', "C^W", 10}, {'&', "s*3", 1},    {'F', "r6=", 5},
+    {')', "#;X", 4},    {'X', "4Ge", 2},  {'?', ".94", 4},    {'\xA5', "nYk", 3},
+    {'f', "'8s", 1},    {'h', "Z(u", 5},  {'7', ":_@", 2},    {'/', "V-Y", 4},
+    {'q', "xF/", 5},    {'6', ".0h", 8},  {'O', "3@.", 6},    {'3', "fls", 6},
+    {'\x80', "3S=", 9}, {'H', "'Kf", 9},  {'\xA3', "<]F", 7}, {'I', "dZs", 2},
+    {'B', "IY2", 7},    {'\\', "e#l", 2}, {'G', "cQ=", 1},    {'E', "yk)", 6},
+    {'p', "S10", 2},    {'w', "|S{", 1},  {'$', "#)0", 4},    {'*', "h1x", 9},
+    {'#', "Ko1", 1},    {'J', "R<F", 6},  {',', "NDk", 10},   {'Z', "yC}", 4},
+    {'!', "`o_", 10},   {'o', "UX:", 10}, {'d', ".|S", 3},    {':', "r}+", 2},
+    {'Q', "#`i", 4},    {'u', "??E", 1},  {'\xA2', "SeV", 9}, {'S', "WP>", 8},
+    {'t', "$S{", 9},    {'C', "/Q{", 7},  {'z', "nct", 4},    {';', "|]Z", 10},
+    {'<', ".d!", 10},   {'}', "c$%", 3},  {'P', "Z/7", 9},    {'"', "2$O", 4},
+    {']', "0?I", 3},    {'v', "kwO", 4},  {'R', "/_.", 5},    {'j', "H8}", 7},
+    {'9', ":<N", 2},    {'T', "d'!", 3},  {'D', "A2N", 1},    {'U', "bBU", 1},
+    {'(', "N1@", 2},    {'m', "Cyi", 2},  {'|', "_;v", 4},    {'8', "-G-", 3},
+    {'b', "a+Z", 4},    {'Y', ".+3", 2},  {' ', "GPG", 9},    {'N', "RDk", 6},
+    {'a', ")fp", 9},    {'\'', "jnX", 2}, {'=', "Su2", 9},    {'k', "NfZ", 8},
+}};
+
+// A character outside the table is written as "~", its Windows-1252 byte in two upper-case
+// hex digits and "~". No code starts with "~", so such a group never reads as a table
+// entry, and text made of table characters encodes exactly as it always has.
+constexpr char kEscapeMark = '~';
+
+std::string keyCharacter(std::string_view key, int position) {
+  const auto index = static_cast<std::size_t>(position - 1);
+  return index < key.size() ? std::string(1, key[index]) : std::string();
+}
+
+const CodeEntry *entryFor(char plain) {
+  for (const auto &entry : kCodeTable)
+    if (entry.plain == plain)
+      return &entry;
+  return nullptr;
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+// The byte of an escape group, or -1 when the group is not one.
+int escapedByte(std::string_view group) {
+  if (group.size() != 4 || group[0] != kEscapeMark || group[3] != kEscapeMark)
+    return -1;
+  const int high = hexValue(group[1]);
+  const int low = hexValue(group[2]);
+  return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+} // namespace
+
+std::string encodeText(std::string_view text, std::string_view key) {
+  // The key is digits in practice; it is taken in the same code page as the text.
+  const std::string plainKey = io::utf8ToCp1252(key);
+  std::string out;
+  for (const char c : io::utf8ToCp1252(text)) {
+    if (const auto *entry = entryFor(c)) {
+      out += entry->code;
+      out += keyCharacter(plainKey, entry->keyPosition);
+    } else {
+      char group[5];
+      std::snprintf(group, sizeof group, "%c%02X%c", kEscapeMark, static_cast<unsigned char>(c),
+                    kEscapeMark);
+      out += group;
+    }
+  }
+  return io::cp1252ToUtf8(out);
+}
+
+std::string decodeText(std::string_view text, std::string_view key) {
+  const std::string plainKey = io::utf8ToCp1252(key);
+  const std::string bytes = io::utf8ToCp1252(text);
+  std::string out;
+  for (std::size_t at = 0; at < bytes.size(); at += 4) {
+    const std::string_view group = std::string_view(bytes).substr(at, 4);
+    const CodeEntry *match = nullptr;
+    for (const auto &entry : kCodeTable)
+      if (group == std::string(entry.code) + keyCharacter(plainKey, entry.keyPosition)) {
+        match = &entry;
+        break;
+      }
+    if (match != nullptr)
+      out += match->plain;
+    else if (const int byte = escapedByte(group); byte >= 0)
+      out += static_cast<char>(byte);
+    else
+      out += group;
+  }
+  return io::cp1252ToUtf8(out);
+}
+
+} // namespace qm::security

@@ -1,0 +1,16 @@
+#pragma once
+// The substitution cipher of the encoded data files (settings, notes, balance). Each call
+// works on one value, so an encoded file keeps its line structure.
+#include <string>
+#include <string_view>
+
+namespace qm::security {
+
+// Text in and out is UTF-8. Every character the code table knows becomes four printable
+// characters: its code and the key's character at the entry's key position. Any other
+// character that a data file can hold becomes an escape group (see cipher.cpp), so
+// accented letters survive a round trip. Neither call fails on any input.
+std::string encodeText(std::string_view text, std::string_view key);
+std::string decodeText(std::string_view text, std::string_view key);
+
+} // namespace qm::security

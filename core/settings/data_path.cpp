@@ -1,0 +1,31 @@
+#include "core/settings/data_path.h"
+
+#include <cctype>
+
+namespace qm::settings {
+namespace fs = std::filesystem;
+
+std::string fullStoredName(std::string_view name, std::string_view dataFolder) {
+  if (name.empty() || name.find('\\') != std::string_view::npos)
+    return std::string(name);
+  return std::string(dataFolder) + "\\" + std::string(name);
+}
+
+fs::path resolveStoredName(std::string_view name, const fs::path &dataFolder) {
+  std::string text(name);
+  if (text.find('\\') == std::string::npos && text.find('/') == std::string::npos)
+    return dataFolder / text;
+  fs::path base;
+  if (text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+      text[2] == '\\') {
+    base = dataFolder / "drives" /
+           std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(text[0]))));
+    text = text.substr(3);
+  }
+  for (auto &c : text)
+    if (c == '\\')
+      c = '/';
+  return base.empty() ? fs::path(text) : base / text;
+}
+
+} // namespace qm::settings

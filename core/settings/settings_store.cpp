@@ -1,0 +1,447 @@
+#include "core/settings/settings_store.h"
+
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/security/messages.h"
+#include "core/settings/data_path.h"
+#include "core/settings/messages.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm::settings {
+namespace {
+
+using app::MsgIcon;
+
+std::string lowerCase(std::string text) {
+  for (auto &c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool isBlank(std::string_view text) {
+  return app::trimBlanks(text).empty();
+}
+
+bool isHeadingRow(int row) {
+  return row == 0 || row == 7 || row == 14 || row == 20;
+}
+bool isBlockFormat(int row) {
+  return row >= 15 && row <= 19;
+}
+
+constexpr std::string_view kCurrencyControls[] = {"txtCurrMark", "txtCurrSpl(0)", "txtCurrSpl(1)",
+                                                  "chkNoAnd"};
+constexpr std::string_view kCustomOnlyControls[] = {"chkFraSuff", "chkCurrSuff", "cboLang",
+                                                    "lblLang", "chkSpellFract"};
+constexpr std::string_view kPasswordControls[] = {"txtPassword", "txtPConfirm", "Label10",
+                                                  "Label14"};
+
+} // namespace
+
+const ControlSpec *findControl(std::string_view name) {
+  for (const auto &spec : kControls)
+    if (spec.name == name)
+      return &spec;
+  return nullptr;
+}
+
+const ControlSpec *findControlByFileKey(std::string_view fileKey) {
+  if (fileKey.empty())
+    return nullptr;
+  for (const auto &spec : kControls)
+    if (spec.fileKey == fileKey)
+      return &spec;
+  return nullptr;
+}
+
+std::string InflateStr(std::string_view daString) {
+  const auto blank = daString.find(' ');
+  if (blank == 1 || blank == 3)
+    return {};
+  std::string out;
+  for (const char c : daString) {
+    if (!out.empty())
+      out += ' ';
+    out += c;
+  }
+  const auto first = out.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return {};
+  return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol)
+    : prompter_(&prompter), localeCurrencySymbol_(std::move(currencySymbol)) {
+  // The settings window's state when it has just been loaded and no file has been read.
+  for (const auto &spec : kControls)
+    if (spec.kind == ControlKind::Option || spec.kind == ControlKind::List)
+      values_[std::string(spec.name)] = -1;
+  values_["Check20"] = 1;
+  values_["optAskPr"] = 0;
+  values_["cboLang"] = 0;
+  values_["cboDateF"] = dateFormatIndex;
+  texts_["txtBlockSpacing"] = "2.0";
+  texts_["txtFileport"] = std::string(msg::kDefaultFileport);
+  texts_["txtIDKey"] = "0";
+  captions_["chk2copies"] = "Print a carbon copy of each check";
+  for (auto control : {"cboPrinters", "lblPrinter1"})
+    disabled_.insert(control);
+  applyCurrency(true);
+  setDollarsCaption(internationalStyle == 1 ? "Pounds" : "Dollars");
+  showSecurityState();
+}
+
+int SettingsStore::check(std::string_view control) const {
+  const auto it = values_.find(control);
+  return it == values_.end() ? 0 : it->second;
+}
+
+int SettingsStore::index(std::string_view control) const {
+  const auto it = values_.find(control);
+  return it == values_.end() ? -1 : it->second;
+}
+
+std::string SettingsStore::text(std::string_view control) const {
+  if (control == "cboPrinters") {
+    const int selected = index(control);
+    return selected >= 0 && selected < static_cast<int>(printers_.size()) ? printers_[selected]
+                                                                          : std::string();
+  }
+  const auto it = texts_.find(control);
+  return it == texts_.end() ? std::string() : it->second;
+}
+
+std::string SettingsStore::caption(std::string_view control) const {
+  const auto it = captions_.find(control);
+  return it == captions_.end() ? std::string() : it->second;
+}
+
+void SettingsStore::setCaption(std::string_view control, std::string text) {
+  captions_[std::string(control)] = std::move(text);
+}
+
+void SettingsStore::setEnabled(std::string_view control, bool on) {
+  if (on)
+    disabled_.erase(std::string(control));
+  else
+    disabled_.insert(std::string(control));
+}
+
+void SettingsStore::setVisible(std::string_view control, bool on) {
+  if (on)
+    hidden_.erase(std::string(control));
+  else
+    hidden_.insert(std::string(control));
+}
+
+void SettingsStore::assign(std::string_view control, int value) {
+  values_[std::string(control)] = value;
+}
+
+void SettingsStore::setCheck(std::string_view control, int state) {
+  const auto *spec = findControl(control);
+  if (spec == nullptr || spec->kind != ControlKind::Check || state < 0 || state > 2)
+    return;
+  if (check(control) == state)
+    return;
+  assign(control, state);
+  onChanged(control);
+}
+
+void SettingsStore::setIndex(std::string_view control, int value) {
+  const auto *spec = findControl(control);
+  if (spec == nullptr || (spec->kind != ControlKind::Option && spec->kind != ControlKind::List))
+    return;
+  // A list index outside the list is refused, as the list itself refuses it.
+  const int size = control == "cboPrinters" ? static_cast<int>(printers_.size())
+                   : control == "cboDateF"  ? 22
+                   : control == "optCurr"   ? 2
+                                            : 3;
+  if (value < -1 || value >= size)
+    return;
+  if (index(control) == value)
+    return;
+  assign(control, value);
+  onChanged(control);
+}
+
+void SettingsStore::setText(std::string_view control, std::string value) {
+  if (control == "cboPrinters") {
+    const auto it = std::find(printers_.begin(), printers_.end(), value);
+    if (it != printers_.end())
+      setIndex(control, static_cast<int>(it - printers_.begin()));
+    return;
+  }
+  const auto *spec = findControl(control);
+  if (spec == nullptr || spec->kind != ControlKind::Text)
+    return;
+  if (text(control) == value)
+    return;
+  texts_[std::string(control)] = std::move(value);
+  onTextChanged(control);
+}
+
+void SettingsStore::setPrinterList(std::vector<std::string> deviceNames) {
+  printers_ = std::move(deviceNames);
+  assign("cboPrinters", printers_.empty() ? -1 : 0);
+}
+
+void SettingsStore::setDollarsCaption(std::string caption) {
+  dollarsCaption = std::move(caption);
+  view_->setMainLabel("lblDollars", dollarsCaption);
+}
+
+// The change handlers of the settings window and its security page.
+void SettingsStore::onChanged(std::string_view control) {
+  const int value = index(control);
+  if (control == "chkSecurity") {
+    showSecurityState();
+  } else if (control == "chkPassword") {
+    if (value == 0) {
+      setText("txtPassword", "");
+      setText("txtPConfirm", "");
+    } else if (value == 1 && !idKeyKnown) {
+      prompter_->message({std::string(security::msg::kIdKeyNotFound) +
+                              std::string(app::msg::kCrLf) +
+                              std::string(security::msg::kCreateKeyFirst),
+                          std::string(app::msg::kAppTitleSpaced), MsgIcon::Exclamation});
+      setCheck("chkPassword", 0);
+    } else {
+      showSecurityState();
+    }
+  } else if (control == "chk2Lines") {
+    if (value == 1) {
+      setCheck("chkNoFrac", 0);
+      setEnabled("chkNoFrac", false);
+    } else if (index("optCurr") == 0) {
+      setEnabled("chkNoFrac", true);
+    }
+  } else if (control == "chkNoFrac") {
+    if (value == 1)
+      setCheck("chk2Lines", 0);
+  } else if (control == "optCurr") {
+    const bool custom = value == 1;
+    if (value == 0)
+      applyCurrency(true);
+    for (auto name : kCurrencyControls)
+      setEnabled(name, custom);
+    for (auto name : kCustomOnlyControls) {
+      setVisible(name, custom);
+      setEnabled(name, true);
+    }
+    setEnabled("chkNoFrac", !custom);
+  } else if (control == "cboLang") {
+    wordLanguage = value;
+  } else if (control == "chkLZero") {
+    view_->refillDateFormats();
+  } else if (control == "cboDateF") {
+    int row = value;
+    if (isHeadingRow(row)) {
+      setIndex("cboDateF", row == 20 ? 19 : row + 1);
+      return;
+    }
+    if (isBlockFormat(row) && check("chkPartialDate") == 1) {
+      prompter_->message({std::string(msg::kBlockFormatWithPartial),
+                          std::string(app::msg::kAppTitle), MsgIcon::Information});
+      setIndex("cboDateF", 3);
+      return;
+    }
+    dateFormatIndex = row;
+    setEnabled("txtBlockSpacing", isBlockFormat(row));
+  } else if (control == "chkPartialDate") {
+    if (value == 1 && isBlockFormat(dateFormatIndex)) {
+      prompter_->message({std::string(msg::kPartialWithBlockFormat),
+                          std::string(app::msg::kAppTitle), MsgIcon::Information});
+      setCheck("chkPartialDate", 0);
+    } else if (value == 1) {
+      setVisible("chkPartialYear", true);
+    } else {
+      setVisible("chkPartialYear", false);
+      setCheck("chkPartialYear", 0);
+    }
+  } else if (control == "Check9") {
+    applyNotesSetting(value);
+  } else if (control == "Check17") {
+    applyQmpSetting(value);
+  } else if (control == "Check10") {
+    setVisible("cmdBColour", value == 0);
+    view_->drawRegisterSample();
+  } else if (control == "Check7") {
+    view_->drawRegisterSample();
+  } else if (control == "Check15") {
+    const bool enable = !enabled("Text13");
+    setEnabled("Text13", enable);
+    setEnabled("Command8", enable);
+  } else if (control == "chkRun") {
+    for (auto name : {"Command1", "cmdRunNow", "txtRun"})
+      setEnabled(name, value == 1);
+  } else if (control == "optAskPr") {
+    setEnabled("cboPrinters", value == 2);
+    setEnabled("lblPrinter1", value == 2);
+  } else if (control == "Check5") {
+    if (visible("Check5"))
+      applySignature(text("Text10"), value, dataFolder);
+  }
+}
+
+void SettingsStore::onTextChanged(std::string_view control) {
+  if (control == "txtIDKey" && !idKeyKnown && !isBlank(text("txtIDKey")))
+    setEnabled("cmdIDSet", true);
+}
+
+void SettingsStore::applyCurrency(bool noWarning) {
+  currencyMark = app::beforeNul(localeCurrencySymbol_ + '\0');
+  const int option = index("optCurr");
+  if (option == 0 && currencyMark != "$" && currencyMark != "£" && !noWarning) {
+    currencyMark = "$";
+    const std::string br(app::msg::kCrLf);
+    prompter_->message({std::string(msg::kCurrencyNotSupported) + br +
+                            std::string(msg::kCurrencyGoToLocale) + br +
+                            std::string(msg::kCurrencyEnterDetails) + br +
+                            std::string(msg::kCurrencyDefaultDollar),
+                        std::string(app::msg::kAppTitleSpaced), MsgIcon::Information});
+  }
+  if (currencyMark.empty())
+    currencyMark = text("txtCurrMark");
+  const std::string suffix = check("chkCurrSuff") == 1 ? "" : "s";
+  if (option == 1) {
+    internationalStyle = 1;
+    documentWord = "Cheque";
+    currencyMark = text("txtCurrMark");
+    setDollarsCaption(text("txtCurrSpl(0)") + suffix);
+    wordLanguage = index("cboLang");
+  } else if (option == 0) {
+    const bool dollar = currencyMark == "$";
+    internationalStyle = dollar ? 0 : 1;
+    documentWord = dollar ? "Check" : "Cheque";
+    setText("txtCurrMark", dollar ? "$" : "£");
+    setText("txtCurrSpl(0)", dollar ? "Dollar" : "Pound");
+    setText("txtCurrSpl(1)", dollar ? "cent" : "pence");
+    wordLanguage = 0;
+  }
+  setCaption("Label9", "Next " + lowerCase(documentWord) + "#");
+  setDollarsCaption(text("txtCurrSpl(0)") + suffix);
+  view_->setMainLabel("lblCurrMark", text("txtCurrMark"));
+  currencyName = lowerCase(text("txtCurrSpl(0)"));
+  fractionName = lowerCase(text("txtCurrSpl(1)"));
+}
+
+void SettingsStore::showSecurityState() {
+  setVisible("Frame4", check("chkSecurity") != 0);
+  setEnabled("chkPassword", check("chkSecurity") == 1);
+  showIdKeyState();
+}
+
+void SettingsStore::showIdKeyState() {
+  // A known key is shown locked (read-only, dark green): the window reads idKeyKnown.
+  setEnabled("cmdIDSet", !idKeyKnown);
+  setCaption("Label21", std::string(idKeyKnown ? security::msg::kWriteDownKey
+                                               : security::msg::kEnterUniqueKey));
+  if (check("chkPassword") != 1) {
+    for (auto name : kPasswordControls)
+      setEnabled(name, false);
+    setVisible("Label27", true);
+    setVisible("Label28", true);
+  } else if (idKeyKnown) {
+    for (auto name : kPasswordControls)
+      setEnabled(name, true);
+    setVisible("Label27", false);
+    setVisible("Label28", false);
+  }
+}
+
+void SettingsStore::idKeyLeft() {
+  const auto number = app::readsAsNumber(text("txtIDKey"));
+  std::string digits = number.integerDigits;
+  if (digits.size() < 10)
+    digits.insert(0, 10 - digits.size(), '0');
+  setText("txtIDKey", digits.substr(0, 10));
+}
+
+void SettingsStore::passwordLeft() {
+  if (text("txtPConfirm") != text("txtPassword"))
+    setText("txtPConfirm", "");
+}
+
+void SettingsStore::passwordConfirmLeft() {
+  prompter_->processEvents();
+  if (text("txtPConfirm") == text("txtPassword"))
+    return;
+  prompter_->message({std::string(security::msg::kPasswordMismatch),
+                      std::string(app::msg::kAppTitle), MsgIcon::Information});
+  setText("txtPassword", "");
+  setText("txtPConfirm", "");
+}
+
+bool SettingsStore::securityChecksPass() {
+  if (check("chkSecurity") != 1)
+    return true;
+  if (!idKeyKnown) {
+    prompter_->message({std::string(security::msg::kKeyRequired) + std::string(app::msg::kCrLf) +
+                            std::string(security::msg::kEnterAnyKey),
+                        std::string(app::msg::kAppTitleSpaced), MsgIcon::Exclamation});
+    return false;
+  }
+  if (text("txtPassword") != text("txtPConfirm")) {
+    prompter_->message({std::string(security::msg::kPasswordMismatch),
+                        std::string(app::msg::kAppTitle), MsgIcon::Information});
+    return false;
+  }
+  return true;
+}
+
+void SettingsStore::applySignature(const std::string &path, int flag, const std::string &folder) {
+  signatureReady = false;
+  texts_["Text10"] = path;
+  if (flag == 1) {
+    assign("Check5", 1);
+    for (auto name : {"Command3", "Text10", "Check8"})
+      setEnabled(name, true);
+    setVisible("Label2", true);
+    const auto file = resolveStoredName(fullStoredName(path, folder), folder);
+    if (!app::fileExists(file)) {
+      prompter_->message({std::string(msg::kSignatureNotFound), std::string(app::msg::kAppTitle),
+                          MsgIcon::Exclamation});
+      return;
+    }
+    if (view_->setPrintSignature(file) == PictureFit::Fits) {
+      signatureReady = true;
+      for (auto name : {"Frame3", "imgSign", "Label24"})
+        setVisible(name, true);
+      return;
+    }
+    for (auto name : {"Label24", "Frame3", "imgSign"})
+      setVisible(name, false);
+    view_->clearPrintSignature();
+    prompter_->message({std::string(msg::kSignatureTooLarge), std::string(app::msg::kAppTitle),
+                        MsgIcon::Exclamation});
+    return;
+  }
+  assign("Check5", 0);
+  setEnabled("Command3", false);
+  setEnabled("Text10", false);
+  for (auto name : {"Label2", "Label24", "Frame3", "imgSign"})
+    setVisible(name, false);
+  setCheck("Check8", 0);
+  setEnabled("Check8", false);
+  view_->clearPrintSignature();
+}
+
+void SettingsStore::applyNotesSetting(int n) {
+  assign("Check9", n == 1 ? 1 : 0);
+  setEnabled("chkRAdInfo", n == 1);
+  setEnabled("chkAskQMPNotes", n == 1);
+  view_->setNotesShown(n == 1);
+}
+
+void SettingsStore::applyQmpSetting(int n) {
+  assign("Check17", n == 1 ? 1 : 0);
+  for (auto name : {"Check20", "Frame2", "cbAddQPayee", "chkAskQMPNotes"})
+    setVisible(name, n == 1);
+  view_->setQmpTimer(n == 1);
+}
+
+} // namespace qm::settings

@@ -1,0 +1,55 @@
+#pragma once
+// What the settings store and its file reader do to other windows. The main window (and
+// the settings window for its pictures) implement it; until they exist, and on the command
+// line, nothing is shown and every call is a no-op.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qm::settings {
+
+enum class PictureFit { Fits, TooLarge, Unreadable };
+
+class SettingsView {
+public:
+  virtual ~SettingsView() = default;
+
+  virtual bool mainWindowVisible() const { return false; }
+  virtual bool settingsWindowVisible() const { return false; }
+
+  // A label of the main window: Label11, Label1, Label2, Label7, Label3, Label6 (owner and
+  // bank), CheckingNo, RoutingNo, ChkNo, Label9 (cheque numbers), lblCurrMark, lblDollars.
+  virtual void setMainLabel(std::string_view /*label*/, const std::string & /*text*/) {}
+  // "Quillmark -- " + name on the main window, " Settings - " + name on the settings window.
+  virtual void setAccountTitles(const std::string & /*accountName*/) {}
+  virtual void setTwoLineAmount(bool /*twoLines*/) {}
+  virtual void setNotesShown(bool /*shown*/) {}
+  virtual void setQmpTimer(bool /*on*/) {}
+  // The three colours changed: colour buttons, register sample, field colour.
+  virtual void colorsChanged() {}
+  virtual void drawRegisterSample() {}
+  virtual void refillDateFormats() {}
+
+  // Pictures. Each loads the file and tells whether it fits (3750 x 1000 twips at most).
+  virtual PictureFit setPrintSignature(const std::filesystem::path & /*file*/) {
+    return PictureFit::Fits;
+  }
+  virtual void clearPrintSignature() {}
+  virtual PictureFit setDisplaySignature(const std::filesystem::path & /*file*/) {
+    return PictureFit::Fits;
+  }
+  virtual void clearDisplaySignature() {}
+  virtual void setBackgroundPicture(const std::filesystem::path & /*file*/) {}
+  virtual void clearBackgroundPicture() {}
+
+  virtual void setCurrentPrinter(const std::string & /*deviceName*/) {}
+  virtual void clearDialogCancelled() {}
+
+  // Final steps of the reader: the amount box takes "9.00", "0.00", then `amount`; the
+  // cheque date is formatted again; the financial program may be started.
+  virtual void renewAmount(const std::string & /*amount*/) {}
+  virtual void reformatCheckDate() {}
+  virtual void startFinancialProgram() {}
+};
+
+} // namespace qm::settings
