@@ -12,6 +12,8 @@ const std::vector<Command> &commandTable() {
        false},
       {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
        false},
+      {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
+       true},
   };
   return table;
 }

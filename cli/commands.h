@@ -8,5 +8,6 @@ int runAccounts(CliContext &context, const std::vector<std::string> &args);
 int runSettings(CliContext &context, const std::vector<std::string> &args);
 int runEncode(CliContext &context, const std::vector<std::string> &args);
 int runDecode(CliContext &context, const std::vector<std::string> &args);
+int runSample(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

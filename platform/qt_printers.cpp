@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <cups/cups.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -113,6 +116,32 @@ std::string safePart(const std::string &text) {
 }
 
 } // namespace
+
+void ensureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  if (!display)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quillmark";
+  static char *argv[] = {name, nullptr};
+  static QGuiApplication application(argc, argv);
+}
+
+std::optional<layout::Picture> loadPicture(const fs::path &file) {
+  const QImage image(QString::fromStdString(file.string()));
+  if (image.isNull())
+    return std::nullopt;
+  auto twips = [](int pixels, int dotsPerMetre) {
+    const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0;
+    return std::lround(pixels * 1440.0 / dpi);
+  };
+  return layout::Picture{file, twips(image.width(), image.dotsPerMeterX()),
+                         twips(image.height(), image.dotsPerMeterY())};
+}
 
 fs::path defaultPdfFolder() {
   if (const char *dir = std::getenv("QUILLMARK_PDF_DIR"); dir != nullptr && *dir != '\0')

@@ -18,6 +18,13 @@ struct PdfOutput {
 // The folder of "Print to PDF": $QUILLMARK_PDF_DIR, else ~/Documents/Quillmark.
 std::filesystem::path defaultPdfFolder();
 
+// Printing measures fonts, which needs the Qt application object; the command line has
+// none until it prints. Without a display the offscreen platform is used.
+void ensureGuiApplication();
+
+// A picture file with its size in twips (at its own resolution, 96 dpi when it has none).
+std::optional<layout::Picture> loadPicture(const std::filesystem::path &file);
+
 class QtPrinterList : public layout::PrinterList {
 public:
   explicit QtPrinterList(PdfOutput pdf) : pdf_(std::move(pdf)) {}
