@@ -5,6 +5,7 @@
 #include "core/layout/messages.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace qm::layout {
@@ -71,19 +72,6 @@ const std::string kSampleWords1 = "Word Amount " + zs(73) + " ";
 const std::string kSampleWords2 = "WAmt Line2 " + zs(73) + " ";
 const std::string kSampleMemo = "Memo/account " + zs(46) + "o";
 
-// A drawing step that fails: reported (or skipped under prOpt5) by printToObject.
-template <typename Step> bool runStep(bool skipErrors, app::Prompter &prompter, Step &&step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception &error) {
-    if (skipErrors)
-      return true;
-    app::reportError(prompter, error.what(), msg::kProcPrintToDest);
-    return false;
-  }
-}
-
 } // namespace
 
 FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator) {
@@ -115,11 +103,8 @@ void ChequeRenderer::reloadDoc() {
   } catch (const std::exception &error) {
     app::reportError(prompter_,
                      std::string(error.what()) + " (" + printerDeviceName + ")\r\n" +
-                         "Please make sure that the driver is properly installed.   \r\n"
-                         "Go to Windows Printers folder and check the properties of the printer.  "
-                         " \r\nUninstalling your Printer, rebooting the System and reinstalling "
-                         "the Printer may solve this problem.   ",
-                     "LayoutEditor.ReloadDoc");
+                         std::string(msg::kDriverHelp),
+                     msg::kProcReloadDoc);
     return;
   }
   target_ = &pagePreview_;
@@ -266,11 +251,8 @@ void ChequeRenderer::drawSignature() {
 }
 
 void ChequeRenderer::printToObject() {
-  const bool skip = settings_.skipDrawingErrors;
-  auto step = [&](auto &&body) { return runStep(skip, prompter_, body); };
   Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
-
   if (printing) {
     record_.originX -= 288;
     record_.originY -= 288;
@@ -282,41 +264,63 @@ void ChequeRenderer::printToObject() {
   const long chequeWidth = std::lround(record_.checkWidth * 1440);
   const long chequeHeight = std::lround(record_.checkHeight * 1440);
 
-  const bool done =
-      (!sampleView || step([&] {
+  // In this order; each step is skipped or ends the drawing when it fails (prOpt5).
+  const std::function<void()> steps[] = {
+      [&] {
+        if (!sampleView)
+          return;
         target.drawRect(ox, oy, ox + chequeWidth, oy + chequeHeight);
         chequePicture_.drawRect(50, 50, chequeWidth, chequeHeight);
-      })) &&
-      step([&] {
+      },
+      [&] {
         target.setFont({record_.defaultFontName, inchesOf(record_.defaultFontSize, sep)});
         chequePicture_.setFont(target.font());
-      }) &&
-      (!settings_.crossCheck || step([&] {
+      },
+      [&] {
+        if (!settings_.crossCheck)
+          return;
         for (long d : {500, 510, 520, 750, 760, 770})
           target.drawLine(ox, oy + d, ox + d, oy, 3);
         chequePicture_.drawLine(0, 500, 500, 0, 2);
         chequePicture_.drawLine(0, 750, 750, 0, 2);
-      })) &&
-      (!settings_.printNotes || step([&] { drawNotes(); })) && step([&] { drawDate(); }) &&
-      (!settings_.partialYear || step([&] {
+      },
+      [&] {
+        if (settings_.printNotes)
+          drawNotes();
+      },
+      [&] { drawDate(); },
+      [&] {
+        if (!settings_.partialYear)
+          return;
         setFieldFont(FontRowId::Date);
-        const auto partial = box(Field::PartialYear);
-        draw(partial.x, box(Field::Date).y, padded(face_.partialYear));
-      })) &&
-      step([&] {
+        draw(box(Field::PartialYear).x, box(Field::Date).y, padded(face_.partialYear));
+      },
+      [&] {
         setFieldFont(FontRowId::Payee);
         const auto payee = box(Field::Payee);
         draw(payee.x, payee.y,
              padded(cutString(sampleView ? kSamplePayee : face_.payee, payee.limit - payee.x)));
-      }) &&
-      step([&] { drawWords(); }) && step([&] { drawAmount(); }) && step([&] {
+      },
+      [&] { drawWords(); },
+      [&] { drawAmount(); },
+      [&] {
         setFieldFont(FontRowId::Memo);
         const auto memo = box(Field::Memo);
         draw(memo.x, memo.y,
              padded(cutString((sampleView ? kSampleMemo : face_.memo) + " ", memo.limit - memo.x)));
-      }) &&
-      step([&] { drawSignature(); });
-  (void)done;
+      },
+      [&] { drawSignature(); },
+  };
+  for (const auto &step : steps) {
+    try {
+      step();
+    } catch (const std::exception &error) {
+      if (settings_.skipDrawingErrors)
+        continue;
+      app::reportError(prompter_, error.what(), msg::kProcPrintToDest);
+      return;
+    }
+  }
 }
 
 } // namespace qm::layout

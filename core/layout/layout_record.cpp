@@ -53,6 +53,19 @@ void LayoutRecord::computePortraitOrigin(char decimalSeparator) {
   originY = twipsOf(marginTop, decimalSeparator);
 }
 
+std::array<std::array<std::string, 4>, kFieldCount> showPositions(const LayoutRecord &record) {
+  std::array<std::array<std::string, 4>, kFieldCount> grid;
+  for (int i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<Field>(i);
+    const auto &position = record.positions[i];
+    const bool spaced = field == Field::WordAmount || field == Field::Notes;
+    grid[i] = {position.xStart, position.xEnd,
+               field == Field::PartialYear ? record.at(Field::Date).yPos : position.yPos,
+               spaced ? position.ySpace : std::string()};
+  }
+  return grid;
+}
+
 namespace {
 // Either mark reads as the decimal point, so a file written under another locale still
 // reads; the record itself keeps whatever text it holds.

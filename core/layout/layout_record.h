@@ -71,6 +71,11 @@ struct LayoutRecord {
   std::string orientationText() const { return landscape ? "Landscape" : "Portrait"; }
 };
 
+// ShowPositions: the editor's position grid, one row per field in the order of Field, the
+// columns X Start, X End, Y Pos and Y space. Partial year shows the Date's Y Pos; only Word
+// amount and Notes have a Y space.
+std::array<std::array<std::string, 4>, kFieldCount> showPositions(const LayoutRecord &record);
+
 // Inches as held in the record ("3.750" or "3,750") to thousandths of an inch.
 long thousandthsOf(const std::string &inches, char decimalSeparator);
 // Inches times 1440 plus `addTwips`, rounded half away from zero to whole twips.

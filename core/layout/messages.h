@@ -22,6 +22,12 @@ inline constexpr std::string_view kProcLoad = "Layout.Load: ";
 inline constexpr std::string_view kProcSave = "LayoutEditor.SaveData     \r\nLayout not saved.";
 inline constexpr std::string_view kProcPrintToDest = "LayoutEditor.PrintToDest";
 inline constexpr std::string_view kProcTrimString = "LayoutEditor.TrimString";
+inline constexpr std::string_view kProcReloadDoc = "LayoutEditor.ReloadDoc";
+inline constexpr std::string_view kDriverHelp =
+    "Please make sure that the driver is properly installed.   \r\n"
+    "Go to Windows Printers folder and check the properties of the printer.   \r\n"
+    "Uninstalling your Printer, rebooting the System and reinstalling the Printer may solve "
+    "this problem.   ";
 inline constexpr std::string_view kProcLoadPrinterDialog = "Program.LoadPrinterDialog";
 
 inline constexpr std::string_view kNoLayoutHead = " Layout file ";

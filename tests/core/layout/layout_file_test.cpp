@@ -210,6 +210,18 @@ TEST_F(LayoutFixture, ShortFileKeepsWhatItDoesNotReach) {
   EXPECT_EQ(record.at(Field::Date).yPos, "0.750");
 }
 
+TEST(LayoutGeometry, PositionGridShowsWhatTheEditorShows) {
+  LayoutRecord record;
+  record.setDefaultPositions();
+  record.at(Field::Date).yPos = "0.800";
+  record.at(Field::Payee).ySpace = "0.300"; // not a column of the Payee row
+  const auto grid = showPositions(record);
+  EXPECT_EQ(grid[1], (std::array<std::string, 4>{"4.925", "5.125", "0.800", ""}));
+  EXPECT_EQ(grid[2][3], "");
+  EXPECT_EQ(grid[4][3], "0.125");
+  EXPECT_EQ(grid[7], (std::array<std::string, 4>{"2.200", "3.500", "0.410", "0.125"}));
+}
+
 TEST(LayoutGeometry, InchesToTwipsRoundHalfAway) {
   EXPECT_EQ(twipsOf("3.750", '.', 25), 5425);
   EXPECT_EQ(twipsOf("0,750", ',', -180), 900);
