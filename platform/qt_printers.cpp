@@ -177,6 +177,22 @@ std::vector<PrinterInfo> QtPrinterList::printers() {
   return list;
 }
 
+std::string QtPrinterList::queueOf(const std::string &deviceName) {
+  if (queues_.empty())
+    printers();
+  const auto found = queues_.find(deviceName);
+  return found == queues_.end() ? std::string() : found->second;
+}
+
+std::string QtPrinterList::deviceNameOf(const std::string &queue) {
+  if (queues_.empty())
+    printers();
+  for (const auto &[device, name] : queues_)
+    if (name == queue)
+      return device;
+  return queue;
+}
+
 fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
   if (pdf_.file)
     return *pdf_.file;

@@ -32,6 +32,10 @@ public:
   std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
                                         const layout::PrintJobSetup &setup) override;
 
+  // The CUPS queue of a device name ("" for "Print to PDF" and unknown names), and back.
+  std::string queueOf(const std::string &deviceName);
+  std::string deviceNameOf(const std::string &queue);
+
 private:
   std::filesystem::path pdfFileFor(const layout::PrintJobSetup &setup) const;
 

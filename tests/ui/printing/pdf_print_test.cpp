@@ -7,8 +7,8 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ui/printing/test_application.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +18,6 @@
 using namespace qm::layout;
 
 namespace {
-
-QGuiApplication &application() {
-  static int argc = 1;
-  static char name[] = "ui_printing_tests";
-  static char *argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 struct Word {
   double x, y;
@@ -58,7 +50,7 @@ struct PdfPrint : ::testing::Test {
   PrintState state;
 
   void SetUp() override {
-    application();
+    qm::test::ensureApplication();
     record.setDefaultPositions();
     record.setDefaultFonts();
     record.marginTop = "5.000";
