@@ -58,7 +58,7 @@ void chequeToPdf(benchmark::State &state) {
   ChequeRenderer renderer(cheque.record, cheque.face, cheque.settings, preview, picture, prompter);
   qm::platform::QtPrinterList printers({folder, folder / "cheque.pdf"});
   PrintState printState;
-  printState.current = defaultPrinter(printers.printers());
+  printState.current = printers.printers().back(); // "Print to PDF"
   PrintJobContext job{renderer, cheque.record, printers, printState, {},
                       folder,   "Layout.dat",  prompter, "1001",     {}};
   for (auto _ : state)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -64,7 +65,7 @@ struct PdfPrint : ::testing::Test {
 
   std::string print(const std::string &name) {
     qm::platform::QtPrinterList printers({data.path(), data / name});
-    state.current = defaultPrinter(printers.printers());
+    state.current = printers.printers().back(); // "Print to PDF", never a real printer
     PrintJobContext context{renderer,    record,       printers, state,  {},
                             data.path(), "Layout.dat", prompter, "1001", {}};
     EXPECT_TRUE(actualPrint(context)) << prompter.lastText();
@@ -110,7 +111,7 @@ TEST_F(PdfPrint, SampleTextsArePrinted) {
 TEST_F(PdfPrint, AnUnwritableFileIsAFailedJob) {
   data.write("blocked", "");
   qm::platform::QtPrinterList printers({data.path(), data / "blocked" / "x.pdf"});
-  state.current = defaultPrinter(printers.printers());
+  state.current = printers.printers().back(); // "Print to PDF", never a real printer
   PrintJobContext context{renderer,    record,       printers, state,  {},
                           data.path(), "Layout.dat", prompter, "1001", {}};
   EXPECT_FALSE(actualPrint(context));
@@ -122,6 +123,7 @@ TEST_F(PdfPrint, EachPdfJobGetsItsOwnFile) {
   qm::platform::QtPrinterList printers({data / "out", std::nullopt});
   const auto list = printers.printers();
   EXPECT_EQ(list.back().deviceName, "Print to PDF");
+  EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto &p) { return p.isDefault; }), 1);
   state.current = list.back();
   PrintJobContext context{renderer,    record,       printers, state,   {},
                           data.path(), "Layout.dat", prompter, "10/01", {}};
