@@ -19,7 +19,7 @@ namespace {
 
 // The items in file order, lines 2 to 35 (line 1 is the header); orientation is line 3
 // and is handled apart.
-std::vector<std::string *> numberItems(LayoutRecord &r) {
+std::vector<std::string *> fileItems(LayoutRecord &r) {
   auto &date = r.at(Field::Date);
   auto &payee = r.at(Field::Payee);
   auto &amount = r.at(Field::Amount);
@@ -191,7 +191,7 @@ LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBac
     return LoadResult::Failed;
   }
   // Items past the end of a short file keep what the record held.
-  auto items = numberItems(record);
+  auto items = fileItems(record);
   std::optional<std::string> orientation;
   for (std::size_t i = 0; i < items.size() && i + 1 < lines->size(); ++i) {
     const auto value = item((*lines)[i + 1]);
@@ -222,7 +222,7 @@ std::vector<std::string> layoutFileLines(const LayoutRecord &source) {
   if (record.defaultFontSize.empty())
     record.defaultFontSize = "10";
   std::vector<std::string> lines{quoted(headerLine())};
-  for (auto *value : numberItems(record))
+  for (auto *value : fileItems(record))
     lines.push_back(quoted(value == nullptr ? (record.landscape ? "1" : "0") : *value));
   return lines;
 }
