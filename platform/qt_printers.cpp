@@ -128,7 +128,8 @@ void ensureGuiApplication() {
   static int argc = 1;
   static char name[] = "quillmark";
   static char *argv[] = {name, nullptr};
-  static QGuiApplication application(argc, argv);
+  // Lives until the process ends; destroying it among the statics at exit is unsafe.
+  new QGuiApplication(argc, argv);
 }
 
 std::optional<layout::Picture> loadPicture(const fs::path &file) {
