@@ -40,3 +40,32 @@ TEST(SampleCommand, RefusalsSayWhy) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SampleCommand, AccountLayoutAndChequeSize) {
+  TempFolder data;
+  data.write("Accounts.dat", "\"1\",\"Home\"\r\n");
+  ASSERT_EQ(quillmark(data, {"accounts"}).status, 0); // seeds the templates
+  data.write("Default1.dat", data.read("Default.dat"));
+  data.write("Layout1.dat", data.read("Layout.dat"));
+
+  // An account's settings without a cheque size: asked once, then kept in its file.
+  auto result = quillmark(data, {"--answer", "no", "sample", "--pdf", (data / "a.pdf").string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.err.find("Your Default1.dat file is outdated."), std::string::npos);
+  EXPECT_NE(data.read("Default1.dat").find("Size=6 x 2.75\r\n"), std::string::npos);
+  result = quillmark(data, {"sample", "--pdf", (data / "b.pdf").string()});
+  EXPECT_EQ(result.err.find("outdated"), std::string::npos) << result.err;
+
+  // Without its layout file the account prints nothing.
+  std::filesystem::remove(data / "Layout1.dat");
+  result = quillmark(data, {"sample", "--pdf", (data / "c.pdf").string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("Layout file Layout1.dat not found -- using defaults."),
+            std::string::npos);
+  EXPECT_NE(result.err.find(" Layout file Layout1.dat does not exist."), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(data / "c.pdf"));
+}
+
+} // namespace
