@@ -131,6 +131,7 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
   context.in = &env.in;
   context.out = &env.out;
   context.err = &env.err;
+  context.print = env.print;
 
   ParsedLine line;
   if (auto problem = parseLine(args, line))

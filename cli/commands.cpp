@@ -26,6 +26,8 @@ const std::vector<Command> &commandTable() {
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees", "payees                        the payee list: shown, payee, memo, amount",
        runPayees, true},
+      {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
+       true},
   };
   return table;
 }

@@ -29,6 +29,22 @@ struct InputRequest {
   bool cancelIsDefault = false;
 };
 
+// The system print dialog, preset with the current printer.
+struct PrintDialogRequest {
+  int flags = 0;
+  std::string deviceName;
+  std::string driverName;
+  std::string port;
+  bool landscape = true;
+  bool duplex = false;
+  int copies = 1;
+};
+
+struct PrintDialogAnswer {
+  bool cancelled = false;
+  std::string deviceName; // the printer chosen
+};
+
 class Prompter {
 public:
   virtual ~Prompter() = default;
@@ -38,6 +54,10 @@ public:
   virtual void beep() {}
   // Lets pending window events run; nothing to do where there are no windows.
   virtual void processEvents() {}
+  // Where no dialog can be shown the preset printer is taken as chosen.
+  virtual PrintDialogAnswer printDialog(const PrintDialogRequest &request) {
+    return {false, request.deviceName};
+  }
   // The password window (prompt and title as given): the text confirmed with OK, nothing
   // for Cancel. Where no window can be shown the account stays locked.
   virtual std::optional<std::string> askPassword(const InputRequest & /*request*/) {
