@@ -40,6 +40,14 @@ struct PrintDialogRequest {
   int copies = 1;
 };
 
+// frmConfirm, shown after a cheque went to the printer.
+struct ConfirmPrintRequest {
+  std::string title;    // "Data sent to:  " and the printer
+  std::string payee;    // Label2, cut to 35 characters and "..."
+  std::string question; // Label3
+  std::string number;   // Label4, the number with a blank either side
+};
+
 struct PrintDialogAnswer {
   bool cancelled = false;
   std::string deviceName; // the printer chosen
@@ -67,6 +75,12 @@ public:
   virtual std::string browseForFolder(const std::string &title) {
     (void)title;
     return {};
+  }
+  // The confirmation: Yes (printed correctly, the default), No (misprinted) or Cancel.
+  // Without a window of its own it is a Yes/No/Cancel question.
+  virtual MsgAnswer confirmPrint(const ConfirmPrintRequest &request) {
+    return message({request.question + "\r\nPayee: " + request.payee + "\r\nNumber:" + request.number,
+                    request.title, MsgIcon::Question, MsgButtons::YesNoCancel, 0});
   }
 };
 
