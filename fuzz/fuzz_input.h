@@ -1,12 +1,16 @@
 #pragma once
 // Helpers shared by the fuzz programs.
+#include "core/app/prompter.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unistd.h>
 
 namespace qm::fuzz {
@@ -36,10 +40,41 @@ inline std::filesystem::path scratchFile(std::string_view bytes, const char *nam
   return path;
 }
 
-// A property that does not hold is a bug: stop the run so the input is kept.
-inline void require(bool condition) {
-  if (!condition)
-    std::abort();
+// Splits the input at its first NUL: two files (or a key and a text) from one input.
+inline std::pair<std::string_view, std::string_view> splitAtNul(std::string_view text) {
+  const auto at = text.find('\0');
+  if (at == std::string_view::npos)
+    return {text, {}};
+  return {text.substr(0, at), text.substr(at + 1)};
+}
+
+// Answers every question the way that ends it: No, Cancel, the default text. A fuzz run
+// must never wait on a question, nor retry a failing step for ever.
+class DecliningPrompter : public app::Prompter {
+public:
+  app::MsgAnswer message(const app::MessageRequest &request) override {
+    switch (request.buttons) {
+    case app::MsgButtons::Ok:
+      return app::MsgAnswer::Ok;
+    case app::MsgButtons::YesNo:
+      return app::MsgAnswer::No;
+    case app::MsgButtons::AbortRetryIgnore:
+      return app::MsgAnswer::Ignore;
+    default:
+      return app::MsgAnswer::Cancel;
+    }
+  }
+  std::string askInput(const app::InputRequest &request) override { return request.defaultText; }
+};
+
+// A property that does not hold is a bug: stop the run so the input is kept, and say
+// which property it was.
+inline void require(bool condition, const char *file = __builtin_FILE(),
+                    int line = __builtin_LINE()) {
+  if (condition)
+    return;
+  std::fprintf(stderr, "property failed at %s:%d\n", file, line);
+  std::abort();
 }
 
 } // namespace qm::fuzz

@@ -140,8 +140,22 @@ bool appendBytes(const fs::path &path, std::string_view bytes, std::string *erro
   return true;
 }
 
+namespace {
+// A file whose last line has no line end (a copy cut short, a write killed half-way)
+// would glue the new line onto it and lose both: such a file gets its line end first.
+bool endsMidLine(const fs::path &path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() <= 0)
+    return false;
+  in.seekg(-1, std::ios::end);
+  const int last = in.get();
+  return last != '\n' && last != '\r';
+}
+} // namespace
+
 bool appendTextLine(const fs::path &path, std::string_view line, std::string *error) {
-  return appendBytes(path, utf8ToCp1252(line) + "\r\n", error);
+  const std::string lead = endsMidLine(path) ? "\r\n" : "";
+  return appendBytes(path, lead + utf8ToCp1252(line) + "\r\n", error);
 }
 
 bool ensureFileExists(const fs::path &path, std::string *error) {

@@ -33,6 +33,7 @@ bool rewriteTextLines(const std::filesystem::path &path, const std::vector<std::
 // Appends and flushes before returning; creates the file when it is missing.
 bool appendBytes(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
+// A line of its own even when the file's last line lacks its line end.
 bool appendTextLine(const std::filesystem::path &path, std::string_view line,
                     std::string *error = nullptr);
 

@@ -63,7 +63,8 @@ std::string InflateStr(std::string_view daString) {
     return {};
   std::string out;
   for (const char c : daString) {
-    if (!out.empty())
+    // A blank between characters, never inside one (a UTF-8 continuation byte).
+    if (!out.empty() && (static_cast<unsigned char>(c) & 0xC0) != 0x80)
       out += ' ';
     out += c;
   }

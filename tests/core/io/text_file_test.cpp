@@ -66,3 +66,19 @@ TEST(AppendTextLine, AppendsEncodedLinesAndCreatesTheFile) {
   ASSERT_TRUE(appendTextLine(dir / "r.dat", "two"));
   EXPECT_EQ(dir.read("r.dat"), "\"1\",\"Zo\xEB\"\r\ntwo\r\n");
 }
+
+TEST(AppendTextLine, StartsItsOwnLineWhenTheLastLineHasNoLineEnd) {
+  struct {
+    const char *before, *after;
+  } cases[] = {{"", "new\r\n"},
+               {"\"D05t\"o,\"", "\"D05t\"o,\"\r\nnew\r\n"},
+               {"old\r", "old\rnew\r\n"},
+               {"old\n", "old\nnew\r\n"},
+               {"old\r\n", "old\r\nnew\r\n"}};
+  for (const auto &c : cases) {
+    TempFolder dir;
+    dir.write("r.dat", c.before);
+    ASSERT_TRUE(appendTextLine(dir / "r.dat", "new"));
+    EXPECT_EQ(dir.read("r.dat"), c.after) << c.before;
+  }
+}

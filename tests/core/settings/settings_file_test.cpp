@@ -80,7 +80,8 @@ TEST(SettingsFile, LineValueAndInflateStr) {
   struct {
     const char *text, *spaced;
   } spaced[] = {{"1001", "1 0 0 1"},    {"", ""},  {"1 0 0 1", ""}, {"123 4", ""},
-                {"12 34", "1 2   3 4"}, {"7", "7"}};
+                {"12 34", "1 2   3 4"}, {"7", "7"},
+                {"10\u00aa2", "1 0 \u00aa 2"}};
   for (const auto &c : spaced)
     EXPECT_EQ(InflateStr(c.text), c.spaced) << c.text;
 }
@@ -108,6 +109,17 @@ TEST(SettingsFile, PlainAndEncodedFixturesReadTheSameAndWriteBackByteForByte) {
         "BankCSZ=Montréal, QC H2X 1Y4", "Size=8,25 x 3", "CurrSymbol=€", "Language=2",
         "SpellFract=1", "Printer=Office Laser", "NoAutoComplete=0"})
     EXPECT_NE(std::find(listing.begin(), listing.end(), expected), listing.end()) << expected;
+}
+
+// Found by fuzzing: spacing split the two bytes of "ª", so every save changed the line.
+TEST(SettingsFile, SpacedNumbersWithAccentedLettersSurviveSaveAndLoad) {
+  Harness first;
+  ASSERT_EQ(first.load(plainWith({{"NextCheck", "NextCheck=1 0 \xAA 2"}})), LoadOutcome::Loaded);
+  const auto saved = first.save();
+  Harness again;
+  ASSERT_EQ(again.load(saved), LoadOutcome::Loaded);
+  EXPECT_EQ(again.store.text("Text9"), first.store.text("Text9"));
+  EXPECT_EQ(again.save(), saved);
 }
 
 TEST(SettingsFile, ReaderEdgeCases) {

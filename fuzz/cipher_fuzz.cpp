@@ -1,0 +1,19 @@
+// decodeText takes any text with any key; any text of a data file (Windows-1252) survives
+// encodeText and decodeText with the same key of ten characters or more (the code table
+// uses key positions 1 to 10).
+#include "core/io/cp1252.h"
+#include "core/security/cipher.h"
+#include "fuzz/fuzz_input.h"
+
+using namespace qm::security;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const auto [keyBytes, textBytes] = qm::fuzz::splitAtNul(qm::fuzz::asText(data, size));
+  const std::string key = qm::io::cp1252ToUtf8(keyBytes);
+  const std::string text = qm::io::cp1252ToUtf8(textBytes);
+  decodeText(qm::fuzz::asText(data, size), key);
+  decodeText(text, key);
+  if (keyBytes.size() >= 10)
+    qm::fuzz::require(decodeText(encodeText(text, key), key) == text);
+  return 0;
+}

@@ -1,0 +1,195 @@
+// Bad input at the edges: every command with missing, empty, long, huge and non-UTF-8
+// arguments, and every command that reads a data file with that file empty, binary, cut
+// before its last line end, or holding lines of 100,000 characters. Each run ends in time
+// with a status the program gives (0 done, 1 refused, 2 usage, 3 input/output) and a
+// message when it did not do the work: never a crash, a sanitizer report or a hang.
+#include "tests/cli/cli_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qm::test;
+
+namespace {
+
+constexpr const char *kPlaceholder = "@";
+constexpr const char *kTimeLimit = "60";
+
+// Runs quillmark under `timeout`, which answers 124 when the run hangs.
+ProgramResult guarded(const TempFolder &data, const std::vector<std::string> &args) {
+  std::vector<std::string> line = {"--kill-after=5", kTimeLimit, QM_BINARY, "--data-dir",
+                                   data.path().string()};
+  line.insert(line.end(), args.begin(), args.end());
+  return runProgram("/usr/bin/timeout", line, {{"QT_QPA_PLATFORM", "offscreen"}});
+}
+
+std::string shown(const std::vector<std::string> &args) {
+  std::string text;
+  for (const auto &arg : args)
+    text += " " + (arg.size() > 40 ? arg.substr(0, 20) + "...(" + std::to_string(arg.size()) + ")"
+                                   : arg);
+  return text;
+}
+
+void expectHandled(const ProgramResult &result, const std::vector<std::string> &args) {
+  EXPECT_NE(result.status, 124) << "hung:" << shown(args);
+  EXPECT_TRUE(result.status >= 0 && result.status <= 3)
+      << "status " << result.status << ":" << shown(args) << "\n"
+      << result.err.substr(0, 4000);
+  if (result.status != 0)
+    EXPECT_FALSE(result.err.empty()) << "no message:" << shown(args);
+}
+
+// The argument kinds put where a template holds "@". Linux takes at most 128 KiB in one
+// argument, so the megabyte comes as eleven arguments of at most 100,000 bytes.
+struct ArgumentKind {
+  const char *name;
+  std::vector<std::string> values; // none: the argument is left out
+};
+
+const std::vector<ArgumentKind> &argumentKinds() {
+  static const std::vector<ArgumentKind> kinds = [] {
+    std::vector<std::string> huge(10, std::string(100000, '9'));
+    huge.push_back(std::string(48576, 'x'));
+    return std::vector<ArgumentKind>{
+        {"missing", {}},
+        {"empty", {""}},
+        {"long", {std::string(100000, '9')}},
+        {"long text", {std::string(50000, 'a') + std::string(50000, '"')}},
+        {"huge", huge},
+        {"non-UTF-8", {"\xFF\xFE\x80 caf\xE9 \xC3("}},
+    };
+  }();
+  return kinds;
+}
+
+void runTemplates(const std::vector<std::vector<std::string>> &templates) {
+  for (const auto &pattern : templates)
+    for (const auto &kind : argumentKinds()) {
+      TempFolder data;
+      std::vector<std::string> args;
+      for (const auto &arg : pattern) {
+        if (arg == kPlaceholder)
+          args.insert(args.end(), kind.values.begin(), kind.values.end());
+        else
+          args.push_back(arg);
+      }
+      SCOPED_TRACE(kind.name);
+      expectHandled(guarded(data, args), args);
+    }
+}
+
+} // namespace
+
+TEST(EdgeInput, GlobalOptions) {
+  runTemplates({{kPlaceholder},
+                {"--data-dir", kPlaceholder, "settings"},
+                {"--account", kPlaceholder, "register"},
+                {"--locale", kPlaceholder, "words", "1"},
+                {"--today", kPlaceholder, "date", "1/2/2026"},
+                {"--set", kPlaceholder, "settings"},
+                {"--set", std::string("CheckingName=") + kPlaceholder, "settings"},
+                {"--answer", kPlaceholder, "balance"}});
+}
+
+TEST(EdgeInput, AccountsAndSettingsCommands) {
+  runTemplates({{"accounts", kPlaceholder},
+                {"accounts", "add", kPlaceholder},
+                {"accounts", "add", "Shop", "--size", kPlaceholder},
+                {"accounts", "delete", kPlaceholder, "--yes"},
+                {"settings", kPlaceholder},
+                {"settings", "set", kPlaceholder},
+                {"settings", "set", std::string("CheckingName=") + kPlaceholder},
+                {"settings", "set", std::string("NextCheck=") + kPlaceholder},
+                {"settings", "set", std::string(kPlaceholder) + "=1"}});
+}
+
+TEST(EdgeInput, TextCommands) {
+  runTemplates({{"encode", "--key", kPlaceholder, "text"},
+                {"encode", "--key", "4815162342", kPlaceholder},
+                {"decode", "--key", "4815162342", kPlaceholder},
+                {"words", kPlaceholder},
+                {"date", kPlaceholder}});
+}
+
+TEST(EdgeInput, FileCommands) {
+  runTemplates({{"qmp", kPlaceholder},
+                {"register", kPlaceholder},
+                {"balance", kPlaceholder},
+                {"payees", kPlaceholder},
+                {"sample", "--printer", kPlaceholder},
+                {"sample", "--pdf", kPlaceholder}});
+}
+
+namespace {
+
+// A data file in each bad shape; `whole` is a good file of its kind.
+std::vector<std::pair<const char *, std::string>> badShapes(const std::string &whole) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i)
+    binary += static_cast<char>((i * 7919) % 256);
+  std::string cut = whole;
+  while (!cut.empty() && (cut.back() == '\n' || cut.back() == '\r'))
+    cut.pop_back();
+  const std::string longField(100000, 'x');
+  const std::string longLines = "\"" + longField + "\",\"" + longField + "\"\r\n" + longField +
+                                "\r\n" + std::string(100000, ',') + "\r\n" + whole;
+  return {{"empty", ""}, {"binary", binary}, {"no last line end", cut}, {"long lines", longLines}};
+}
+
+struct DataFileCase {
+  const char *file;
+  std::string whole;
+  // "@" stands for the file's path, "@pdf" for a PDF file in the data folder.
+  std::vector<std::vector<std::string>> commands;
+};
+
+void runDataFileCases(const std::vector<DataFileCase> &cases) {
+  for (const auto &c : cases)
+    for (const auto &[shape, bytes] : badShapes(c.whole)) {
+      SCOPED_TRACE(std::string(c.file) + ", " + shape);
+      for (auto args : c.commands) {
+        TempFolder data;
+        ASSERT_EQ(guarded(data, {"settings"}).status, 0); // seeds the folder
+        data.write(c.file, bytes);
+        for (auto &arg : args)
+          if (arg == kPlaceholder)
+            arg = (data / c.file).string();
+          else if (arg == "@pdf")
+            arg = (data / "sample.pdf").string();
+        expectHandled(guarded(data, args), args);
+      }
+    }
+}
+
+} // namespace
+
+TEST(EdgeInput, SettingsAndAccountsFiles) {
+  TempFolder seeded;
+  ASSERT_EQ(guarded(seeded, {"settings"}).status, 0);
+  runDataFileCases(
+      {{"Default.dat", seeded.read("Default.dat"), {{"settings"}, {"words", "12.50"}, {"register"}}},
+       {"Accounts.dat",
+        "\"1\",\"Home\"\r\n\"2\",\"Shop, Ltd\"\r\n",
+        {{"accounts"}, {"settings"}}}});
+}
+
+TEST(EdgeInput, LayoutFiles) {
+  TempFolder seeded;
+  ASSERT_EQ(guarded(seeded, {"settings"}).status, 0);
+  runDataFileCases({{"Layout.dat", seeded.read("Layout.dat"), {{"sample", "--pdf", "@pdf"}}},
+                    {"Fonts.dat", seeded.read("Fonts.dat"), {{"sample", "--pdf", "@pdf"}}}});
+}
+
+TEST(EdgeInput, RegisterBalanceAndPayeeFiles) {
+  runDataFileCases(
+      {{"Register.dat",
+        "\"1001\",\"1/5/2006\",\"ACME Corp\",\"Acct 7\",\"$ 1,234.50\"\r\n"
+        "\"D05\",\"1/8/2006\",\"Payroll (Deposit) \",\"salary\",\"$ 2,000.00\"\r\n",
+        {{"register"}}},
+       {"Balance.dat", "Balance=1,234.56\r\n", {{"balance"}}},
+       {"FPayee.dat", "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
+       {"CPayee.dat", "\"\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
+       {"capture.prn", fixture("qmp_three_cheques.prn"), {{"qmp", kPlaceholder}}}});
+}
