@@ -77,9 +77,9 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.memo = args.memo;
   entry.face.notes = args.notes;
   const auto today = context.clock->today();
-  const auto dated = text::setCheckDate(args.date.value_or(app::shortDateText(today, context.locale)),
-                                        entry.dateFields, text::dateOptionsFrom(store),
-                                        context.locale, today);
+  const auto dated =
+      text::setCheckDate(args.date.value_or(app::shortDateText(today, context.locale)),
+                         entry.dateFields, text::dateOptionsFrom(store), context.locale, today);
   if (dated.error)
     *context.err << *dated.error << '\n';
   entry.dateFields = dated.fields;
@@ -89,7 +89,8 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   // Leaving the amount box writes the amount with group separators and two decimals.
   const auto value = app::readAmount(entry.face.amountText, context.locale);
   if (!value.negative)
-    cheque::setAmountText(entry, app::formatNumber(value, app::NumberPattern::Grouped2, context.locale),
+    cheque::setAmountText(entry,
+                          app::formatNumber(value, app::NumberPattern::Grouped2, context.locale),
                           flow.amountBoxSettings(), *context.prompter);
 }
 
@@ -102,7 +103,8 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   if (!parseArgs(args, printArgs))
     return usageError(context, kUsage);
   if (context.account.number == 0)
-    return refuse(context, "No account to book the cheque in: add one with 'quillmark accounts add NAME'.");
+    return refuse(context,
+                  "No account to book the cheque in: add one with 'quillmark accounts add NAME'.");
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 

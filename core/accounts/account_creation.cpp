@@ -58,7 +58,8 @@ bool copyTemplatesAndCreateFiles(const fs::path &folder, const app::AccountFiles
       error = "Cannot copy " + std::string(source) + " to " + target;
       return false;
     }
-  for (const auto *name : {&files.payeeEditor, &files.dropDown, &files.registerFile, &files.balance})
+  for (const auto *name :
+       {&files.payeeEditor, &files.dropDown, &files.registerFile, &files.balance})
     if (!io::ensureFileExists(folder / *name, &error))
       return false;
   return true;

@@ -23,7 +23,15 @@ struct NewAccount {
   std::string customHeight = "3.00"; // txtCSizeH
 };
 
-enum class AddStatus { Added, NameRefused, NameTaken, HeightRefused, LengthRefused, NoFreeNumber, Failed };
+enum class AddStatus {
+  Added,
+  NameRefused,
+  NameTaken,
+  HeightRefused,
+  LengthRefused,
+  NoFreeNumber,
+  Failed
+};
 
 struct AddResult {
   AddStatus status = AddStatus::Failed;

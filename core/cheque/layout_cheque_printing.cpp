@@ -18,8 +18,16 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
 }
 
 layout::PrintJobContext LayoutChequePrinting::job() {
-  return {renderer_, record_, p_.printers, state_, layout::printerOptionsFrom(p_.store),
-          p_.account.dataFolder, p_.account.files.layout, p_.prompter, p_.entry.nextNumber, {}};
+  return {renderer_,
+          record_,
+          p_.printers,
+          state_,
+          layout::printerOptionsFrom(p_.store),
+          p_.account.dataFolder,
+          p_.account.files.layout,
+          p_.prompter,
+          p_.entry.nextNumber,
+          {}};
 }
 
 bool LayoutChequePrinting::choosePrinter() {

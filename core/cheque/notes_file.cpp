@@ -21,7 +21,8 @@ void loadAddInfo(ChequeEntry &entry, const settings::SettingsStore &store,
   const auto lines = io::readTextLines(notesFile);
   if (!lines)
     return;
-  const bool enciphered = !lines->empty() && app::readsAsNumber((*lines)[0]) == app::Decimal::fromInteger(1);
+  const bool enciphered =
+      !lines->empty() && app::readsAsNumber((*lines)[0]) == app::Decimal::fromInteger(1);
   const std::string key = store.text("txtIDKey");
   for (std::size_t i = 0; i < entry.face.notes.size(); ++i) {
     std::string note = i + 1 < lines->size() ? (*lines)[i + 1] : std::string();

@@ -52,7 +52,8 @@ std::optional<std::string> nextChequeNumber(const std::string &number) {
     return std::nullopt;
   // The value plus one, written as a plain number (a fraction is kept as it was typed).
   const auto units = value.scaled(static_cast<int>(value.fractionDigits.size()));
-  const auto step = app::Decimal::fromScaled(1, 0).scaled(static_cast<int>(value.fractionDigits.size()));
+  const auto step =
+      app::Decimal::fromScaled(1, 0).scaled(static_cast<int>(value.fractionDigits.size()));
   std::string next = app::plainDecimal(
       app::Decimal::fromScaled(units + step, static_cast<int>(value.fractionDigits.size())));
   if (!number.empty() && number[0] == '0')
@@ -61,8 +62,8 @@ std::optional<std::string> nextChequeNumber(const std::string &number) {
 }
 
 AmountBoxSettings PrintFlow::amountBoxSettings() const {
-  return {text::wordsOptionsFrom(p_.store), p_.store.check("chk2Lines") == 1,
-          p_.store.documentWord, p_.locale};
+  return {text::wordsOptionsFrom(p_.store), p_.store.check("chk2Lines") == 1, p_.store.documentWord,
+          p_.locale};
 }
 
 PrintOutcome PrintFlow::DoPrint() {
@@ -80,17 +81,17 @@ PrintOutcome PrintFlow::DoPrint() {
     p_.prompter.message({std::string(msg::kZeroAmountHead) + p_.store.documentWord +
                              std::string(msg::kZeroAmountMiddle) + p_.store.currencyMark +
                              std::string(msg::kZeroAmountTail),
-                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok,
+                         0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
   if (!app::fileExists(p_.account.pathOf(p_.account.files.layout))) {
     const std::string crlf(app::msg::kCrLf);
-    p_.prompter.message({std::string(msg::kLayoutMissingHead) + p_.account.files.layout +
-                             std::string(msg::kLayoutMissingTail) + crlf +
-                             std::string(msg::kLayoutMissingLine2) + crlf +
-                             std::string(msg::kLayoutMissingLine3),
-                         std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation,
-                         MsgButtons::Ok, 0});
+    p_.prompter.message(
+        {std::string(msg::kLayoutMissingHead) + p_.account.files.layout +
+             std::string(msg::kLayoutMissingTail) + crlf + std::string(msg::kLayoutMissingLine2) +
+             crlf + std::string(msg::kLayoutMissingLine3),
+         std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
   if (!p_.printing.choosePrinter())
@@ -102,9 +103,9 @@ PrintOutcome PrintFlow::CheckPrint() {
   outcome_ = PrintOutcome::NothingBooked;
   auto &face = p_.entry.face;
   if (face.payee.empty() || face.payee == " ") {
-    p_.prompter.message({std::string(msg::kNoPayeeHead) + p_.store.documentWord +
-                             std::string(msg::kNoPayeeTail),
-                         std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
+    p_.prompter.message(
+        {std::string(msg::kNoPayeeHead) + p_.store.documentWord + std::string(msg::kNoPayeeTail),
+         std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
     return outcome_;
   }
   if (!p_.printing.printCheque())
@@ -129,11 +130,11 @@ ConfirmAnswer PrintFlow::confirm() {
   std::string payee = p_.entry.face.payee;
   if (payee.size() > kConfirmPayeeLength)
     payee = payee.substr(0, kConfirmPayeeLength) + "...";
-  const auto reply = p_.prompter.confirmPrint(
-      {std::string(msg::kConfirmTitle) + p_.printing.deviceName(), payee,
-       std::string(msg::kConfirmQuestionHead) + p_.store.documentWord +
-           std::string(msg::kConfirmQuestionTail),
-       " " + p_.entry.nextNumber + " "});
+  const auto reply =
+      p_.prompter.confirmPrint({std::string(msg::kConfirmTitle) + p_.printing.deviceName(), payee,
+                                std::string(msg::kConfirmQuestionHead) + p_.store.documentWord +
+                                    std::string(msg::kConfirmQuestionTail),
+                                " " + p_.entry.nextNumber + " "});
   const ConfirmAnswer answer = reply == app::MsgAnswer::Yes  ? ConfirmAnswer::Printed
                                : reply == app::MsgAnswer::No ? ConfirmAnswer::Misprinted
                                                              : ConfirmAnswer::Cancelled;
@@ -149,14 +150,14 @@ ConfirmAnswer PrintFlow::confirm() {
 }
 
 void PrintFlow::reportBookingFailure(const std::string &what) {
-  app::reportError(p_.prompter, std::string(msg::kBookingFailed) + what,
-                   msg::kCheckPrintProcedure);
+  app::reportError(p_.prompter, std::string(msg::kBookingFailed) + what, msg::kCheckPrintProcedure);
 }
 
 bool PrintFlow::bookVoid(std::string_view payeeText) {
   const auto &face = p_.entry.face;
-  reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText, face.payee,
-                           face.memo, face.amountText, p_.qmpWindowOpen};
+  reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText,
+                           face.payee,          face.memo,
+                           face.amountText,     p_.qmpWindowOpen};
   std::string error;
   if (!p_.registerList.saveIt(cheque, false, payeeText,
                               reg::registerOptionsFrom(p_.store, p_.locale), &error)) {
@@ -192,10 +193,11 @@ void PrintFlow::book(ConfirmAnswer answer) {
         return;
       }
     } else {
-      reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText, face.payee,
-                               face.memo, face.amountText, p_.qmpWindowOpen};
-      if (!p_.registerList.saveIt(cheque, true, "",
-                                  reg::registerOptionsFrom(p_.store, p_.locale), &error)) {
+      reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText,
+                               face.payee,          face.memo,
+                               face.amountText,     p_.qmpWindowOpen};
+      if (!p_.registerList.saveIt(cheque, true, "", reg::registerOptionsFrom(p_.store, p_.locale),
+                                  &error)) {
         reportBookingFailure(error);
         outcome_ = PrintOutcome::NothingBooked;
         return;
@@ -217,8 +219,8 @@ void PrintFlow::bookPrinted() {
                                        store.check("Check13") == 1};
   payees::PayeeFiles files{p_.account.pathOf(p_.account.files.payeeEditor),
                            p_.account.pathOf(p_.account.files.dropDown)};
-  payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions, files,
-                        p_.payeeEditor, p_.prompter);
+  payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions, files, p_.payeeEditor,
+                        p_.prompter);
 
   // The balance less the amount, both rounded to cents and read the way the user's
   // system writes numbers, written back as a plain number with the locale's decimal mark.
