@@ -63,7 +63,8 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
   std::string error;
   if (!accounts::presetNewAccountSettings(store, folder, result, request.name) ||
       !settings::saveData(store, folder, result.files.settings, &error))
-    return refuse(context, "The account was added, but its settings could not be written. " + error);
+    return refuse(context,
+                  "The account was added, but its settings could not be written. " + error);
   *context.out << result.number << '\t' << request.name << '\n';
   return kExitDone;
 }
@@ -104,7 +105,8 @@ int runAccounts(CliContext &context, const std::vector<std::string> &args) {
     return addAccount(context, rest);
   if (args[0] == "delete")
     return deleteAccount(context, rest);
-  return usageError(context, "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]");
+  return usageError(context,
+                    "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]");
 }
 
 } // namespace qm::cli

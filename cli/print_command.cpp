@@ -133,14 +133,11 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   cheque::LayoutChequePrinting printing({store, account, context.locale.decimalSeparator, prompter,
                                          *printers, entry, preview, picture});
   if (printArgs.pdf || printArgs.printer) {
-    const std::string wanted =
-        printArgs.pdf ? std::string(layout::msg::kPrintToPdf) : *printArgs.printer;
-    const auto installed = printers->printers();
-    const auto found = std::find_if(installed.begin(), installed.end(),
-                                    [&](const auto &p) { return p.deviceName == wanted; });
-    if (found == installed.end())
-      return refuse(context, std::string(app::msg::kPrinterNotFound) + " (" + wanted + ")");
-    printing.usePrinter(*found);
+    const auto chosen =
+        namedPrinter(context, printers->printers(), printArgs.pdf.has_value(), printArgs.printer);
+    if (!chosen)
+      return kExitRefused;
+    printing.usePrinter(*chosen);
   }
   cheque::PrintFlow flow({entry, store, account, context.locale, *context.clock, prompter, printing,
                           registerList, balance, payeeEditor, dropDown});

@@ -96,16 +96,10 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
                               "",
                               {}};
   if (options.pdf || options.printer) {
-    const std::string wanted =
-        options.pdf ? std::string(layout::msg::kPrintToPdf) : *options.printer;
-    bool found = false;
-    for (const auto &printer : installed)
-      if (printer.deviceName == wanted) {
-        state.current = printer;
-        found = true;
-      }
-    if (!found)
-      return refuse(context, std::string(app::msg::kPrinterNotFound) + " (" + wanted + ")");
+    const auto chosen = namedPrinter(context, installed, options.pdf.has_value(), options.printer);
+    if (!chosen)
+      return kExitRefused;
+    state.current = *chosen;
   } else {
     const auto mode = layout::printerModeFrom(store);
     layout::applyPrinterMode(state, mode, store.text("cboPrinters"), installed);
