@@ -3,6 +3,7 @@
 #include "ui/app/input_box.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -76,5 +77,11 @@ std::string QtPrompter::askInput(const app::InputRequest &request) {
 void QtPrompter::beep() { QApplication::beep(); }
 
 void QtPrompter::processEvents() { QApplication::processEvents(); }
+
+std::string QtPrompter::browseForFolder(const std::string &title) {
+  return QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QString(),
+                                           QFileDialog::ShowDirsOnly)
+      .toStdString();
+}
 
 } // namespace qm::ui

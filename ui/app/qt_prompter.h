@@ -15,6 +15,7 @@ public:
   std::string askInput(const app::InputRequest &request) override;
   void beep() override;
   void processEvents() override;
+  std::string browseForFolder(const std::string &title) override;
 
 private:
   QWidget *owner_;
