@@ -4,6 +4,7 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/short_date.h"
+#include "core/cheque/booking_check.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/messages.h"
@@ -94,6 +95,21 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
                           flow.amountBoxSettings(), *context.prompter);
 }
 
+// The next number must not be the number of the cheque booked last (see booking_check.h).
+std::optional<std::string> bookingCheck(const CliContext &context,
+                                        const settings::SettingsStore &store) {
+  const auto &account = context.account;
+  auto problem = cheque::bookingCheck(account.pathOf(account.files.registerFile),
+                                      store.text("Text9"), store.documentWord);
+  if (!problem)
+    return std::nullopt;
+  for (auto at = problem->find("\r\n"); at != std::string::npos; at = problem->find("\r\n", at))
+    problem->replace(at, 2, "\n");
+  if (const auto next = cheque::nextChequeNumber(store.text("Text9")))
+    *problem += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
+  return problem;
+}
+
 } // namespace
 
 // print: the single-cheque flow of the main window, on the command line: prints, asks
@@ -114,6 +130,8 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
     return status;
   const auto &account = context.account;
   auto &prompter = *context.prompter;
+  if (auto problem = bookingCheck(context, store))
+    return refuse(context, *problem);
 
   reg::RegisterList registerList(account.pathOf(account.files.registerFile));
   registerList.RefillList(reg::registerOptionsFrom(store, context.locale), prompter);

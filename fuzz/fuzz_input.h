@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 namespace qm::fuzz {
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto path = qm::fuzz::scratchFile(qm::fuzz::asText(data, size), "Register1.dat");
   qm::fuzz::DecliningPrompter prompter;
   RegisterOptions options;
-  options.sorting = size % 3 == 0 ? SortSetting::Index
+  options.sorting = size % 3 == 0   ? SortSetting::Index
                     : size % 3 == 1 ? SortSetting::Ascending
                                     : SortSetting::Descending;
   RegisterList list(path);

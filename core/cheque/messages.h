@@ -41,4 +41,13 @@ inline constexpr std::string_view kCheckPrintProcedure = "Main.CheckPrint   ";
 // that the register and the next number never disagree.
 inline constexpr std::string_view kBookingFailed = "The printed cheque could not be fully booked: ";
 
+// The next number is already on the register's last cheque: a booking was cut off before
+// the number was advanced.
+inline constexpr std::string_view kBookedNumberHead = "The register already holds ";
+inline constexpr std::string_view kBookedNumberMiddle =
+    ", the next number in the settings: the last booking was cut off before the number was "
+    "advanced.";
+inline constexpr std::string_view kBookedNumberTail =
+    "Check the register and the balance, correct the next number, then print again.";
+
 } // namespace qm::cheque::msg

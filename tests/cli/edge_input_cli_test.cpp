@@ -27,8 +27,8 @@ ProgramResult guarded(const TempFolder &data, const std::vector<std::string> &ar
 std::string shown(const std::vector<std::string> &args) {
   std::string text;
   for (const auto &arg : args)
-    text += " " + (arg.size() > 40 ? arg.substr(0, 20) + "...(" + std::to_string(arg.size()) + ")"
-                                   : arg);
+    text += " " +
+            (arg.size() > 40 ? arg.substr(0, 20) + "...(" + std::to_string(arg.size()) + ")" : arg);
   return text;
 }
 
@@ -64,16 +64,45 @@ const std::vector<ArgumentKind> &argumentKinds() {
   return kinds;
 }
 
-void runTemplates(const std::vector<std::vector<std::string>> &templates) {
+// A data folder as the first start leaves it, and one with an account to print on.
+const TempFolder &seeded() {
+  static const TempFolder folder;
+  static const bool done = guarded(folder, {"settings"}).status == 0;
+  EXPECT_TRUE(done);
+  return folder;
+}
+
+const TempFolder &withAccount() {
+  static const TempFolder folder;
+  static const bool done = guarded(folder, {"accounts", "add", "Home"}).status == 0;
+  EXPECT_TRUE(done);
+  return folder;
+}
+
+void copyFolder(const TempFolder &from, const TempFolder &to) {
+  std::filesystem::copy(from.path(), to.path(),
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+}
+
+// "@pdf" stands for a PDF file in the data folder.
+std::string pdfIn(const TempFolder &data, const std::string &arg) {
+  return arg == "@pdf" ? (data / "out.pdf").string() : arg;
+}
+
+void runTemplates(const std::vector<std::vector<std::string>> &templates,
+                  const TempFolder *base = nullptr) {
   for (const auto &pattern : templates)
     for (const auto &kind : argumentKinds()) {
       TempFolder data;
+      if (base != nullptr)
+        copyFolder(*base, data);
       std::vector<std::string> args;
       for (const auto &arg : pattern) {
         if (arg == kPlaceholder)
           args.insert(args.end(), kind.values.begin(), kind.values.end());
         else
-          args.push_back(arg);
+          args.push_back(pdfIn(data, arg));
       }
       SCOPED_TRACE(kind.name);
       expectHandled(guarded(data, args), args);
@@ -122,6 +151,23 @@ TEST(EdgeInput, FileCommands) {
                 {"sample", "--pdf", kPlaceholder}});
 }
 
+TEST(EdgeInput, PrintCommand) {
+  auto with = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--answer", "yes", "print"});
+    return args;
+  };
+  runTemplates(
+      {with({"--payee", kPlaceholder, "--amount", "12.50", "--pdf", "@pdf"}),
+       with({"--payee", "Acme", "--amount", kPlaceholder, "--pdf", "@pdf"}),
+       with({"--payee", "Acme", "--amount", "12.50", "--memo", kPlaceholder, "--pdf", "@pdf"}),
+       with({"--payee", "Acme", "--amount", "12.50", "--date", kPlaceholder, "--pdf", "@pdf"}),
+       with({"--payee", "Acme", "--amount", "12.50", "--notes", kPlaceholder, "n2", "n3", "--pdf",
+             "@pdf"}),
+       with({"--payee", "Acme", "--amount", "12.50", "--printer", kPlaceholder}),
+       with({"--payee", "Acme", "--amount", "12.50", "--pdf", kPlaceholder})},
+      &withAccount());
+}
+
 namespace {
 
 // A data file in each bad shape; `whole` is a good file of its kind.
@@ -141,23 +187,20 @@ std::vector<std::pair<const char *, std::string>> badShapes(const std::string &w
 struct DataFileCase {
   const char *file;
   std::string whole;
-  // "@" stands for the file's path, "@pdf" for a PDF file in the data folder.
+  // "@" stands for the file's path.
   std::vector<std::vector<std::string>> commands;
 };
 
-void runDataFileCases(const std::vector<DataFileCase> &cases) {
+void runDataFileCases(const std::vector<DataFileCase> &cases, const TempFolder &base = seeded()) {
   for (const auto &c : cases)
     for (const auto &[shape, bytes] : badShapes(c.whole)) {
       SCOPED_TRACE(std::string(c.file) + ", " + shape);
       for (auto args : c.commands) {
         TempFolder data;
-        ASSERT_EQ(guarded(data, {"settings"}).status, 0); // seeds the folder
+        copyFolder(base, data);
         data.write(c.file, bytes);
         for (auto &arg : args)
-          if (arg == kPlaceholder)
-            arg = (data / c.file).string();
-          else if (arg == "@pdf")
-            arg = (data / "sample.pdf").string();
+          arg = arg == kPlaceholder ? (data / c.file).string() : pdfIn(data, arg);
         expectHandled(guarded(data, args), args);
       }
     }
@@ -166,30 +209,43 @@ void runDataFileCases(const std::vector<DataFileCase> &cases) {
 } // namespace
 
 TEST(EdgeInput, SettingsAndAccountsFiles) {
-  TempFolder seeded;
-  ASSERT_EQ(guarded(seeded, {"settings"}).status, 0);
-  runDataFileCases(
-      {{"Default.dat", seeded.read("Default.dat"), {{"settings"}, {"words", "12.50"}, {"register"}}},
-       {"Accounts.dat",
-        "\"1\",\"Home\"\r\n\"2\",\"Shop, Ltd\"\r\n",
-        {{"accounts"}, {"settings"}}}});
+  runDataFileCases({{"Default.dat",
+                     seeded().read("Default.dat"),
+                     {{"settings"}, {"words", "12.50"}, {"register"}}},
+                    {"Accounts.dat",
+                     "\"1\",\"Home\"\r\n\"2\",\"Shop, Ltd\"\r\n",
+                     {{"accounts"}, {"settings"}}}});
+}
+
+TEST(EdgeInput, FilesThePrintCommandReadsAndWrites) {
+  const std::vector<std::string> print = {"--answer", "yes",   "print", "--payee", "Acme",
+                                          "--amount", "12.50", "--pdf", "@pdf"};
+  const std::string registerLines =
+      "\"1001\",\"1/5/2006\",\"ACME Corp\",\"Acct 7\",\"$ 1,234.50\"\r\n";
+  const std::string payeeLines = "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n";
+  runDataFileCases({{"Default1.dat", withAccount().read("Default1.dat"), {print}},
+                    {"Layout1.dat", withAccount().read("Layout1.dat"), {print}},
+                    {"Fonts1.dat", withAccount().read("Fonts1.dat"), {print}},
+                    {"Register1.dat", registerLines, {print}},
+                    {"Balance1.dat", "Balance=1,234.56\r\n", {print}},
+                    {"FPayee1.dat", payeeLines, {print}},
+                    {"CPayee1.dat", payeeLines, {print}},
+                    {"Notes1.dat", "line one\r\nline two\r\nline three\r\n", {print}}},
+                   withAccount());
 }
 
 TEST(EdgeInput, LayoutFiles) {
-  TempFolder seeded;
-  ASSERT_EQ(guarded(seeded, {"settings"}).status, 0);
-  runDataFileCases({{"Layout.dat", seeded.read("Layout.dat"), {{"sample", "--pdf", "@pdf"}}},
-                    {"Fonts.dat", seeded.read("Fonts.dat"), {{"sample", "--pdf", "@pdf"}}}});
+  runDataFileCases({{"Layout.dat", seeded().read("Layout.dat"), {{"sample", "--pdf", "@pdf"}}},
+                    {"Fonts.dat", seeded().read("Fonts.dat"), {{"sample", "--pdf", "@pdf"}}}});
 }
 
 TEST(EdgeInput, RegisterBalanceAndPayeeFiles) {
-  runDataFileCases(
-      {{"Register.dat",
-        "\"1001\",\"1/5/2006\",\"ACME Corp\",\"Acct 7\",\"$ 1,234.50\"\r\n"
-        "\"D05\",\"1/8/2006\",\"Payroll (Deposit) \",\"salary\",\"$ 2,000.00\"\r\n",
-        {{"register"}}},
-       {"Balance.dat", "Balance=1,234.56\r\n", {{"balance"}}},
-       {"FPayee.dat", "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
-       {"CPayee.dat", "\"\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
-       {"capture.prn", fixture("qmp_three_cheques.prn"), {{"qmp", kPlaceholder}}}});
+  runDataFileCases({{"Register.dat",
+                     "\"1001\",\"1/5/2006\",\"ACME Corp\",\"Acct 7\",\"$ 1,234.50\"\r\n"
+                     "\"D05\",\"1/8/2006\",\"Payroll (Deposit) \",\"salary\",\"$ 2,000.00\"\r\n",
+                     {{"register"}}},
+                    {"Balance.dat", "Balance=1,234.56\r\n", {{"balance"}}},
+                    {"FPayee.dat", "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
+                    {"CPayee.dat", "\"\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n", {{"payees"}}},
+                    {"capture.prn", fixture("qmp_three_cheques.prn"), {{"qmp", kPlaceholder}}}});
 }

@@ -79,8 +79,12 @@ TEST(SettingsFile, LineValueAndInflateStr) {
     EXPECT_EQ(lineValue(c.line), c.value) << c.line;
   struct {
     const char *text, *spaced;
-  } spaced[] = {{"1001", "1 0 0 1"},    {"", ""},  {"1 0 0 1", ""}, {"123 4", ""},
-                {"12 34", "1 2   3 4"}, {"7", "7"},
+  } spaced[] = {{"1001", "1 0 0 1"},
+                {"", ""},
+                {"1 0 0 1", ""},
+                {"123 4", ""},
+                {"12 34", "1 2   3 4"},
+                {"7", "7"},
                 {"10\u00aa2", "1 0 \u00aa 2"}};
   for (const auto &c : spaced)
     EXPECT_EQ(InflateStr(c.text), c.spaced) << c.text;

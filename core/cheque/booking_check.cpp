@@ -1,0 +1,32 @@
+#include "core/cheque/booking_check.h"
+
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/cheque/messages.h"
+#include "core/register/register_record.h"
+
+#include <cctype>
+
+namespace qm::cheque {
+
+std::optional<std::string> bookingCheck(const std::filesystem::path &registerFile,
+                                        std::string_view nextNumber,
+                                        std::string_view documentWord) {
+  std::optional<std::string> lastNumber;
+  reg::readRegisterFile(registerFile, [&](reg::RegisterRecord &&record) {
+    const auto kind = reg::kindOf(record);
+    if (kind == reg::RecordKind::Cheque || kind == reg::RecordKind::Void)
+      lastNumber = app::trimBlanks(record.number);
+  });
+  const std::string next = app::trimBlanks(std::string(nextNumber));
+  if (!lastNumber || next.empty() || *lastNumber != next)
+    return std::nullopt;
+  std::string word(documentWord);
+  for (auto &c : word)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string br(app::msg::kCrLf);
+  return std::string(msg::kBookedNumberHead) + word + " number " + next +
+         std::string(msg::kBookedNumberMiddle) + br + std::string(msg::kBookedNumberTail);
+}
+
+} // namespace qm::cheque
