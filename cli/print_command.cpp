@@ -103,11 +103,13 @@ std::optional<std::string> bookingCheck(const CliContext &context,
                                       store.text("Text9"), store.documentWord);
   if (!problem)
     return std::nullopt;
-  for (auto at = problem->find("\r\n"); at != std::string::npos; at = problem->find("\r\n", at))
-    problem->replace(at, 2, "\n");
+  std::string text; // one line a line on the terminal: without the carriage returns
+  for (const char c : *problem)
+    if (c != '\r')
+      text += c;
   if (const auto next = cheque::nextChequeNumber(store.text("Text9")))
-    *problem += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
-  return problem;
+    text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
+  return text;
 }
 
 } // namespace

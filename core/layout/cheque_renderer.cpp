@@ -34,13 +34,6 @@ std::size_t bytesOf(std::string_view text, std::size_t count) {
   return i;
 }
 
-void dropLastCharacter(std::string &text) {
-  while (!text.empty() && isContinuation(text.back()))
-    text.pop_back();
-  if (!text.empty())
-    text.pop_back();
-}
-
 void dropFirstCharacter(std::string &text) {
   text.erase(0, bytesOf(text, 1));
 }
@@ -128,8 +121,17 @@ std::string ChequeRenderer::cutString(std::string_view raw, long desiredLength) 
     std::string result(raw);
     if (target_->textWidth(result) < desiredLength)
       return result;
-    while (!result.empty() && target_->textWidth(result) > desiredLength)
-      dropLastCharacter(result);
+    // The longest start of the text that is not wider than the space, found by halving:
+    // measuring again after every dropped character took minutes on a long payee.
+    std::size_t fits = 0, tooWide = characterCount(raw) + 1;
+    while (tooWide - fits > 1) {
+      const std::size_t middle = fits + (tooWide - fits) / 2;
+      if (target_->textWidth(raw.substr(0, bytesOf(raw, middle))) > desiredLength)
+        tooWide = middle;
+      else
+        fits = middle;
+    }
+    result = std::string(raw.substr(0, bytesOf(raw, fits)));
     if (desiredLength - target_->textWidth(result) >= 50 && result.size() < raw.size())
       result = std::string(raw.substr(0, bytesOf(raw, characterCount(result) + 1)));
     return result;

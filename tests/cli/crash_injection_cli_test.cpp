@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -137,7 +138,8 @@ std::string outputValue(const std::string &out, const std::string &key) {
 }
 
 long balanceCents(const TempFolder &data) {
-  const auto lines = qm::io::readTextLines(data / "Balance1.dat").value_or({});
+  const auto lines =
+      qm::io::readTextLines(data / "Balance1.dat").value_or(std::vector<std::string>{});
   if (lines.empty())
     return 0;
   std::string digits;

@@ -13,15 +13,23 @@ using namespace qm::test;
 
 namespace {
 
+// In a template "@" is where the bad argument goes, with any text around it kept
+// ("CheckingName=@"); "@@" puts it inside the data folder (a path that the command
+// creates or writes must not land elsewhere), "@pdf" is a PDF file in the data folder.
 constexpr const char *kPlaceholder = "@";
+constexpr const char *kInData = "@@";
 constexpr const char *kTimeLimit = "60";
 
-// Runs quillmark under `timeout`, which answers 124 when the run hangs.
+// Runs quillmark under `timeout`, which answers 124 when the run hangs. An empty
+// --data-dir falls back to QUILLMARK_DATA, so that too is the test's folder.
 ProgramResult guarded(const TempFolder &data, const std::vector<std::string> &args) {
   std::vector<std::string> line = {"--kill-after=5", kTimeLimit, QM_BINARY, "--data-dir",
                                    data.path().string()};
   line.insert(line.end(), args.begin(), args.end());
-  return runProgram("/usr/bin/timeout", line, {{"QT_QPA_PLATFORM", "offscreen"}});
+  return runProgram("/usr/bin/timeout", line,
+                    {{"QT_QPA_PLATFORM", "offscreen"},
+                     {"QUILLMARK_DATA", data.path().string()},
+                     {"HOME", data.path().string()}});
 }
 
 std::string shown(const std::vector<std::string> &args) {
@@ -37,8 +45,9 @@ void expectHandled(const ProgramResult &result, const std::vector<std::string> &
   EXPECT_TRUE(result.status >= 0 && result.status <= 3)
       << "status " << result.status << ":" << shown(args) << "\n"
       << result.err.substr(0, 4000);
-  if (result.status != 0)
+  if (result.status != 0) {
     EXPECT_FALSE(result.err.empty()) << "no message:" << shown(args);
+  }
 }
 
 // The argument kinds put where a template holds "@". Linux takes at most 128 KiB in one
@@ -85,9 +94,28 @@ void copyFolder(const TempFolder &from, const TempFolder &to) {
                             std::filesystem::copy_options::overwrite_existing);
 }
 
-// "@pdf" stands for a PDF file in the data folder.
 std::string pdfIn(const TempFolder &data, const std::string &arg) {
   return arg == "@pdf" ? (data / "out.pdf").string() : arg;
+}
+
+// The arguments a template argument becomes for one kind of bad value.
+std::vector<std::string> expand(const std::string &arg, const ArgumentKind &kind,
+                                const TempFolder &data) {
+  if (arg == "@pdf")
+    return {pdfIn(data, arg)};
+  const auto at = arg.find(kPlaceholder);
+  if (at == std::string::npos)
+    return {arg};
+  std::vector<std::string> out;
+  for (const auto &value : kind.values) {
+    if (arg == kInData)
+      out.push_back((data / value).string());
+    else if (out.empty())
+      out.push_back(arg.substr(0, at) + value + arg.substr(at + 1));
+    else
+      out.push_back(value); // the rest of a huge value follows as arguments of their own
+  }
+  return out;
 }
 
 void runTemplates(const std::vector<std::vector<std::string>> &templates,
@@ -99,10 +127,8 @@ void runTemplates(const std::vector<std::vector<std::string>> &templates,
         copyFolder(*base, data);
       std::vector<std::string> args;
       for (const auto &arg : pattern) {
-        if (arg == kPlaceholder)
-          args.insert(args.end(), kind.values.begin(), kind.values.end());
-        else
-          args.push_back(pdfIn(data, arg));
+        const auto expanded = expand(arg, kind, data);
+        args.insert(args.end(), expanded.begin(), expanded.end());
       }
       SCOPED_TRACE(kind.name);
       expectHandled(guarded(data, args), args);
@@ -113,7 +139,7 @@ void runTemplates(const std::vector<std::vector<std::string>> &templates,
 
 TEST(EdgeInput, GlobalOptions) {
   runTemplates({{kPlaceholder},
-                {"--data-dir", kPlaceholder, "settings"},
+                {"--data-dir", kInData, "settings"},
                 {"--account", kPlaceholder, "register"},
                 {"--locale", kPlaceholder, "words", "1"},
                 {"--today", kPlaceholder, "date", "1/2/2026"},
@@ -148,7 +174,7 @@ TEST(EdgeInput, FileCommands) {
                 {"balance", kPlaceholder},
                 {"payees", kPlaceholder},
                 {"sample", "--printer", kPlaceholder},
-                {"sample", "--pdf", kPlaceholder}});
+                {"sample", "--pdf", kInData}});
 }
 
 TEST(EdgeInput, PrintCommand) {
@@ -164,7 +190,7 @@ TEST(EdgeInput, PrintCommand) {
        with({"--payee", "Acme", "--amount", "12.50", "--notes", kPlaceholder, "n2", "n3", "--pdf",
              "@pdf"}),
        with({"--payee", "Acme", "--amount", "12.50", "--printer", kPlaceholder}),
-       with({"--payee", "Acme", "--amount", "12.50", "--pdf", kPlaceholder})},
+       with({"--payee", "Acme", "--amount", "12.50", "--pdf", kInData})},
       &withAccount());
 }
 

@@ -34,12 +34,13 @@ TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
     data.write("Register1.dat", c.registerBytes);
     const auto problem = bookingCheck(data / "Register1.dat", c.next, "Check");
     EXPECT_EQ(problem.has_value(), c.refused) << c.what;
-    if (problem)
+    if (problem) {
       EXPECT_EQ(*problem, "The register already holds check number " + std::string(c.next) +
                               ", the next number in the settings: the last booking was cut off "
                               "before the number was advanced.\r\nCheck the register and the "
                               "balance, correct the next number, then print again.")
           << c.what;
+    }
   }
   EXPECT_FALSE(bookingCheck(TempFolder() / "Missing.dat", "1001", "Check"));
 }

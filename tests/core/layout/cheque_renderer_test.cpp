@@ -91,6 +91,8 @@ TEST_F(RendererFixture, CutStringKeepsWhatFitsWithTheFiftyTwipTolerance) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(renderer.cutString(c.text, c.desired), c.expected) << c.text << " " << c.desired;
+  // A 100,000-character payee was measured once per dropped character: minutes to print.
+  EXPECT_EQ(renderer.cutString(std::string(100000, 'A'), 1000), std::string(10, 'A'));
 }
 
 TEST_F(RendererFixture, WideAndLongTextsAreCutAndPadded) {
