@@ -241,6 +241,11 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
   for (const auto &command : {"register", "balance", "payees", "settings", "accounts"})
     EXPECT_EQ(quillmarkOn(data, {command}).status, 0) << command;
 
+  // A rewrite killed before its rename leaves its temporary file beside the data file.
+  int leftovers = 0;
+  for (const auto &entry : fs::directory_iterator(data.path()))
+    leftovers += entry.path().extension() == ".tmp";
+
   // Bookings whose balance step was cut off show as a difference of whole amounts.
   const long drift = kStartCents - kAmountCents * static_cast<long>(registerPayees(data).size()) -
                      balanceCents(data);
@@ -248,7 +253,7 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
             << " of settings set), " << completed << " reported printed, " << landed << " of "
             << inFlight.size() << " killed prints booked, " << outOfStep
             << " refused as out of step, balance behind by " << -drift / kAmountCents
-            << " bookings, "
+            << " bookings, " << leftovers << " temporary files left, "
             << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()
             << " s\n";
   EXPECT_GE(kills, kSanitized ? 1 : kWantedKills);
