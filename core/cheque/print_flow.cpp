@@ -5,6 +5,7 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/short_date.h"
+#include "core/app/text_fields.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/io/record_io.h"
@@ -35,13 +36,6 @@ std::string upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
-}
-
-std::string withoutDoubleQuotes(const std::string &text) {
-  std::string out;
-  for (char c : text)
-    out += c == '"' ? std::string("''") : std::string(1, c);
-  return out;
 }
 
 } // namespace
@@ -184,8 +178,8 @@ void PrintFlow::book(ConfirmAnswer answer) {
     } else {
       face.notes = {};
     }
-    face.payee = withoutDoubleQuotes(face.payee);
-    face.memo = withoutDoubleQuotes(face.memo);
+    face.payee = app::noDoubleQuotes(face.payee);
+    face.memo = app::noDoubleQuotes(face.memo);
     const bool requestedVoid = face.isVoid();
     if (requestedVoid) {
       if (!bookVoid(msg::kRequestedVoidRecord)) {
