@@ -48,6 +48,15 @@ public:
     (void)title;
     return {};
   }
+  // The file open dialog (an existing file only): the chosen file's full path, "" when the
+  // dialog was cancelled. `filter` is written as "Name (*.a;*.b)|*.a;*.b".
+  virtual std::string chooseFile(const std::string &title, const std::string &filter,
+                                 const std::string &startFolder) {
+    (void)title;
+    (void)filter;
+    (void)startFolder;
+    return {};
+  }
 };
 
 } // namespace qm::app

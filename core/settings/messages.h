@@ -42,4 +42,56 @@ inline constexpr std::string_view kEncodedMark = "encrypted";
 inline constexpr std::string_view kDefaultFileport = "C:\\FILEPORT.PRN";
 inline constexpr std::string_view kCarbonCopyCaption = "Print a carbon copy of each ";
 
+// The settings window.
+inline constexpr std::string_view kSettingsTitle = " Settings";
+inline constexpr std::string_view kEnterAccountName = "Please enter an account name.      ";
+inline constexpr std::string_view kRefusedAccountName = "???";
+inline constexpr std::string_view kSignatureFile = "Signature Image File: ";
+inline constexpr std::string_view kSignatureFileMissing = "does not exist.      ";
+inline constexpr std::string_view kDisplaySignatureFile = "Display Signature Image File: ";
+inline constexpr std::string_view kDisplaySignatureFileMissing = "does not exist.     ";
+inline constexpr std::string_view kDisplaySignatureTooLarge =
+    "Scanned Signature Image for display has to be 250 x 65 pixels or smaller.     ";
+inline constexpr std::string_view kPictureUnreadable =
+    "The picture format of this file cannot be read here: please use a JPEG, GIF or BMP "
+    "file.     ";
+inline constexpr std::string_view kVerifyDataProcedure = "Settings.VerifyData       ";
+inline constexpr std::string_view kTemplateNeverWritten =
+    "The template settings file is never written from the settings window.";
+inline constexpr std::string_view kCheckProperties = "Check the properties of your data files,    ";
+inline constexpr std::string_view kReadOnlyUnchecked =
+    "making sure the 'Read-only' property is unchecked.   ";
+inline constexpr std::string_view kRunAppProcedure = "Settings.RunApp";
+inline constexpr std::string_view kProgramNotFound =
+    "Program you've selected to start cannot be found.          ";
+inline constexpr std::string_view kCannotStartProgram = "The program could not be started: ";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+inline constexpr std::string_view kFile = "File ";
+inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
+inline constexpr std::string_view kEnterCurrencyMark =
+    "Please enter your currency mark or symbol.    ";
+inline constexpr std::string_view kEnterCurrencyName =
+    "Please enter proper name (spelling) of your currency.    ";
+inline constexpr std::string_view kFileNotFound = "File not found.";
+inline constexpr std::string_view kImageTooLarge =
+    "The Image has to be 250 x 65 pixels or smaller. ";
+inline constexpr std::string_view kSolutionsNote1 =
+    "The options below are for troubleshooting only.";
+inline constexpr std::string_view kSolutionsNote2 =
+    "Use if your printer refuses to work with the default settings.";
+inline constexpr std::string_view kTip1 = " To increase security save this file under ";
+inline constexpr std::string_view kTip2 = "  a simple name and put it in a folder ";
+inline constexpr std::string_view kTip3 = "  nobody would suspect.";
+inline constexpr std::string_view kSignatureHint =
+    "If you want your signature to show in Main Window go to View and select \"Show "
+    "Signature\" option.";
+inline constexpr std::string_view kPersonalNote = "This data will not be printed.";
+inline constexpr std::string_view kImageFilter =
+    "Image Files (*.jpg;*.gif;*.bmp;*.wmf)|*.jpg;*.gif;*.bmp;*.wmf";
+inline constexpr std::string_view kProgramFilter = "Executables (*.exe)|*.exe";
+inline constexpr std::string_view kProgramsFolder = "C:\\Program Files\\";
+inline constexpr std::string_view kUseDefaultPrinter = "Use Windows default:  ";
+inline constexpr std::string_view kTextOnlyPrinter = "Generic / Text Only";
+inline constexpr std::string_view kNoHelpFile = " Help file not found: ";
+
 } // namespace qm::settings::msg

@@ -16,6 +16,8 @@ public:
   std::vector<app::InputRequest> inputRequests;
   std::deque<std::string> folders; // answers of the folder picker; when empty: none chosen
   std::vector<std::string> folderTitles;
+  std::deque<std::string> files; // answers of the file dialog; when empty: cancelled
+  std::vector<std::string> fileFilters;
   int beeps = 0;
   std::deque<std::optional<std::string>> passwords; // when empty: Cancel
   std::vector<app::InputRequest> passwordRequests;
@@ -25,6 +27,8 @@ public:
   void beep() override { ++beeps; }
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
   std::string browseForFolder(const std::string &title) override;
+  std::string chooseFile(const std::string &title, const std::string &filter,
+                         const std::string &startFolder) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }

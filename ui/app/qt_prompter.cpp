@@ -3,6 +3,7 @@
 #include "ui/app/input_box.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -76,5 +77,20 @@ std::string QtPrompter::askInput(const app::InputRequest &request) {
 void QtPrompter::beep() { QApplication::beep(); }
 
 void QtPrompter::processEvents() { QApplication::processEvents(); }
+
+std::string QtPrompter::browseForFolder(const std::string &title) {
+  return QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QDir::rootPath())
+      .toStdString();
+}
+
+std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
+                                   const std::string &startFolder) {
+  // "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
+  QString name = QString::fromStdString(filter).section('|', 0, 0);
+  name.replace(';', ' ');
+  return QFileDialog::getOpenFileName(owner_, QString::fromStdString(title),
+                                      QString::fromStdString(startFolder), name)
+      .toStdString();
+}
 
 } // namespace qm::ui

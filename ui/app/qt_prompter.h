@@ -15,6 +15,9 @@ public:
   std::string askInput(const app::InputRequest &request) override;
   void beep() override;
   void processEvents() override;
+  std::string browseForFolder(const std::string &title) override;
+  std::string chooseFile(const std::string &title, const std::string &filter,
+                         const std::string &startFolder) override;
 
 private:
   QWidget *owner_;
