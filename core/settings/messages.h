@@ -94,4 +94,34 @@ inline constexpr std::string_view kUseDefaultPrinter = "Use Windows default:  ";
 inline constexpr std::string_view kTextOnlyPrinter = "Generic / Text Only";
 inline constexpr std::string_view kNoHelpFile = " Help file not found: ";
 
+// Backup, restore and uninstall.
+inline constexpr std::string_view kBackupFolderTitle =
+    "All current data will be saved in \\QMBackup subfolder under the destination you pick "
+    "here.";
+inline constexpr std::string_view kCannotSaveHere =
+    "Data cannot be saved at the location you provided.     ";
+inline constexpr std::string_view kSavedIn = "Data successfully saved in: ";
+inline constexpr std::string_view kRestoreFolderTitle =
+    "Please pick the location of your saved data.";
+inline constexpr std::string_view kDataNotFound =
+    "Quillmark data not found at the location you provided.     ";
+inline constexpr std::string_view kRestoreTitle = " Restore Tallyfern data";
+inline constexpr std::string_view kBackupSavedOn = "Backup saved on  ";
+inline constexpr std::string_view kHasBeenFound = " has been found. ";
+inline constexpr std::string_view kRestoreWarning =
+    "Warning! All current data for ALL ACCOUNTS will be replaced with backup data if you "
+    "proceed.";
+inline constexpr std::string_view kEnterRestoreCode =
+    "To restore this backup enter code: KQWMB below:";
+inline constexpr std::string_view kRestoreCode = "KQWMB";
+inline constexpr std::string_view kBackupSavedOnColon = "Backup saved on: ";
+inline constexpr std::string_view kHasBeenRestored = " has been restored.         ";
+inline constexpr std::string_view kRestartRequired =
+    "Program restart is required for changes to take effect.    ";
+inline constexpr std::string_view kClickOkToRestart = "Click OK to restart.";
+inline constexpr std::string_view kNotCopied = "These files could not be copied: ";
+inline constexpr std::string_view kUninstallQuestion = "Uninstall this program?    ";
+inline constexpr std::string_view kUninstallerNotFound = "Uninstaller not found.    ";
+inline constexpr std::string_view kUninstaller = "uninstall.exe";
+
 } // namespace qm::settings::msg

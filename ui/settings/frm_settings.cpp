@@ -75,6 +75,7 @@ FrmSettings::FrmSettings(settings::SettingsStore &store, app::Shell &shell, app:
   // Set when the account is created or by the layout: shown, not typed.
   store_.setEnabled("AccountName", false);
   store_.setEnabled("txtChkSize", false);
+  store_.setVisible("ProgressBar1", false); // shown while data is copied
   store_.setView(this);
   store_.applyCurrency(true);
   refillDateFormats();

@@ -2,6 +2,7 @@
 // frmSettings: the settings window. Its controls show the settings store and hand every
 // change to it; the store's handlers decide, and the window then shows the store again.
 // It holds no setting of its own.
+#include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/shell.h"
 #include "core/qmp/printer_check.h"
@@ -41,6 +42,10 @@ public:
                             const std::string &defaultPrinter);
   // The help file's folder: topic n is the page "<folder>/<n>.html".
   void setHelpFolder(const QString &folder) { helpFolder_ = folder; }
+  // What ends the program after a restore or the uninstaller's start (by default the
+  // application quits).
+  void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+  void setClock(const app::Clock &clock) { clock_ = &clock; }
   // The printer information window of Command5 ("Current Printer").
   void setPrinterInfo(std::function<void()> show) { printerInfo_ = std::move(show); }
 
@@ -145,6 +150,9 @@ private:
   bool firstStart_ = false;
   QString helpFolder_;
   std::function<void()> printerInfo_;
+  std::function<void()> endProgram_;
+  app::SystemClock systemClock_;
+  const app::Clock *clock_ = &systemClock_;
   std::vector<qmp::InstalledPrinter> installed_;
 
   std::map<std::string, QWidget *> controls_;

@@ -318,7 +318,6 @@ QWidget *FrmSettings::buildProgramPage() {
   progress_ = bind(new QProgressBar, "ProgressBar1");
   progress_->setRange(0, 108);
   progress_->setTextVisible(false);
-  progress_->hide();
   add(data, progress_);
   layout->addWidget(data);
   auto *remove = frame("Uninstall");
