@@ -2,13 +2,48 @@
 // colour buttons of the View and Lists pages.
 #include "core/settings/backup.h"
 #include "ui/settings/frm_settings.h"
+#include "ui/settings/settings_widgets.h"
+#include "ui/util/frm_color_pick.h"
 
 #include <QApplication>
 #include <QProgressBar>
 
 namespace qm::ui {
 
+namespace {
+
+struct ColorButton {
+  const char *name;
+  std::int32_t settings::SettingsStore::*color;
+  QPalette::ColorRole whenNone; // the system colour that stands for 0
+  bool isOne;
+  const char *title;
+};
+
+constexpr ColorButton kColorButtons[] = {
+    {"cmdMColour", &settings::SettingsStore::mainColor, QPalette::Button, true,
+     " Main window background color"},
+    {"cmdFColour", &settings::SettingsStore::fieldColor, QPalette::Base, true,
+     " Main window field background color"},
+    {"cmdBColour", &settings::SettingsStore::barColor, QPalette::Button, false, " Bar color"},
+};
+
+} // namespace
+
 void FrmSettings::otherButtonClicked(const std::string &name) {
+  for (const auto &button : kColorButtons) {
+    if (name != button.name)
+      continue;
+    std::int32_t &color = store_.*button.color;
+    const std::int32_t start =
+        color == 0 ? colorNumber(QApplication::palette().color(button.whenNone)) : color;
+    FrmColorPick picker(start, button.isOne, store_.check("Check7") == 1, this);
+    picker.setWindowTitle(button.title);
+    picker.exec();
+    color = picker.theColor();
+    colorsChanged();
+    return;
+  }
   const settings::DataTransfer transfer{store_.prompter(), context_.dataFolder, [this](int value) {
                                           store_.setVisible("ProgressBar1", value >= 0);
                                           progress_->setVisible(value >= 0);

@@ -57,3 +57,32 @@ TEST_F(ProgramPage, UninstallEndsTheProgramOnlyWhenTheUninstallerStarted) {
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(SettingsWindowTest, ColourButtonsGiveTheSettingThePickersColour) {
+  window->choosePage(5);
+  onNextModal([](QWidget *picker) {
+    EXPECT_EQ(picker->windowTitle(), " Main window background color");
+    QTest::mouseClick(picker->findChild<QWidget *>("Picture1(1)"), Qt::LeftButton);
+    picker->findChild<QAbstractButton *>("OKButton")->click();
+  });
+  click("cmdMColour");
+  EXPECT_EQ(store.mainColor, 0xFFFFFF);
+
+  window->choosePage(6);
+  if (control<QCheckBox>("Check10")->isChecked())
+    click("Check10");
+  const auto before = store.barColor;
+  onNextModal([](QWidget *picker) {
+    EXPECT_EQ(picker->windowTitle(), " Bar color");
+    QTest::mouseClick(picker->findChild<QWidget *>("Picture1(6)"), Qt::LeftButton);
+    picker->findChild<QAbstractButton *>("CancelButton")->click();
+  });
+  click("cmdBColour");
+  EXPECT_EQ(store.barColor, before);
+}
+
+} // namespace
+} // namespace qm::test
