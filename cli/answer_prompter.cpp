@@ -44,4 +44,9 @@ std::string AnswerPrompter::askInput(const app::InputRequest &request) {
   return answer_ == Answer::Yes ? request.defaultText : std::string();
 }
 
+// The preset printer is chosen; --answer cancel cancels the dialog.
+app::PrintDialogAnswer AnswerPrompter::printDialog(const app::PrintDialogRequest &request) {
+  return {answer_ == Answer::Cancel, request.deviceName};
+}
+
 } // namespace qm::cli

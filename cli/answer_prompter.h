@@ -13,6 +13,7 @@ public:
   AnswerPrompter(Answer answer, std::ostream &err) : answer_(answer), err_(err) {}
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
+  app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override;
 
 private:
   Answer answer_;

@@ -1,5 +1,6 @@
 #pragma once
 // The command line front end: `quillmark [global options] COMMAND ...`.
+#include "cli/print_services.h"
 #include "core/app/locale.h"
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct CliEnvironment {
   std::istream &in;
   std::ostream &out;
   std::ostream &err;
+  PrintServices print = {};
 };
 
 // Runs a command and returns its exit status, or nothing when the arguments name no

@@ -1,6 +1,7 @@
 #pragma once
 // What every command gets: the data folder, the account, the locale, the clock, the
 // settings overrides and the answer to any question the flow asks.
+#include "cli/print_services.h"
 #include "core/app/account_context.h"
 #include "core/app/clock.h"
 #include "core/app/locale.h"
@@ -30,6 +31,7 @@ struct CliContext {
   std::istream *in = nullptr;
   std::ostream *out = nullptr;
   std::ostream *err = nullptr;
+  PrintServices print;
 };
 
 // Signature of a command: the arguments after its name, with --set and --answer taken out.

@@ -19,6 +19,19 @@ const std::vector<Command> &commandTable() {
        runDate, true},
       {"qmp", "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo",
        runQmp, true},
+      {"register",
+       "register                      the register: kind, number, date, payee, memo, "
+       "amount; then total=",
+       runRegister, true},
+      {"balance", "balance                       the current balance as stored", runBalance, true},
+      {"payees", "payees                        the payee list: shown, payee, memo, amount",
+       runPayees, true},
+      {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
+       true},
+      {"print",
+       "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
+       "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",
+       runPrint, true},
   };
   return table;
 }

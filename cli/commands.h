@@ -11,5 +11,10 @@ int runDecode(CliContext &context, const std::vector<std::string> &args);
 int runWords(CliContext &context, const std::vector<std::string> &args);
 int runDate(CliContext &context, const std::vector<std::string> &args);
 int runQmp(CliContext &context, const std::vector<std::string> &args);
+int runRegister(CliContext &context, const std::vector<std::string> &args);
+int runBalance(CliContext &context, const std::vector<std::string> &args);
+int runPayees(CliContext &context, const std::vector<std::string> &args);
+int runPrint(CliContext &context, const std::vector<std::string> &args);
+int runSample(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

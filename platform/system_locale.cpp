@@ -10,7 +10,8 @@ app::Locale systemLocale() {
   // rather than take Qt's day-first ISO-like short date and empty currency from it.
   if (system.language() == QLocale::C)
     return app::Locale::enUS();
-  app::Locale locale = app::Locale::preset(system.name().toStdString()).value_or(app::Locale::enUS());
+  app::Locale locale =
+      app::Locale::preset(system.name().toStdString()).value_or(app::Locale::enUS());
   locale.name = system.name().toStdString();
   // The decimal separator is what the system puts in second place of "0.5".
   const QString half = system.toString(0.5, 'f', 1);
@@ -21,9 +22,10 @@ app::Locale systemLocale() {
   const QString money = system.toCurrencyString(1.0);
   locale.currencySymbolFirst = money.startsWith(system.currencySymbol());
   const QString shortFormat = system.dateFormat(QLocale::ShortFormat);
-  const auto y = shortFormat.indexOf('y'), m = shortFormat.indexOf('M'), d = shortFormat.indexOf('d');
+  const auto y = shortFormat.indexOf('y'), m = shortFormat.indexOf('M'),
+             d = shortFormat.indexOf('d');
   if (y >= 0 && m >= 0 && d >= 0) {
-    locale.shortDateOrder = y < m ? app::DateOrder::YearMonthDay
+    locale.shortDateOrder = y < m   ? app::DateOrder::YearMonthDay
                             : d < m ? app::DateOrder::DayMonthYear
                                     : app::DateOrder::MonthDayYear;
     for (QChar c : shortFormat)

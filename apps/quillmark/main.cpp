@@ -2,6 +2,7 @@
 // desktop program, which needs a display.
 #include "cli/cli.h"
 #include "cli/cli_context.h"
+#include "platform/qt_printers.h"
 #include "platform/system_locale.h"
 #include "ui/desktop.h"
 
@@ -41,7 +42,18 @@ int main(int argc, char **argv) {
                                   return std::nullopt;
                                 return std::string(value);
                               },
-                              std::cin, std::cout, std::cerr};
+                              std::cin,
+                              std::cout,
+                              std::cerr};
+  env.print.printers = [](const std::optional<std::filesystem::path> &pdfFile) {
+    qm::platform::ensureGuiApplication();
+    return std::make_unique<qm::platform::QtPrinterList>(
+        qm::platform::PdfOutput{qm::platform::defaultPdfFolder(), pdfFile});
+  };
+  env.print.loadPicture = [](const std::filesystem::path &file) {
+    qm::platform::ensureGuiApplication();
+    return qm::platform::loadPicture(file);
+  };
   if (auto status = qm::cli::runCommandLine(args, env))
     return *status;
   if (!hasDisplay()) {

@@ -29,6 +29,30 @@ struct InputRequest {
   bool cancelIsDefault = false;
 };
 
+// The system print dialog, preset with the current printer.
+struct PrintDialogRequest {
+  int flags = 0;
+  std::string deviceName;
+  std::string driverName;
+  std::string port;
+  bool landscape = true;
+  bool duplex = false;
+  int copies = 1;
+};
+
+// frmConfirm, shown after a cheque went to the printer.
+struct ConfirmPrintRequest {
+  std::string title;    // "Data sent to:  " and the printer
+  std::string payee;    // Label2, cut to 35 characters and "..."
+  std::string question; // Label3
+  std::string number;   // Label4, the number with a blank either side
+};
+
+struct PrintDialogAnswer {
+  bool cancelled = false;
+  std::string deviceName; // the printer chosen
+};
+
 class Prompter {
 public:
   virtual ~Prompter() = default;
@@ -38,6 +62,10 @@ public:
   virtual void beep() {}
   // Lets pending window events run; nothing to do where there are no windows.
   virtual void processEvents() {}
+  // Where no dialog can be shown the preset printer is taken as chosen.
+  virtual PrintDialogAnswer printDialog(const PrintDialogRequest &request) {
+    return {false, request.deviceName};
+  }
   // The password window (prompt and title as given): the text confirmed with OK, nothing
   // for Cancel. Where no window can be shown the account stays locked.
   virtual std::optional<std::string> askPassword(const InputRequest & /*request*/) {
@@ -47,6 +75,12 @@ public:
   virtual std::string browseForFolder(const std::string &title) {
     (void)title;
     return {};
+  }
+  // The confirmation: Yes (printed correctly, the default), No (misprinted) or Cancel.
+  // Without a window of its own it is a Yes/No/Cancel question.
+  virtual MsgAnswer confirmPrint(const ConfirmPrintRequest &request) {
+    return message({request.question + "\r\nPayee: " + request.payee + "\r\nNumber:" + request.number,
+                    request.title, MsgIcon::Question, MsgButtons::YesNoCancel, 0});
   }
   // The file open dialog (an existing file only): the chosen file's full path, "" when the
   // dialog was cancelled. `filter` is written as "Name (*.a;*.b)|*.a;*.b".

@@ -230,7 +230,7 @@ void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool firstSt
                      msg::kRunAppProcedure);
 }
 
-void fillPrinterList(SettingsStore &store, const std::vector<InstalledPrinterName> &printers) {
+void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo> &printers) {
   std::vector<std::string> names;
   for (const auto &printer : printers) {
     if (printer.deviceName == msg::kTextOnlyPrinter)

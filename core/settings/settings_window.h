@@ -3,6 +3,7 @@
 // or choosing a file does, starting the financial program and the printer list. The window
 // only forwards its controls' events here; the store holds every value.
 #include "core/app/shell.h"
+#include "core/layout/printer.h"
 #include "core/security/registry_file.h"
 #include "core/settings/settings_store.h"
 
@@ -60,12 +61,8 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen);
 // Starts the user's financial program named by txtRun, unless it runs already.
 void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool firstStart);
 
-struct InstalledPrinterName {
-  std::string deviceName;
-  bool isDefault = false;
-};
 // cboPrinters: the default printer first, then the others in their order, without the
 // text-only printer that QMP captures through. Also sets the caption of optAskPr(0).
-void fillPrinterList(SettingsStore &store, const std::vector<InstalledPrinterName> &printers);
+void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo> &printers);
 
 } // namespace qm::settings

@@ -32,6 +32,15 @@ std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   return request.defaultText;
 }
 
+app::PrintDialogAnswer ScriptedPrompter::printDialog(const app::PrintDialogRequest &request) {
+  printDialogs.push_back(request);
+  if (printDialogAnswers.empty())
+    return {false, request.deviceName};
+  auto answer = printDialogAnswers.front();
+  printDialogAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::string> ScriptedPrompter::askPassword(const app::InputRequest &request) {
   passwordRequests.push_back(request);
   if (passwords.empty())

@@ -19,12 +19,15 @@ public:
   std::deque<std::string> files; // answers of the file dialog; when empty: cancelled
   std::vector<std::string> fileFilters;
   int beeps = 0;
+  std::deque<app::PrintDialogAnswer> printDialogAnswers; // when empty: the preset printer
+  std::vector<app::PrintDialogRequest> printDialogs;
   std::deque<std::optional<std::string>> passwords; // when empty: Cancel
   std::vector<app::InputRequest> passwordRequests;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
   void beep() override { ++beeps; }
+  app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override;
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
   std::string browseForFolder(const std::string &title) override;
   std::string chooseFile(const std::string &title, const std::string &filter,

@@ -94,11 +94,6 @@ void QtPrompter::processEvents() {
   QApplication::processEvents();
 }
 
-std::string QtPrompter::browseForFolder(const std::string &title) {
-  return QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QDir::rootPath())
-      .toStdString();
-}
-
 std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
                                    const std::string &startFolder) {
   // "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
@@ -106,6 +101,12 @@ std::string QtPrompter::chooseFile(const std::string &title, const std::string &
   name.replace(';', ' ');
   return QFileDialog::getOpenFileName(owner_, QString::fromStdString(title),
                                       QString::fromStdString(startFolder), name)
+      .toStdString();
+}
+
+std::string QtPrompter::browseForFolder(const std::string &title) {
+  return QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QString(),
+                                           QFileDialog::ShowDirsOnly)
       .toStdString();
 }
 

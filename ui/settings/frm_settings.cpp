@@ -5,6 +5,7 @@
 #include "core/settings/data_path.h"
 #include "core/settings/messages.h"
 #include "core/text/date_formats.h"
+#include "platform/qt_printers.h"
 #include "ui/app/frm_about.h"
 #include "ui/settings/settings_widgets.h"
 
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,13 +94,9 @@ FrmSettings::~FrmSettings() {
   store_.setView(nullptr);
 }
 
-void FrmSettings::setInstalledPrinters(const std::vector<qmp::InstalledPrinter> &printers,
-                                       const std::string &defaultPrinter) {
+void FrmSettings::setInstalledPrinters(const std::vector<layout::PrinterInfo> &printers) {
   installed_ = printers;
-  std::vector<settings::InstalledPrinterName> names;
-  for (const auto &printer : printers)
-    names.push_back({printer.deviceName, printer.deviceName == defaultPrinter});
-  settings::fillPrinterList(store_, names);
+  settings::fillPrinterList(store_, printers);
   refreshQmpLamps();
   refresh();
 }
@@ -385,7 +381,10 @@ void FrmSettings::showAbout() {
 }
 
 void FrmSettings::refreshQmpLamps() {
-  const auto printers = qmp::printersLoad(installed_);
+  std::vector<qmp::InstalledPrinter> ports;
+  for (const auto &printer : installed_)
+    ports.push_back({printer.deviceName, printer.port});
+  const auto printers = qmp::printersLoad(ports);
   const auto port = qmp::portsLoad(printers.port, store_.text("txtFileport"));
   for (auto [lamp, text, state] :
        {std::tuple{"Shape1", "Label12", port}, std::tuple{"Shape2", "Label13", printers.lamp}}) {
@@ -511,12 +510,12 @@ void FrmSettings::refillDateFormats() {
 }
 
 PictureFit FrmSettings::pictureFit(const std::filesystem::path &file) const {
-  QImageReader reader(qs(file.string()));
-  const QSize size = reader.size();
-  if (!reader.canRead() || !size.isValid())
+  // Measured as the cheque renderer measures it, at the picture's own resolution.
+  const auto picture = platform::loadPicture(file);
+  if (!picture)
     return PictureFit::Unreadable;
-  return settings::signatureFits(size.width() * settings::kTwipsPerPixel,
-                                 size.height() * settings::kTwipsPerPixel)
+  return settings::signatureFits(static_cast<int>(picture->width),
+                                 static_cast<int>(picture->height))
              ? PictureFit::Fits
              : PictureFit::TooLarge;
 }

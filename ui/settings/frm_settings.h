@@ -37,9 +37,8 @@ public:
   // The main window's side of the settings (labels, pictures, the cheque in progress).
   void setMainView(settings::SettingsView *view) { main_ = view ? view : &noMain_; }
   void setFirstStart(bool on) { firstStart_ = on; }
-  // Installed printers as the system lists them; the default one is named apart.
-  void setInstalledPrinters(const std::vector<qmp::InstalledPrinter> &printers,
-                            const std::string &defaultPrinter);
+  // The installed printers as the system lists them (the printer list and the QMP lamps).
+  void setInstalledPrinters(const std::vector<layout::PrinterInfo> &printers);
   // The help file's folder: topic n is the page "<folder>/<n>.html".
   void setHelpFolder(const QString &folder) { helpFolder_ = folder; }
   // What ends the program after a restore or the uninstaller's start (by default the
@@ -153,7 +152,7 @@ private:
   std::function<void()> endProgram_;
   app::SystemClock systemClock_;
   const app::Clock *clock_ = &systemClock_;
-  std::vector<qmp::InstalledPrinter> installed_;
+  std::vector<layout::PrinterInfo> installed_;
 
   std::map<std::string, QWidget *> controls_;
   std::map<const QObject *, std::string> names_;

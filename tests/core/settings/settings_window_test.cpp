@@ -49,10 +49,10 @@ TEST(SettingsWindowRules, StatusTextsNameTheDocumentAndKeepTheirBlanks) {
 TEST(SettingsWindowRules, PrinterListPutsTheDefaultFirstAndLeavesOutTheTextOnlyPrinter) {
   test::ScriptedPrompter prompter;
   SettingsStore store(prompter, "$");
-  fillPrinterList(store, {{"Print to PDF", false},
-                          {"Generic / Text Only", false},
-                          {"Office Laser", true},
-                          {"Label Writer", false}});
+  fillPrinterList(store, {{"Print to PDF", "", "", false},
+                          {"Generic / Text Only", "", "", false},
+                          {"Office Laser", "", "", true},
+                          {"Label Writer", "", "", false}});
   EXPECT_EQ(store.printerList(),
             (std::vector<std::string>{"Office Laser", "Print to PDF", "Label Writer"}));
   EXPECT_EQ(store.text("cboPrinters"), "Office Laser");

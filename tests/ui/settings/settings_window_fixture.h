@@ -43,10 +43,9 @@ public:
     store.setPrinterList({"Print to PDF"});
     window = std::make_unique<ui::FrmSettings>(store, shell, app::Locale::enUS());
     window->setContext({folder.path(), kFile, &registry});
-    window->setInstalledPrinters({{"Print to PDF", ""},
-                                  {"Office Laser", "ipp://office"},
-                                  {"Generic / Text Only", "C:\\FILEPORT.PRN"}},
-                                 "Office Laser");
+    window->setInstalledPrinters({{"Print to PDF", "", "", false},
+                                  {"Office Laser", "Laser 9", "/office", true},
+                                  {"Generic / Text Only", "Text", "C:\\FILEPORT.PRN", false}});
     security::readStoredIdKey(store, registry);
     reload();
     window->show();

@@ -1,0 +1,35 @@
+#pragma once
+// What the printing commands need from the platform, given by main() so that cli/ stays
+// free of Qt.
+#include "core/layout/printer.h"
+#include "core/layout/surface.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qm::cli {
+
+struct PrintServices {
+  // The system's printers; with a file, "Print to PDF" writes that one file.
+  std::function<std::unique_ptr<layout::PrinterList>(
+      const std::optional<std::filesystem::path> &pdfFile)>
+      printers;
+  // A picture file with its size in twips, or nothing when it cannot be read.
+  std::function<std::optional<layout::Picture>(const std::filesystem::path &file)> loadPicture;
+};
+
+} // namespace qm::cli
+
+namespace qm::cli {
+
+struct CliContext;
+
+// The printer named by --pdf (the built-in "Print to PDF") or --printer NAME among the
+// installed ones; nothing, with the refusal on stderr, when no such printer is installed.
+std::optional<layout::PrinterInfo> namedPrinter(CliContext &context,
+                                                const std::vector<layout::PrinterInfo> &installed,
+                                                bool pdf, const std::optional<std::string> &name);
+
+} // namespace qm::cli

@@ -1,0 +1,16 @@
+#pragma once
+// Small text rules shared by the record files: characters counted as a person sees them
+// (UTF-8 inside the program), and the one character a quoted field cannot hold.
+#include <string>
+#include <string_view>
+
+namespace qm::app {
+
+// The text without as many leading characters as `likeThis` has ("$ 12.50" less "$" gives
+// " 12.50"); a mark such as "€" counts as one character, not as its UTF-8 bytes.
+std::string dropLeadingChars(std::string_view text, std::string_view likeThis);
+
+// Every double quote replaced by two apostrophes, so the text can go into a quoted field.
+std::string noDoubleQuotes(std::string_view text);
+
+} // namespace qm::app

@@ -1,0 +1,80 @@
+#include "core/cheque/amount_box.h"
+
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/cheque/messages.h"
+#include "core/text/amount_words.h"
+
+namespace qm::cheque {
+namespace {
+
+constexpr std::size_t kFirstLineLength = 85;
+constexpr std::size_t kSecondLineLength = 90;
+
+// "Formatted with 0.00": a text the locale reads as a number is written with two decimals;
+// any other text comes back as it is, as the system's formatting does.
+std::string fixed2(const std::string &text, const app::Locale &locale) {
+  const auto value = app::parseNumber(text, locale);
+  return value ? app::formatNumber(*value, app::NumberPattern::Fixed2, locale) : text;
+}
+
+void tell(app::Prompter &prompter, std::string text, app::MsgIcon icon) {
+  prompter.message(
+      {std::move(text), std::string(app::msg::kAppTitle), icon, app::MsgButtons::Ok, 0});
+}
+
+} // namespace
+
+std::size_t twoLineCut(const std::string &words) {
+  const std::string first = words.substr(0, kFirstLineLength);
+  if (!first.empty() && first.back() == '*')
+    return kFirstLineLength;
+  const auto blank = first.rfind(' ');
+  return blank == std::string::npos ? 1 : blank + 1;
+}
+
+void setAmountText(ChequeEntry &entry, std::string text, const AmountBoxSettings &settings,
+                   app::Prompter &prompter) {
+  entry.face.amountText = std::move(text);
+  amountChanged(entry, settings, prompter);
+}
+
+void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::Prompter &prompter) {
+  const std::string &text = entry.face.amountText;
+  if (entry.face.isVoid())
+    return;
+  entry.amountValue = text;
+  if (app::readsAsNumber(text).scaled(2) > 100000000LL * 100) {
+    tell(prompter, std::string(msg::kAmountTooHigh), app::MsgIcon::Information);
+    setAmountText(entry, "0.00", settings, prompter);
+    return;
+  }
+  if (text.find(',') != std::string::npos)
+    entry.amountValue = fixed2(text, settings.locale);
+  if (entry.amountValue.empty())
+    entry.amountValue = "0.00";
+
+  const auto words = text::AmountToWords(entry.amountValue, settings.words, settings.locale);
+  entry.face.wordsLine = words.line;
+  if (words.amountWord2)
+    entry.amountWord2 = *words.amountWord2;
+  std::string firstLine = words.line;
+  if (settings.twoLines) {
+    const std::size_t cut = twoLineCut(words.line);
+    entry.amountWord2 =
+        (words.line.substr(cut - 1) + entry.amountWord2).substr(0, kSecondLineLength);
+    firstLine = words.line.substr(0, cut);
+  }
+  entry.amountWord = firstLine;
+
+  if (!entry.amountLeft)
+    entry.amountValue = fixed2(text, settings.locale);
+  if (app::readsAsNumber(entry.amountValue).negative) {
+    tell(prompter,
+         std::string(msg::kNegativeHead) + settings.documentWord + std::string(msg::kNegativeTail),
+         app::MsgIcon::Exclamation);
+    setAmountText(entry, "0.00", settings, prompter);
+  }
+}
+
+} // namespace qm::cheque

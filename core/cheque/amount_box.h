@@ -1,0 +1,30 @@
+#pragma once
+// The amount box of the main window: what each change of its text does to the amount value
+// and the words lines.
+#include "core/app/locale.h"
+#include "core/app/prompter.h"
+#include "core/cheque/cheque_entry.h"
+#include "core/text/words_options.h"
+
+#include <string>
+
+namespace qm::cheque {
+
+struct AmountBoxSettings {
+  text::WordsOptions words;
+  bool twoLines = false; // chk2Lines "Two-line print"
+  std::string documentWord = "Check";
+  app::Locale locale = app::Locale::enUS();
+};
+
+// Assigns the amount box's text and runs its Change, as typing or code would.
+void setAmountText(ChequeEntry &entry, std::string text, const AmountBoxSettings &settings,
+                   app::Prompter &prompter);
+
+// The Change rules for the text the box holds now: limits, amount value, words lines.
+void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::Prompter &prompter);
+
+// Two-line print: where the words are cut into the first line (1-based, as the original).
+std::size_t twoLineCut(const std::string &words);
+
+} // namespace qm::cheque

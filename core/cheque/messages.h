@@ -1,0 +1,44 @@
+#pragma once
+// The cheque entry's and the printing flow's own texts, exactly as shown.
+#include <string_view>
+
+namespace qm::cheque::msg {
+
+inline constexpr std::string_view kAmountTooHigh =
+    " Amount cannot be higher than 100,000,000.00 -- please retry.     ";
+inline constexpr std::string_view kNegativeHead = "  No bank accepts ";
+inline constexpr std::string_view kNegativeTail = "s in Negative amounts.     ";
+inline constexpr std::string_view kPayeeFirst = "  Please specify the payee first.        ";
+
+inline constexpr std::string_view kRequestedVoid = "VOID";
+inline constexpr std::string_view kVoidPayee = "**VOID**VOID**VOID**VOID**VOID**";
+inline constexpr std::string_view kVoidWords =
+    "**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**";
+inline constexpr std::string_view kMisprintedVoid = "**VOID** (Misprinted)";
+inline constexpr std::string_view kRequestedVoidRecord = "**VOID** (Requested)";
+
+inline constexpr std::string_view kZeroAmountHead = " You've attempted to print a ";
+inline constexpr std::string_view kZeroAmountMiddle = " for the amount of ";
+inline constexpr std::string_view kZeroAmountTail = " 0.00.  Please enter correct amount.       ";
+inline constexpr std::string_view kLayoutMissingHead = " Layout file ";
+inline constexpr std::string_view kLayoutMissingTail = " does not exist.       ";
+inline constexpr std::string_view kLayoutMissingLine2 =
+    " You will not be able to print without the layout.    ";
+inline constexpr std::string_view kLayoutMissingLine3 =
+    " Please reinstall the program or use layout editor.";
+inline constexpr std::string_view kLayoutEditorTitle = "Layout Editor";
+inline constexpr std::string_view kNoPayeeHead = " Please enter a payee you wish to make a ";
+inline constexpr std::string_view kNoPayeeTail = " to.    ";
+
+inline constexpr std::string_view kConfirmTitle = "Data sent to:  ";
+inline constexpr std::string_view kConfirmQuestionHead = "Please look at the printed ";
+inline constexpr std::string_view kConfirmQuestionTail = ", did it print correctly?";
+inline constexpr std::string_view kCarbonHead = "Please insert the carbon copy of your ";
+inline constexpr std::string_view kCarbonTail = " and hit OK to print it.      ";
+inline constexpr std::string_view kCheckPrintProcedure = "Main.CheckPrint   ";
+
+// Said when a file of the booking could not be written; the rest of the booking goes on so
+// that the register and the next number never disagree.
+inline constexpr std::string_view kBookingFailed = "The printed cheque could not be fully booked: ";
+
+} // namespace qm::cheque::msg

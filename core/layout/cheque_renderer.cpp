@@ -1,0 +1,326 @@
+#include "core/layout/cheque_renderer.h"
+
+#include "core/app/error_report.h"
+#include "core/app/locale.h"
+#include "core/layout/messages.h"
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace qm::layout {
+
+namespace {
+
+// Texts are UTF-8 inside the program; cutting and padding count characters, not bytes.
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text)
+    count += isContinuation(c) ? 0 : 1;
+  return count;
+}
+
+// Byte length of the first `count` characters.
+std::size_t bytesOf(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t seen = 0; i < text.size(); ++i) {
+    if (!isContinuation(text[i]) && seen++ == count)
+      break;
+  }
+  return i;
+}
+
+void dropLastCharacter(std::string &text) {
+  while (!text.empty() && isContinuation(text.back()))
+    text.pop_back();
+  if (!text.empty())
+    text.pop_back();
+}
+
+void dropFirstCharacter(std::string &text) {
+  text.erase(0, bytesOf(text, 1));
+}
+
+// Blanks added on the right or characters dropped beyond the 60th.
+std::string padded(std::string_view text) {
+  const auto count = characterCount(text);
+  if (count >= kPaddedLength)
+    return std::string(text.substr(0, bytesOf(text, kPaddedLength)));
+  return std::string(text) + std::string(kPaddedLength - count, ' ');
+}
+
+std::string withoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ')
+      out += c;
+  return out;
+}
+
+std::string zs(int count) {
+  return std::string(count, 'z');
+}
+
+const std::string kSampleNotes[3] = {"Notes line 1 " + zs(41) + "o", "Notes line 2 " + zs(53) + "o",
+                                     "Notes line 3 " + zs(47) + "o"};
+const std::string kSamplePayee = "Payee " + zs(50) + "o";
+const std::string kSampleWords1 = "Word Amount " + zs(73) + " ";
+const std::string kSampleWords2 = "WAmt Line2 " + zs(73) + " ";
+const std::string kSampleMemo = "Memo/account " + zs(46) + "o";
+
+} // namespace
+
+FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator) {
+  const auto &position = record.at(field);
+  return {twipsOf(position.xStart, decimalSeparator, 25),
+          twipsOf(position.yPos, decimalSeparator, -180), twipsOf(position.xEnd, decimalSeparator)};
+}
+
+std::string ChequeRenderer::previewCaption() const {
+  return std::string(sampleView ? msg::kSamplePreview : msg::kActualPreview);
+}
+
+void ChequeRenderer::reloadDoc() {
+  const char sep = settings_.decimalSeparator;
+  long pageWidth = twipsOf(record_.pageWidth, sep);
+  long pageHeight = twipsOf(record_.pageHeight, sep);
+  if (record_.landscape) {
+    record_.originY = twipsOf(record_.marginRight, sep);
+    record_.originX = twipsOf(record_.marginTop, sep);
+    std::swap(pageWidth, pageHeight);
+  } else {
+    record_.originY = twipsOf(record_.marginTop, sep);
+    record_.originX = twipsOf(record_.marginRight, sep);
+  }
+  try {
+    pagePreview_.clear(pageWidth, pageHeight);
+    chequePicture_.clear(std::lround(record_.checkWidth * 1440),
+                         std::lround(record_.checkHeight * 1440));
+  } catch (const std::exception &error) {
+    app::reportError(prompter_,
+                     std::string(error.what()) + " (" + printerDeviceName + ")\r\n" +
+                         std::string(msg::kDriverHelp),
+                     msg::kProcReloadDoc);
+    return;
+  }
+  target_ = &pagePreview_;
+  printToObject();
+}
+
+void ChequeRenderer::draw(long x, long y, std::string_view text) {
+  target_->drawText(record_.originX + x + (printing ? kPrintShift : 0), record_.originY + y, text);
+  chequePicture_.drawText(x, y, text);
+}
+
+void ChequeRenderer::setFieldFont(FontRowId row) {
+  const auto &font = record_.font(row);
+  target_->setFont({font.font, inchesOf(font.size, settings_.decimalSeparator), font.bold == "X",
+                    font.italic == "X"});
+  chequePicture_.setFont(target_->font());
+}
+
+std::string ChequeRenderer::cutString(std::string_view raw, long desiredLength) {
+  try {
+    std::string result(raw);
+    if (target_->textWidth(result) < desiredLength)
+      return result;
+    while (!result.empty() && target_->textWidth(result) > desiredLength)
+      dropLastCharacter(result);
+    if (desiredLength - target_->textWidth(result) >= 50 && result.size() < raw.size())
+      result = std::string(raw.substr(0, bytesOf(raw, characterCount(result) + 1)));
+    return result;
+  } catch (const std::exception &error) {
+    app::reportError(prompter_, error.what(), msg::kProcTrimString);
+    return {};
+  }
+}
+
+void ChequeRenderer::drawNotes() {
+  setFieldFont(FontRowId::Notes);
+  const auto notes = box(Field::Notes);
+  const long space = twipsOf(record_.at(Field::Notes).ySpace, settings_.decimalSeparator);
+  for (int line = 0; line < 3; ++line) {
+    const auto &text = sampleView ? kSampleNotes[line] : face_.notes[line];
+    draw(notes.x, notes.y + line * space, padded(cutString(text, notes.limit - notes.x)));
+  }
+}
+
+void ChequeRenderer::drawDate() {
+  setFieldFont(FontRowId::Date);
+  const auto date = box(Field::Date);
+  if (settings_.dateFormat >= 15 && settings_.dateFormat <= 19) {
+    const double spacing = inchesOf(settings_.blockSpacing, settings_.decimalSeparator);
+    const long pitch = std::lround(settings_.dialogDigitWidth + spacing * 56.7) + 30;
+    std::string digits = withoutBlanks(face_.dateText);
+    digits.resize(bytesOf(digits, 8));
+    long offset = 0;
+    for (std::size_t i = 0; i < digits.size(); offset += pitch) {
+      const auto length = bytesOf(std::string_view(digits).substr(i), 1);
+      draw(date.x + offset, date.y, digits.substr(i, length));
+      i += length;
+    }
+    return;
+  }
+  std::string text = padded(face_.dateText);
+  // A date with a month name keeps its blanks; a numeric one is printed without them.
+  if (text.find(',') == std::string::npos)
+    text = withoutBlanks(text);
+  draw(date.x, date.y, text);
+}
+
+void ChequeRenderer::drawWords() {
+  setFieldFont(FontRowId::WordAmount);
+  const auto words = box(Field::WordAmount);
+  const long width = words.limit - words.x;
+  const std::string &wordsLine = sampleView ? kSampleWords1 : face_.wordsLine;
+  std::string line1;
+  std::string remainder;
+  if (settings_.noFraction) {
+    line1 = std::string(kFillerRun, settings_.fillers ? '*' : ' ') + wordsLine;
+    while (!line1.empty() && target_->textWidth(line1) >= width)
+      dropFirstCharacter(line1);
+  } else {
+    const std::string cut = cutString(wordsLine, width);
+    std::size_t length = characterCount(cut);
+    if (!cut.empty() && cut.back() != '*' && cut.back() != 'z') {
+      const auto blank = cut.rfind(' ');
+      length = blank == std::string::npos ? 0 : characterCount(cut.substr(0, blank + 1));
+    }
+    line1 = wordsLine.substr(0, bytesOf(wordsLine, length));
+    // The character at the cut starts line 2 again, as the words were always split.
+    remainder = wordsLine.substr(bytesOf(wordsLine, length == 0 ? 0 : length - 1));
+    if (settings_.fillers)
+      remainder += std::string(kFillerRun, '*');
+  }
+  draw(words.x, words.y, line1);
+  if (settings_.twoLines) {
+    const long space = twipsOf(record_.at(Field::WordAmount).ySpace, settings_.decimalSeparator);
+    const std::string second = sampleView ? kSampleWords2 : remainder;
+    draw(words.x, words.y + space, cutString(second, width));
+  }
+}
+
+std::string ChequeRenderer::amountText() const {
+  std::string text;
+  if (sampleView) {
+    text = "999" + std::string(1, app::programGroupSeparator(settings_.decimalSeparator)) + "999" +
+           std::string(1, settings_.decimalSeparator) + "99";
+  } else {
+    text = face_.amountText;
+  }
+  if (settings_.leftFillers)
+    text.insert(0, 17, '*');
+  if (settings_.asteriskRight)
+    text += '*';
+  return text;
+}
+
+void ChequeRenderer::drawAmount() {
+  setFieldFont(FontRowId::Amount);
+  const auto amount = box(Field::Amount);
+  const auto &position = record_.at(Field::Amount);
+  const long width = twipsOf(position.xEnd, settings_.decimalSeparator) -
+                     twipsOf(position.xStart, settings_.decimalSeparator);
+  std::string text = amountText();
+  while (!text.empty() && target_->textWidth(text) >= width)
+    dropFirstCharacter(text);
+  draw(amount.x, amount.y, padded(text));
+}
+
+void ChequeRenderer::drawSignature() {
+  if (!face_.signature)
+    return;
+  const auto signature = box(Field::Signature);
+  const auto &picture = *face_.signature;
+  if (face_.isVoid()) {
+    draw(signature.x, signature.y, std::string(25, '*'));
+  } else {
+    const long top = signature.y - picture.height / 2;
+    target_->drawPicture(picture, record_.originX + signature.x + (printing ? kPrintShift : 0),
+                         record_.originY + top);
+    chequePicture_.drawPicture(picture, signature.x, top);
+  }
+  auto &position = record_.at(Field::Signature);
+  const long start = thousandthsOf(position.xStart, settings_.decimalSeparator);
+  position.xEnd =
+      inchesText(start + std::lround(picture.width * 1000.0 / 1440), settings_.decimalSeparator);
+}
+
+void ChequeRenderer::printToObject() {
+  Surface &target = *target_;
+  const char sep = settings_.decimalSeparator;
+  if (printing) {
+    record_.originX -= 288;
+    record_.originY -= 288;
+    if (!record_.landscape)
+      record_.originY -= 114;
+  }
+  const long ox = record_.originX;
+  const long oy = record_.originY;
+  const long chequeWidth = std::lround(record_.checkWidth * 1440);
+  const long chequeHeight = std::lround(record_.checkHeight * 1440);
+
+  // In this order; each step is skipped or ends the drawing when it fails (prOpt5).
+  const std::function<void()> steps[] = {
+      [&] {
+        if (!sampleView)
+          return;
+        target.drawRect(ox, oy, ox + chequeWidth, oy + chequeHeight);
+        chequePicture_.drawRect(50, 50, chequeWidth, chequeHeight);
+      },
+      [&] {
+        target.setFont({record_.defaultFontName, inchesOf(record_.defaultFontSize, sep)});
+        chequePicture_.setFont(target.font());
+      },
+      [&] {
+        if (!settings_.crossCheck)
+          return;
+        for (long d : {500, 510, 520, 750, 760, 770})
+          target.drawLine(ox, oy + d, ox + d, oy, 3);
+        chequePicture_.drawLine(0, 500, 500, 0, 2);
+        chequePicture_.drawLine(0, 750, 750, 0, 2);
+      },
+      [&] {
+        if (settings_.printNotes)
+          drawNotes();
+      },
+      [&] { drawDate(); },
+      [&] {
+        if (!settings_.partialYear)
+          return;
+        setFieldFont(FontRowId::Date);
+        draw(box(Field::PartialYear).x, box(Field::Date).y, padded(face_.partialYear));
+      },
+      [&] {
+        setFieldFont(FontRowId::Payee);
+        const auto payee = box(Field::Payee);
+        draw(payee.x, payee.y,
+             padded(cutString(sampleView ? kSamplePayee : face_.payee, payee.limit - payee.x)));
+      },
+      [&] { drawWords(); },
+      [&] { drawAmount(); },
+      [&] {
+        setFieldFont(FontRowId::Memo);
+        const auto memo = box(Field::Memo);
+        draw(memo.x, memo.y,
+             padded(cutString((sampleView ? kSampleMemo : face_.memo) + " ", memo.limit - memo.x)));
+      },
+      [&] { drawSignature(); },
+  };
+  for (const auto &step : steps) {
+    try {
+      step();
+    } catch (const std::exception &error) {
+      if (settings_.skipDrawingErrors)
+        continue;
+      app::reportError(prompter_, error.what(), msg::kProcPrintToDest);
+      return;
+    }
+  }
+}
+
+} // namespace qm::layout

@@ -1,0 +1,89 @@
+#pragma once
+// Draws one cheque from the layout and the cheque in progress, always on two surfaces at
+// once: the target (the page preview, or the printer while a job runs) and the editor's
+// cheque picture.
+#include "core/app/prompter.h"
+#include "core/cheque/cheque_face.h"
+#include "core/layout/layout_record.h"
+#include "core/layout/surface.h"
+
+#include <string>
+#include <string_view>
+
+namespace qm::layout {
+
+// The account settings the renderer reads.
+struct RenderSettings {
+  bool crossCheck = false;        // chkCrossCheck "Print Cross-Check lines"
+  bool printNotes = false;        // Check9 "Print notes"
+  int dateFormat = 1;             // cboDateF; 15 to 19 are the block formats
+  std::string blockSpacing = "0"; // txtBlockSpacing "Block Spacing (mm)"
+  bool partialYear = false;       // chkPartialYear "Print partial year"
+  bool noFraction = false;        // chkNoFrac "No fraction div (/100)"
+  bool fillers = false;           // Check1 "Enable fillers"
+  bool twoLines = false;          // chk2Lines "Two-line print"
+  bool leftFillers = false;       // Check14 "Enabe fillers (left)"
+  bool asteriskRight = false;     // Check6 "Asterisk on the right"
+  bool skipDrawingErrors = false; // prOpt5 "Disable minor printer error reporting"
+  char decimalSeparator = '.';
+  // Width of "0" in the layout editor's own dialog font, which sets the block-date pitch.
+  long dialogDigitWidth = 90;
+};
+
+inline constexpr int kPaddedLength = 60;
+inline constexpr int kFillerRun = 113;
+inline constexpr long kPrintShift = 50;
+
+// Field placement in twips, from the layout's inches.
+struct FieldBox {
+  long x = 0;     // X Start + 25 twips
+  long y = 0;     // top of the text: Y Pos - 180 twips
+  long limit = 0; // X End
+};
+FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator);
+
+class ChequeRenderer {
+public:
+  ChequeRenderer(LayoutRecord &record, const cheque::ChequeFace &face,
+                 const RenderSettings &settings, Surface &pagePreview, Surface &chequePicture,
+                 app::Prompter &prompter)
+      : record_(record), face_(face), settings_(settings), pagePreview_(pagePreview),
+        chequePicture_(chequePicture), prompter_(prompter), target_(&pagePreview) {}
+
+  bool sampleView = false;
+  bool printing = false;
+  std::string printerDeviceName; // named when the preview cannot be redrawn
+
+  // Recomputes the origin, clears both previews and draws the cheque on them.
+  void reloadDoc();
+  // Draws on the current target and on the cheque picture.
+  void printToObject();
+  // The longest left part of `raw` that fits in `desiredLength` twips on the target, with
+  // one more character when 50 twips or more stay free.
+  std::string cutString(std::string_view raw, long desiredLength);
+
+  void setTarget(Surface &target) { target_ = &target; }
+  void targetPagePreview() { target_ = &pagePreview_; }
+  std::string previewCaption() const;
+
+private:
+  void draw(long x, long y, std::string_view text);
+  void setFieldFont(FontRowId row);
+  FieldBox box(Field field) const { return fieldBox(record_, field, settings_.decimalSeparator); }
+  void drawNotes();
+  void drawDate();
+  void drawWords();
+  void drawAmount();
+  void drawSignature();
+  std::string amountText() const;
+
+  LayoutRecord &record_;
+  const cheque::ChequeFace &face_;
+  const RenderSettings &settings_;
+  Surface &pagePreview_;
+  Surface &chequePicture_;
+  app::Prompter &prompter_;
+  Surface *target_;
+};
+
+} // namespace qm::layout

@@ -1,0 +1,228 @@
+#include "core/layout/print_job.h"
+
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/layout/messages.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+namespace qm::layout {
+
+namespace {
+
+void warn(app::Prompter &prompter, std::string_view text, std::string_view title) {
+  prompter.message(
+      {std::string(text), std::string(title), app::MsgIcon::Exclamation, app::MsgButtons::Ok, 0});
+}
+
+// Commands whose failure the job ignores, as the printing interface asks.
+template <typename Command> void tolerate(Command &&command) {
+  try {
+    command();
+  } catch (const std::exception &) {
+  }
+}
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+bool isGeneric(const PrinterInfo &printer) {
+  return upper(printer.deviceName) == upper(std::string(msg::kGenericPrinter));
+}
+
+bool layoutMissing(PrintJobContext &context) {
+  if (app::fileExists(context.dataFolder / context.layoutFile))
+    return false;
+  warn(context.prompter,
+       std::string(msg::kNoLayoutHead) + context.layoutFile + std::string(msg::kNoLayoutTail),
+       msg::kLayoutEditorTitle);
+  return true;
+}
+
+// A job the printer did not take is said so; it is not a printed cheque.
+void reportFailedJob(PrintJobContext &context, const std::exception &error) {
+  warn(context.prompter,
+       std::string(msg::kPrintFailed) + error.what() + " (" + context.state.current.deviceName +
+           ")" + std::string(app::msg::kCrLf) + std::string(msg::kNothingPrinted),
+       app::msg::kAppTitle);
+}
+
+PrintJobSetup setupFor(const PrintJobContext &context) {
+  return {context.record.landscape ? Orientation::Landscape : Orientation::Portrait,
+          std::string(app::msg::kAppTitle), context.chequeNumber};
+}
+
+// Steps shared by cheque and stamp jobs: copies, paper and the empty text that starts the
+// page. Only opening the printer and starting its page can fail the job.
+std::unique_ptr<Printer> startJob(PrintJobContext &context) {
+  auto printer = context.printers.open(context.state.current, setupFor(context));
+  tolerate([&] { printer->setCopies(1); });
+  if (context.options.pageSizeFirst)
+    tolerate([&] { printer->setPaperLetter(); });
+  if (!context.options.noPrinterInit)
+    printer->page().drawText(0, 0, "");
+  return printer;
+}
+
+void finishJob(PrintJobContext &context, Printer &printer) {
+  if (!context.options.noEndDocument)
+    printer.endDoc();
+  if (context.options.pageFeedAfter)
+    tolerate([&] { printer.newPage(); });
+}
+
+} // namespace
+
+bool actualPrint(PrintJobContext &context) {
+  auto &renderer = context.renderer;
+  auto &state = context.state;
+  state.bPSuccess = false;
+  renderer.printerDeviceName = state.current.deviceName;
+  renderer.reloadDoc();
+  if (layoutMissing(context))
+    return false;
+
+  renderer.printing = true;
+  bool handedOver = false;
+  try {
+    auto printer = startJob(context);
+    renderer.setTarget(printer->page());
+    renderer.printToObject();
+    // pOp6 asks for an end-page command the printing interface does not have: nothing to do.
+    finishJob(context, *printer);
+    handedOver = true;
+  } catch (const std::exception &error) {
+    reportFailedJob(context, error);
+  }
+  renderer.targetPagePreview();
+  renderer.reloadDoc();
+  context.prompter.processEvents();
+  renderer.printing = false;
+  if (!handedOver)
+    return false;
+  if (context.closePrintSample)
+    context.closePrintSample();
+  state.bPSuccess = true;
+  return true;
+}
+
+Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
+                      char decimalSeparator) {
+  const double top = inchesOf(request.top, decimalSeparator);
+  const double left = inchesOf(request.left, decimalSeparator);
+  return {std::lround(record.originX + top * 1440),
+          std::lround(record.originY + (record.checkHeight - left) * 1440 - request.stamp.height)};
+}
+
+bool endorsePrint(PrintJobContext &context, const EndorseRequest &request, char decimalSeparator) {
+  context.prompter.processEvents();
+  if (request.toDo == 0)
+    return false;
+  context.renderer.reloadDoc();
+  context.prompter.processEvents();
+  context.record.originX -= 288;
+  context.record.originY -= 288;
+  try {
+    auto printer = startJob(context);
+    const auto at = endorsePosition(context.record, request, decimalSeparator);
+    printer->page().drawPicture(request.stamp, at.x, at.y);
+    finishJob(context, *printer);
+    return true;
+  } catch (const std::exception &error) {
+    reportFailedJob(context, error);
+    return false;
+  }
+}
+
+PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies) {
+  const auto &current = context.state.current;
+  app::PrintDialogRequest request{flags,        current.deviceName,       current.driverName,
+                                  current.port, context.record.landscape, false,
+                                  copies};
+  const auto answer = context.prompter.printDialog(request);
+  if (answer.cancelled) {
+    context.state.dialogCancelled = true;
+    return current;
+  }
+  const auto wanted = upper(answer.deviceName);
+  for (const auto &printer : context.printers.printers())
+    if (upper(printer.deviceName) == wanted)
+      return printer;
+  return current;
+}
+
+void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCopy, int &copies) {
+  if (carbonCopy && copies == 0)
+    copies = 2;
+  if (mode != PrinterMode::AskEachTime || context.state.skipDialog)
+    return;
+  PrinterInfo chosen;
+  try {
+    chosen = showPrintDialog(context, kPrintDialogFlags, copies);
+    if (isGeneric(chosen)) {
+      warn(context.prompter, msg::kGenericRetry, app::msg::kAppTitle);
+      context.state.skipDialog = false;
+      chosen = showPrintDialog(context, kPrintDialogFlags, 1);
+      if (isGeneric(chosen))
+        warn(context.prompter, msg::kGenericToDefault, app::msg::kAppTitle);
+    }
+    context.prompter.processEvents();
+    if (!isGeneric(chosen) && chosen.deviceName != context.state.current.deviceName)
+      context.state.current = chosen;
+  } catch (const std::exception &error) {
+    app::reportError(context.prompter,
+                     std::string(error.what()) + " (" + chosen.deviceName + ")" +
+                         std::string(app::msg::kCrLf) + std::string(msg::kPrinterDialogHelp),
+                     msg::kProcLoadPrinterDialog);
+  }
+}
+
+std::vector<std::string> printerChoices(const std::vector<PrinterInfo> &printers) {
+  std::vector<std::string> choices;
+  for (const auto &printer : printers) {
+    if (printer.deviceName == msg::kGenericPrinter)
+      continue;
+    if (printer.isDefault)
+      choices.insert(choices.begin(), printer.deviceName);
+    else
+      choices.push_back(printer.deviceName);
+  }
+  return choices;
+}
+
+std::string selectedPrinter(const std::vector<std::string> &choices, const std::string &saved) {
+  if (std::find(choices.begin(), choices.end(), saved) != choices.end())
+    return saved;
+  return choices.empty() ? std::string() : choices.front();
+}
+
+void applyPrinterMode(PrintState &state, PrinterMode mode, const std::string &savedName,
+                      const std::vector<PrinterInfo> &printers) {
+  if (mode == PrinterMode::AskEachTime)
+    return;
+  const auto choices = printerChoices(printers);
+  const std::string name = mode == PrinterMode::WindowsDefault
+                               ? (choices.empty() ? std::string() : choices.front())
+                               : selectedPrinter(choices, savedName);
+  for (const auto &printer : printers)
+    if (printer.deviceName == name) {
+      state.current = printer;
+      return;
+    }
+}
+
+PrinterInfo defaultPrinter(const std::vector<PrinterInfo> &printers) {
+  for (const auto &printer : printers)
+    if (printer.isDefault)
+      return printer;
+  return printers.empty() ? PrinterInfo{} : printers.front();
+}
+
+} // namespace qm::layout

@@ -1,0 +1,86 @@
+#pragma once
+// Sending a cheque or an endorsement stamp to the current printer, and choosing that
+// printer. Printing books nothing: the caller reads `bPSuccess` and books the cheque.
+#include "core/app/prompter.h"
+#include "core/layout/cheque_renderer.h"
+#include "core/layout/printer.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qm::layout {
+
+// The troubleshooting options of printer.set (pOp1 .. pOp6).
+struct PrinterOptions {
+  bool pageSizeFirst = false;      // pOp1 "Run 'Page Size' command before Printer Init"
+  bool noPrinterInit = false;      // pOp2 "Disable 'Printer Init' command"
+  bool noEndDocument = false;      // pOp3 "Disable 'End Document' command"
+  bool pageFeedAfter = false;      // pOp4 "Run 'Page Feed' command after printing"
+  bool quietDrawingErrors = false; // pOp5 "Disable minor printer error reporting"
+  bool endPageAfter = false;       // pOp6 "Run 'End Page' command after printing"
+};
+
+// The current printer and the flags every printing feature shares.
+struct PrintState {
+  PrinterInfo current;
+  bool skipDialog = false;
+  bool dialogCancelled = false;
+  bool bPSuccess = false;
+};
+
+struct PrintJobContext {
+  ChequeRenderer &renderer;
+  LayoutRecord &record;
+  PrinterList &printers;
+  PrintState &state;
+  PrinterOptions options;
+  std::filesystem::path dataFolder;
+  std::string layoutFile; // the account's layout file name
+  app::Prompter &prompter;
+  std::string chequeNumber;               // names a PDF job
+  std::function<void()> closePrintSample; // the print-sample window, when open
+};
+
+// Prints the cheque; sets and returns state.bPSuccess.
+bool actualPrint(PrintJobContext &context);
+
+struct EndorseRequest {
+  int toDo = 0;           // txtNumb "To do"
+  std::string left = "0"; // txtX "Left", inches
+  std::string top = "0";  // txtY "Top", inches
+  Picture stamp;          // the turned signature picture
+};
+
+// Where the stamp's top-left corner goes on the page, in twips.
+struct Point {
+  long x = 0;
+  long y = 0;
+};
+Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
+                      char decimalSeparator);
+// Prints one stamp as a document of its own; false when nothing was printed.
+bool endorsePrint(PrintJobContext &context, const EndorseRequest &request, char decimalSeparator);
+
+// The choice of printer mode of the settings (optAskPr).
+enum class PrinterMode { WindowsDefault = 0, AskEachTime = 1, Fixed = 2 };
+
+inline constexpr int kPrintDialogFlags = 524428;
+
+// LoadPrinterDialog: with "Ask for print destination" shows the print dialog and makes the
+// chosen printer current. Callers test and clear state.dialogCancelled afterwards.
+void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCopy, int &copies);
+// ShowPrintDialog: the installed printer chosen, or the current one.
+PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies);
+
+// cboPrinters: every printer but "Generic / Text Only", the default first.
+std::vector<std::string> printerChoices(const std::vector<PrinterInfo> &printers);
+// The entry of cboPrinters that ends up selected for a saved "Printer=" name.
+std::string selectedPrinter(const std::vector<std::string> &choices, const std::string &saved);
+// Applies the mode when the settings are loaded; a name no printer has changes nothing.
+void applyPrinterMode(PrintState &state, PrinterMode mode, const std::string &savedName,
+                      const std::vector<PrinterInfo> &printers);
+
+} // namespace qm::layout

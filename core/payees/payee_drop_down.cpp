@@ -1,0 +1,55 @@
+#include "core/payees/payee_drop_down.h"
+
+#include "core/app/text_fields.h"
+#include "core/payees/payee_record.h"
+
+#include <algorithm>
+
+namespace qm::payees {
+
+void PayeeDropDown::refillCombo(const std::filesystem::path &dropDownFile, PayeeFields &fields,
+                                const DropDownOptions &options) {
+  if (fields.amount.empty())
+    fields.amount = "0.00";
+  entries_.clear();
+  PayeeRecord first;
+  if (const auto records = readPayeeFile(dropDownFile)) {
+    if (!records->empty())
+      first = records->front();
+    for (const auto &record : *records)
+      if (!record.payee.empty())
+        entries_.push_back(record.payee);
+  }
+  fields.payTo = first.payee;
+  if (!first.amount.empty())
+    fields.amount = app::dropLeadingChars(first.amount, options.currencyMark);
+  fields.forAcc = first.memo;
+  if (options.startBlank) {
+    fields.payTo.clear();
+    fields.forAcc.clear();
+    fields.amount = "0.00";
+  }
+}
+
+void PayeeDropDown::addTypedPayee(std::string_view payee) {
+  if (!payee.empty() && std::find(entries_.begin(), entries_.end(), payee) == entries_.end())
+    entries_.emplace_back(payee);
+}
+
+bool lookupPayee(const std::filesystem::path &dropDownFile, PayeeFields &fields,
+                 std::string_view currencyMark) {
+  const auto records = readPayeeFile(dropDownFile);
+  if (!records)
+    return false;
+  bool found = false;
+  for (const auto &record : *records) {
+    if (record.payee != fields.payTo)
+      continue;
+    fields.forAcc = record.memo;
+    fields.amount = app::dropLeadingChars(record.amount, currencyMark);
+    found = true;
+  }
+  return found;
+}
+
+} // namespace qm::payees

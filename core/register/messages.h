@@ -1,0 +1,63 @@
+#pragma once
+// The register's and the balance's own texts, used exactly as they stand (blanks included).
+#include <string_view>
+
+namespace qm::reg::msg {
+
+// Markers written into the register records.
+inline constexpr std::string_view kVoid = "**VOID**";
+inline constexpr std::string_view kVoidMisprinted = "**VOID** (Misprinted)";
+inline constexpr std::string_view kVoidRequested = "**VOID** (Requested)";
+inline constexpr std::string_view kVoidEditedHead = "**VOID** (Edited: ";
+inline constexpr std::string_view kVoidEditedTail = ")";
+inline constexpr std::string_view kQmpMarker = "  <qmp>";
+inline constexpr std::string_view kManualMarker = "(Manual) ";
+
+// Working files of a void, in the data folder.
+inline constexpr std::string_view kWorkFile = "Register.tmp";
+inline constexpr std::string_view kBackupFile = "register.bak";
+
+// Titles: the document word goes in front ("Check Register", " Check Register").
+inline constexpr std::string_view kRegisterTitleTail = " Register";
+inline constexpr std::string_view kRegisterDashTail = " Register -- ";
+inline constexpr std::string_view kDeleteTitle = "Delete Record";
+
+inline constexpr std::string_view kVoidBackupNote =
+    "A backup of current register will be saved to file Register.bak in your Quillmark folder.  ";
+inline constexpr std::string_view kVoidAskHead = "Are you sure you want to void record # ";
+inline constexpr std::string_view kVoidAskTail = " ?      ";
+inline constexpr std::string_view kVoidConfirmHead = "To confirm enter the ";
+inline constexpr std::string_view kVoidConfirmTail = " number below:";
+inline constexpr std::string_view kRegisterNotFound = "Register data not found.     ";
+inline constexpr std::string_view kVoidedDeposit = "You have voided a deposit for: ";
+inline constexpr std::string_view kSubtractQuestion =
+    "Do you wish to subtract this amount from your balance?    ";
+inline constexpr std::string_view kVoidedTransaction = "You have voided a transaction for: ";
+inline constexpr std::string_view kReturnQuestion =
+    "Do you wish to return this amount to your balance?    ";
+inline constexpr std::string_view kAmountGap = "   ";
+inline constexpr std::string_view kOtherCurrency =
+    "Cannot import this amount because of diffrent currency.   ";
+
+inline constexpr std::string_view kVoidFirst =
+    "In order to delete this record please void it first.   ";
+inline constexpr std::string_view kDeleteWarning =
+    "Once you remove a record there is no way to undo the changes.    ";
+inline constexpr std::string_view kDeleteAskHead = "Are you sure you want to delete record: ";
+inline constexpr std::string_view kDeleteAskTail = " ?       ";
+
+inline constexpr std::string_view kBalancePrefix = "Balance=";
+inline constexpr std::string_view kBalanceText = " Balance: ";
+inline constexpr std::string_view kBeginningNotFound = "Beginning balance not found.  ";
+inline constexpr std::string_view kEnterZeroIfUnsure = "Enter '0.00' if unsure.  ";
+inline constexpr std::string_view kEnterBeginning = "Please enter your beginning balance:";
+inline constexpr std::string_view kSessionBalance =
+    "Your current account balance for this session is: ";
+inline constexpr std::string_view kEnterNewBalance = "Enter new balance if needed:";
+
+// Procedure texts of the error reporter.
+inline constexpr std::string_view kLoadProcedure = "Register.LoadRecords    ";
+inline constexpr std::string_view kVoidProcedure = "Register.VoidRecord    ";
+inline constexpr std::string_view kDeleteProcedure = "Register.DeleteRecord    ";
+
+} // namespace qm::reg::msg

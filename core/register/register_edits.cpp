@@ -1,0 +1,206 @@
+#include "core/register/register_edits.h"
+
+#include "core/app/short_date.h"
+
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/io/cp1252.h"
+#include "core/io/text_file.h"
+#include "core/register/messages.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace qm::reg {
+namespace {
+
+namespace fs = std::filesystem;
+using app::MsgAnswer;
+using app::MsgButtons;
+using app::MsgIcon;
+
+std::string crLf(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i)
+    out += app::msg::kCrLf;
+  return out;
+}
+
+std::string lowerCase(std::string text) {
+  for (char &c : text)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string replaceAll(std::string text, std::string_view what) {
+  if (what.empty())
+    return text;
+  for (auto pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos))
+    text.erase(pos, what.size());
+  return text;
+}
+
+std::string registerTitle(const EditContext &context) {
+  return context.balanceOptions.documentWord + std::string(msg::kRegisterTitleTail);
+}
+
+MsgAnswer show(app::Prompter &prompter, std::string text, std::string title, MsgIcon icon,
+               MsgButtons buttons = MsgButtons::Ok, int defaultButton = 0) {
+  return prompter.message({std::move(text), std::move(title), icon, buttons, defaultButton});
+}
+
+struct VoidedFile {
+  std::string bytes;  // the new register, Windows-1252, CR LF
+  std::string amount; // amount text of the last record voided
+  bool anyVoided = false;
+};
+
+// Every line is kept byte for byte but those of the voided number, which are written anew.
+VoidedFile voidLines(std::string_view oldBytes, const std::string &number,
+                     const std::string &editedPayee) {
+  VoidedFile result;
+  for (const auto &line : io::splitLines(oldBytes)) {
+    RegisterRecord record = parseRegisterLine(io::cp1252ToUtf8(line));
+    if (record.number == number && line.find_first_not_of(" \t") != std::string::npos) {
+      result.amount = record.amount;
+      result.anyVoided = true;
+      record.payee = editedPayee;
+      record.memo = msg::kVoid;
+      record.amount = msg::kVoid;
+      result.bytes += io::utf8ToCp1252(registerLine(record));
+    } else {
+      result.bytes += line;
+    }
+    result.bytes += "\r\n";
+  }
+  return result;
+}
+
+// The new register goes to Register.tmp first; only when it is complete is the old one
+// kept as register.bak, and only then is the register replaced. Each file is itself
+// replaced through the safe rewrite, so no step leaves a half-written file behind.
+bool replaceRegister(const fs::path &registerFile, std::string_view oldBytes,
+                     std::string_view newBytes, std::string *error) {
+  const fs::path folder = registerFile.parent_path();
+  const fs::path work = folder / msg::kWorkFile;
+  const bool done = io::rewriteFile(work, newBytes, error) &&
+                    io::rewriteFile(folder / msg::kBackupFile, oldBytes, error) &&
+                    io::rewriteFile(registerFile, newBytes, error);
+  std::error_code ec;
+  fs::remove(work, ec);
+  return done;
+}
+
+void offerBalanceChange(const std::string &number, const std::string &amount,
+                        CurrentBalance &balance, const EditContext &context,
+                        app::Prompter &prompter) {
+  // A record that was already void has no amount left to put back.
+  if (app::trimBlanks(amount).empty() || amount == msg::kVoid)
+    return;
+  const bool deposit = number.find('D') != std::string::npos;
+  const std::string question =
+      std::string(deposit ? msg::kVoidedDeposit : msg::kVoidedTransaction) + amount +
+      std::string(msg::kAmountGap) + crLf(1) +
+      std::string(deposit ? msg::kSubtractQuestion : msg::kReturnQuestion);
+  if (show(prompter, question, registerTitle(context), MsgIcon::Question, MsgButtons::YesNo) !=
+      MsgAnswer::Yes)
+    return;
+  const BalanceOptions &options = context.balanceOptions;
+  if (amount.find(options.currencyMark) == std::string::npos) {
+    show(prompter, std::string(msg::kOtherCurrency), std::string(app::msg::kAppTitle),
+         MsgIcon::Exclamation);
+    return;
+  }
+  const std::string valueText = app::trimBlanks(replaceAll(amount, options.currencyMark));
+  const auto value = app::parseNumber(valueText, options.locale);
+  if (!value) {
+    app::reportError(prompter, "'" + valueText + "' is not an amount", msg::kVoidProcedure);
+    return;
+  }
+  const std::int64_t cents = value->toCents();
+  std::string error;
+  if (!balance.change(deposit ? -cents : cents, options, &error))
+    app::reportError(prompter, error, msg::kVoidProcedure);
+}
+
+} // namespace
+
+EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
+                       CurrentBalance &balance, const EditContext &context,
+                       app::Prompter &prompter) {
+  if (!selected || *selected >= list.rows().size())
+    return EditOutcome::Nothing;
+  list.ValidateVoid = list.rows()[*selected].record.number;
+  const std::string number = list.ValidateVoid;
+  const std::string &word = context.balanceOptions.documentWord;
+
+  app::InputRequest ask;
+  ask.title = " " + registerTitle(context);
+  ask.prompt = std::string(msg::kVoidBackupNote) + crLf(2) + std::string(msg::kVoidAskHead) +
+               number + std::string(msg::kVoidAskTail) + crLf(2) +
+               std::string(msg::kVoidConfirmHead) + lowerCase(word) +
+               std::string(msg::kVoidConfirmTail);
+  ask.cancelIsDefault = true;
+  const std::string answer = prompter.askInput(ask);
+  // Cancel gives an empty answer; it must never confirm a record without a number.
+  if (answer.empty() || answer != number)
+    return EditOutcome::Nothing;
+
+  const auto oldBytes = io::readFileBytes(list.registerFile());
+  if (!oldBytes) {
+    show(prompter, std::string(msg::kRegisterNotFound), registerTitle(context),
+         MsgIcon::Exclamation);
+    return EditOutcome::Refused;
+  }
+  const std::string editedPayee = std::string(msg::kVoidEditedHead) +
+                                  app::shortDateText(context.today, context.registerOptions.locale) +
+                                  std::string(msg::kVoidEditedTail);
+  const VoidedFile voided = voidLines(*oldBytes, number, editedPayee);
+  std::string error;
+  if (!replaceRegister(list.registerFile(), *oldBytes, voided.bytes, &error)) {
+    app::reportError(prompter, error, msg::kVoidProcedure);
+    return EditOutcome::Failed;
+  }
+  list.RefillList(context.registerOptions, prompter);
+  if (voided.anyVoided)
+    offerBalanceChange(number, voided.amount, balance, context, prompter);
+  return EditOutcome::Done;
+}
+
+EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected,
+                         const EditContext &context, app::Prompter &prompter) {
+  if (!selected || *selected >= list.rows().size())
+    return EditOutcome::Nothing;
+  const RegisterRecord &record = list.rows()[*selected].record;
+  if (record.memo != msg::kVoid) {
+    show(prompter, std::string(msg::kVoidFirst), registerTitle(context), MsgIcon::Information);
+    return EditOutcome::Refused;
+  }
+  const std::string question = std::string(msg::kDeleteWarning) + crLf(1) +
+                               std::string(msg::kDeleteAskHead) + record.number +
+                               std::string(msg::kDeleteAskTail);
+  if (show(prompter, question, std::string(msg::kDeleteTitle), MsgIcon::Information,
+           MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+    return EditOutcome::Nothing;
+
+  if (app::fileExists(list.registerFile())) {
+    std::vector<std::string> lines;
+    lines.reserve(list.rows().size());
+    for (std::size_t i = 0; i < list.rows().size(); ++i)
+      if (i != *selected)
+        lines.push_back(registerLine(list.rows()[i].record));
+    // The file is replaced before the row goes, so a failed write loses nothing.
+    std::string error;
+    if (!io::rewriteTextLines(list.registerFile(), lines, &error)) {
+      app::reportError(prompter, error, msg::kDeleteProcedure);
+      return EditOutcome::Failed;
+    }
+  }
+  list.removeRow(*selected);
+  return EditOutcome::Done;
+}
+
+} // namespace qm::reg

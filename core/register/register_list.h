@@ -1,0 +1,89 @@
+#pragma once
+// The register list: the rows of the register file as the register window shows them,
+// with the numbers and totals kept beside them.
+#include "core/app/locale.h"
+#include "core/app/prompter.h"
+#include "core/register/register_record.h"
+#include "core/register/sort_list_view.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::reg {
+
+// Row icons by their image-list keys: "one" cheque, "two" manual, "three" void, "five"
+// deposit; "four" marks a row booked since the last load.
+enum class RowIcon { None, One, Two, Three, Four, Five };
+std::string_view iconKey(RowIcon icon);
+RowIcon iconOf(RecordKind kind);
+
+struct RegisterRow {
+  RegisterRecord record;
+  RecordKind kind = RecordKind::Cheque;
+  RowIcon icon = RowIcon::None;
+};
+
+// Option2 ("Index", "Ascending", "Descending", under " Sorting method").
+enum class SortSetting { Index, Ascending, Descending };
+
+struct RegisterOptions {
+  app::Locale locale = app::Locale::enUS();
+  std::string currencyMark = "$";
+  SortSetting sorting = SortSetting::Index;
+  bool hideColorBars = false; // Check10 "Hide color bars": loaded rows get no icon
+};
+
+// The cheque of the main window as it is booked.
+struct ChequeToBook {
+  std::string number;
+  std::string date;
+  std::string payee;
+  std::string memo;
+  std::string amount; // the amount box's text, without the currency mark
+  bool qmpPrinting = false;
+};
+
+class RegisterList {
+public:
+  explicit RegisterList(std::filesystem::path registerFile);
+
+  const std::filesystem::path &registerFile() const { return registerFile_; }
+  const std::vector<RegisterRow> &rows() const { return rows_; }
+
+  // Reads the whole file into the list and recomputes the totals; a missing file is
+  // created empty. A file that cannot be read is reported and leaves the list empty.
+  void RefillList(const RegisterOptions &options, app::Prompter &prompter);
+
+  // Appends the cheque to the file (flushed) and adds its row. `valid` false books a void
+  // entry whose payee is `voidText`. False, with `error` set, when the file was not written;
+  // the list is then unchanged.
+  bool saveIt(const ChequeToBook &cheque, bool valid, std::string_view voidText,
+              const RegisterOptions &options, std::string *error = nullptr);
+
+  // Orders the rows by a column (1 number .. 5 amount), as the column header does.
+  void sortByColumn(int column, SortKind kind, bool ascending, const app::Locale &locale);
+  // The order the Option2 setting asks for after every load or booking.
+  void applySortSetting(const RegisterOptions &options);
+
+  void removeRow(std::size_t index);
+
+  // Highest numbers of manual records ("A"/"C" numbers) and deposits, without their
+  // letters; they only ever rise, across reloads too.
+  std::string maxATMNo;
+  std::string maxDepNo;
+  std::string ValidateVoid;
+  std::int64_t withdrawalTotal = 0; // cents: printed cheques and manual records
+  std::int64_t searchTotal = 0;
+
+private:
+  void count(const RegisterRecord &record, RecordKind kind, const RegisterOptions &options);
+
+  std::filesystem::path registerFile_;
+  std::vector<RegisterRow> rows_;
+};
+
+} // namespace qm::reg

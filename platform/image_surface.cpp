@@ -1,0 +1,43 @@
+#include "platform/image_surface.h"
+
+namespace qm::platform {
+
+namespace {
+constexpr long kTwipsPerPixel = 15;
+constexpr int kDotsPerMetre = 3780; // 96 dpi
+
+QImage blank(long width, long height) {
+  QImage image(static_cast<int>(std::max(1L, width / kTwipsPerPixel)),
+               static_cast<int>(std::max(1L, height / kTwipsPerPixel)), QImage::Format_RGB32);
+  image.setDotsPerMeterX(kDotsPerMetre);
+  image.setDotsPerMeterY(kDotsPerMetre);
+  image.fill(Qt::white);
+  return image;
+}
+} // namespace
+
+detail::ImageHolder::ImageHolder() : image(blank(kTwipsPerPixel, kTwipsPerPixel)) {
+  painter.begin(&image);
+}
+
+ImageSurface::~ImageSurface() {
+  painter.end();
+}
+
+void ImageSurface::clear(long width, long height) {
+  painter.end();
+  image = blank(width, height);
+  painter.begin(&image);
+  setFont(font());
+}
+
+QImage ImageSurface::picture() {
+  // Hand out a copy that includes everything painted so far.
+  painter.end();
+  QImage copy = image.copy();
+  painter.begin(&image);
+  setFont(font());
+  return copy;
+}
+
+} // namespace qm::platform

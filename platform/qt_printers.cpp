@@ -1,0 +1,222 @@
+#include "platform/qt_printers.h"
+
+#include "core/layout/messages.h"
+#include "platform/painter_surface.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cups/cups.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace qm::platform {
+namespace fs = std::filesystem;
+using layout::PrinterInfo;
+
+namespace {
+
+class QtPrinter final : public layout::Printer {
+public:
+  QtPrinter(PrinterInfo info, const std::string &queue, const std::optional<fs::path> &pdfFile,
+            const layout::PrintJobSetup &setup)
+      : info_(std::move(info)), pdfFile_(pdfFile), printer_(QPrinter::HighResolution) {
+    printer_.setDocName(QString::fromStdString(setup.documentName));
+    printer_.setFullPage(true);
+    if (pdfFile_) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(QString::fromStdString(pdfFile_->string()));
+      printer_.setPageSize(QPageSize(QPageSize::Letter));
+    } else {
+      printer_.setPrinterName(QString::fromStdString(queue));
+      if (!printer_.isValid())
+        throw std::runtime_error("Printer not found");
+    }
+    printer_.setPageOrientation(setup.orientation == layout::Orientation::Landscape
+                                    ? QPageLayout::Landscape
+                                    : QPageLayout::Portrait);
+  }
+
+  ~QtPrinter() override {
+    // A job left open (the 'End Document' command disabled) is finished when it is released.
+    if (painter_.isActive())
+      painter_.end();
+  }
+
+  const PrinterInfo &info() const override { return info_; }
+  void setCopies(int copies) override { printer_.setCopyCount(copies); }
+
+  void setPaperLetter() override {
+    if (painter_.isActive())
+      throw std::runtime_error("The page has started");
+    printer_.setPageSize(QPageSize(QPageSize::Letter));
+  }
+
+  layout::Surface &page() override {
+    if (!surface_) {
+      if (pdfFile_) {
+        std::error_code ec;
+        fs::create_directories(pdfFile_->parent_path(), ec);
+      }
+      if (!painter_.begin(&printer_))
+        throw std::runtime_error(pdfFile_ ? "Cannot write " + pdfFile_->string()
+                                          : "The printer did not start the page");
+      surface_.emplace(painter_);
+    }
+    return *surface_;
+  }
+
+  void newPage() override {
+    if (!painter_.isActive() || !printer_.newPage())
+      throw std::runtime_error("No page to feed");
+  }
+
+  void endDoc() override {
+    page();
+    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
+      if (pdfFile_) {
+        std::error_code ec;
+        fs::remove(*pdfFile_, ec); // never leave half a file behind
+      }
+      throw std::runtime_error("The document could not be finished");
+    }
+  }
+
+private:
+  PrinterInfo info_;
+  std::optional<fs::path> pdfFile_;
+  QPrinter printer_;
+  QPainter painter_;
+  std::optional<PainterSurface> surface_;
+};
+
+std::string option(const cups_dest_t &dest, const char *name) {
+  const char *value = cupsGetOption(name, dest.num_options, dest.options);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+// Letters, digits, "-" and "_" only: the cheque number comes from the user.
+std::string safePart(const std::string &text) {
+  std::string out;
+  for (char c : text)
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
+      out += c;
+  return out;
+}
+
+} // namespace
+
+void ensureGuiApplication() {
+  if (QCoreApplication::instance() != nullptr)
+    return;
+  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  if (!display)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "quillmark";
+  static char *argv[] = {name, nullptr};
+  // Lives until the process ends; destroying it among the statics at exit is unsafe.
+  new QGuiApplication(argc, argv);
+}
+
+std::optional<layout::Picture> loadPicture(const fs::path &file) {
+  const QImage image(QString::fromStdString(file.string()));
+  if (image.isNull())
+    return std::nullopt;
+  auto twips = [](int pixels, int dotsPerMetre) {
+    const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0;
+    return std::lround(pixels * 1440.0 / dpi);
+  };
+  return layout::Picture{file, twips(image.width(), image.dotsPerMeterX()),
+                         twips(image.height(), image.dotsPerMeterY())};
+}
+
+fs::path defaultPdfFolder() {
+  if (const char *dir = std::getenv("QUILLMARK_PDF_DIR"); dir != nullptr && *dir != '\0')
+    return fs::path(dir);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty())
+    documents = QDir::homePath() + "/Documents";
+  return fs::path(documents.toStdString()) / "Quillmark";
+}
+
+std::vector<PrinterInfo> QtPrinterList::printers() {
+  std::vector<PrinterInfo> list;
+  queues_.clear();
+  cups_dest_t *dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  bool anyDefault = false;
+  for (int i = 0; i < count; ++i) {
+    const cups_dest_t &dest = dests[i];
+    if (dest.instance != nullptr)
+      continue;
+    PrinterInfo info;
+    const std::string description = option(dest, "printer-info");
+    info.deviceName = description.empty() ? dest.name : description;
+    info.driverName = option(dest, "printer-make-and-model");
+    info.port = QUrl(QString::fromStdString(option(dest, "device-uri"))).path().toStdString();
+    info.isDefault = dest.is_default != 0;
+    anyDefault = anyDefault || info.isDefault;
+    queues_[info.deviceName] = dest.name;
+    list.push_back(info);
+  }
+  cupsFreeDests(count, dests);
+  list.push_back({std::string(layout::msg::kPrintToPdf), "PDF", pdf_.folder.string(), !anyDefault});
+  return list;
+}
+
+std::string QtPrinterList::queueOf(const std::string &deviceName) {
+  if (queues_.empty())
+    printers();
+  const auto found = queues_.find(deviceName);
+  return found == queues_.end() ? std::string() : found->second;
+}
+
+std::string QtPrinterList::deviceNameOf(const std::string &queue) {
+  if (queues_.empty())
+    printers();
+  for (const auto &[device, name] : queues_)
+    if (name == queue)
+      return device;
+  return queue;
+}
+
+fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
+  if (pdf_.file)
+    return *pdf_.file;
+  const auto stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+  std::string base = "Quillmark-" + stamp;
+  if (const auto number = safePart(setup.chequeNumber); !number.empty())
+    base += "-" + number;
+  fs::path file = pdf_.folder / (base + ".pdf");
+  for (int n = 2; fs::exists(file); ++n)
+    file = pdf_.folder / (base + "-" + std::to_string(n) + ".pdf");
+  return file;
+}
+
+std::unique_ptr<layout::Printer> QtPrinterList::open(const PrinterInfo &printer,
+                                                     const layout::PrintJobSetup &setup) {
+  if (printer.deviceName == layout::msg::kPrintToPdf)
+    return std::make_unique<QtPrinter>(printer, "", pdfFileFor(setup), setup);
+  if (queues_.empty())
+    printers();
+  const auto queue = queues_.find(printer.deviceName);
+  if (queue == queues_.end())
+    throw std::runtime_error("Printer not found");
+  return std::make_unique<QtPrinter>(printer, queue->second, std::nullopt, setup);
+}
+
+} // namespace qm::platform

@@ -1,0 +1,276 @@
+#include "core/layout/cheque_renderer.h"
+
+#include "tests/support/recording_surface.h"
+#include "tests/support/scripted_prompter.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm::layout;
+using qm::test::RecordingSurface;
+
+namespace {
+
+struct RendererFixture : ::testing::Test {
+  LayoutRecord record;
+  qm::cheque::ChequeFace face;
+  RenderSettings settings;
+  RecordingSurface page, picture, printer;
+  qm::test::ScriptedPrompter prompter;
+  ChequeRenderer renderer{record, face, settings, page, picture, prompter};
+
+  void SetUp() override {
+    record.setDefaultPositions();
+    record.setDefaultFonts();
+    face.payee = "ACME";
+    face.amountText = "1,234.56";
+    face.dateText = "12/24/2026";
+    face.memo = "rent";
+    face.wordsLine = "One thousand two hundred thirty-four and 56/100" + std::string(100, '*');
+  }
+  // A text drawn on the cheque picture, by its start.
+  qm::test::DrawCall onPicture(std::string_view prefix) {
+    auto call = picture.textStarting(prefix);
+    EXPECT_TRUE(call) << prefix;
+    return call.value_or(qm::test::DrawCall{});
+  }
+};
+
+TEST_F(RendererFixture, FieldsLandAtTheirPlaceOnBothSurfaces) {
+  renderer.reloadDoc();
+  // Landscape: the top margin runs across the page.
+  EXPECT_EQ(record.originX, 7200);
+  EXPECT_EQ(record.originY, 4140);
+  const auto payee = onPicture("ACME");
+  EXPECT_EQ(payee.x1, 1321); // 0.9 in + 25
+  EXPECT_EQ(payee.y1, 1490); // 1.16 in - 180
+  EXPECT_EQ(payee.text.size(), 60u);
+  EXPECT_EQ(payee.font, (FontSpec{"Arial", 11, true, false}));
+  const auto onPage = page.textStarting("ACME");
+  ASSERT_TRUE(onPage);
+  EXPECT_EQ(onPage->x1, 7200 + 1321);
+  EXPECT_EQ(onPage->y1, 4140 + 1490);
+  EXPECT_EQ(onPicture("12/24/2026").x1, 5425);
+  EXPECT_EQ(onPicture("rent ").font.size, 10);
+  EXPECT_TRUE(page.calls.front().kind == "clear");
+  EXPECT_EQ(page.calls.front().x2, 15840); // an 11 x 8.5 page
+}
+
+TEST_F(RendererFixture, PrintingMovesTheOriginAndShiftsTexts) {
+  for (bool landscape : {true, false}) {
+    record.landscape = landscape;
+    renderer.reloadDoc();
+    const long x = record.originX, y = record.originY;
+    renderer.printing = true;
+    renderer.setTarget(printer);
+    printer.calls.clear();
+    renderer.printToObject();
+    renderer.printing = false;
+    EXPECT_EQ(record.originX, x - 288);
+    EXPECT_EQ(record.originY, y - 288 - (landscape ? 0 : 114));
+    const auto payee = printer.textStarting("ACME");
+    ASSERT_TRUE(payee);
+    EXPECT_EQ(payee->x1, record.originX + 1321 + 50);
+    EXPECT_EQ(payee->y1, record.originY + 1490);
+  }
+}
+
+TEST_F(RendererFixture, CutStringKeepsWhatFitsWithTheFiftyTwipTolerance) {
+  struct Case {
+    const char *text;
+    long desired;
+    const char *expected;
+  } cases[] = {
+      {"ABCDEFGHIJKLMN", 1000, "ABCDEFGHIJ"},
+      {"ABCDEFGHIJKLMN", 1049, "ABCDEFGHIJ"},
+      {"ABCDEFGHIJKLMN", 1050, "ABCDEFGHIJK"},
+      {"ABC", 1000, "ABC"},
+      {"ABCDEFGHIJ", 1000, "ABCDEFGHIJ"},
+      {"ABC", 0, ""},
+      {"ÀÉÎ", 249, "ÀÉ"},
+      {"ÀÉÎ", 250, "ÀÉÎ"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(renderer.cutString(c.text, c.desired), c.expected) << c.text << " " << c.desired;
+}
+
+TEST_F(RendererFixture, WideAndLongTextsAreCutAndPadded) {
+  face.payee = std::string(70, 'P');
+  face.memo = std::string(30, 'M');
+  record.at(Field::Memo).xEnd = "9.000";
+  renderer.reloadDoc();
+  // Payee box 5760 - 1321 = 4439 twips: 44 characters, 39 twips left over.
+  EXPECT_EQ(onPicture("PPP").text, std::string(44, 'P') + std::string(16, ' '));
+  // The memo box holds everything; the blank added behind the memo counts.
+  EXPECT_EQ(onPicture("MMM").text, std::string(30, 'M') + std::string(30, ' '));
+  record.at(Field::Payee).xEnd = "12.000";
+  renderer.reloadDoc();
+  EXPECT_EQ(onPicture("PPP").text, std::string(60, 'P'));
+}
+
+TEST_F(RendererFixture, WordsOnOneOrTwoLines) {
+  settings.fillers = true;
+  settings.twoLines = true;
+  // Box 6840 - 457 = 6383 twips: 63 characters fit, the 64th comes back (83 left over).
+  renderer.reloadDoc();
+  auto words = picture.textStarting("One");
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->text, face.wordsLine.substr(0, 64));
+  auto second = picture.texts()[picture.texts().size() - 3]; // words 2, amount, memo follow
+  EXPECT_EQ(second.text, std::string(64, '*'));
+  EXPECT_EQ(second.y1, words->y1 + 180);
+
+  // Too long for one line: broken at the last blank; the blank starts line 2 again.
+  face.wordsLine = "Seven hundred seventy-seven thousand seven hundred seventy-seven and 77/100" +
+                   std::string(100, '*');
+  renderer.reloadDoc();
+  words = picture.textStarting("Seven");
+  ASSERT_TRUE(words);
+  EXPECT_EQ(words->text, "Seven hundred seventy-seven thousand seven hundred ");
+  second = picture.texts()[picture.texts().size() - 3];
+  EXPECT_EQ(second.text, " seventy-seven and 77/100" + std::string(39, '*'));
+
+  // Without "Two-line print" there is no second line.
+  settings.twoLines = false;
+  renderer.reloadDoc();
+  EXPECT_EQ(picture.texts().size(), 5u); // date, payee, words, amount, memo
+}
+
+TEST_F(RendererFixture, NoFractionRightAlignsBehindFillers) {
+  settings.noFraction = true;
+  for (bool fillers : {true, false}) {
+    settings.fillers = fillers;
+    face.wordsLine = "Ten";
+    renderer.reloadDoc();
+    const auto texts = picture.texts();
+    const auto &line = texts[2];
+    EXPECT_EQ(line.text, std::string(60, fillers ? '*' : ' ') + "Ten"); // 63 fit
+    EXPECT_EQ(line.x1, 457);
+  }
+}
+
+TEST_F(RendererFixture, AmountWithFillersIsCutFromTheLeft) {
+  struct Case {
+    bool left, right;
+    const char *xEnd;
+    const char *expected;
+  } cases[] = {
+      {false, false, "5.450", "1,234.56"}, {false, true, "5.450", "1,234.56*"},
+      {true, true, "5.450", "*1,234.56*"}, {true, false, "5.450", "**1,234.56"},
+      {true, true, "5.250", "234.56*"},    {true, false, "6.450", "****************1,234.56"},
+  };
+  for (const auto &c : cases) {
+    settings.leftFillers = c.left;
+    settings.asteriskRight = c.right;
+    record.at(Field::Amount).xEnd = c.xEnd;
+    renderer.reloadDoc();
+    const auto amount = picture.texts()[3];
+    EXPECT_EQ(amount.text.substr(0, amount.text.find(' ')), c.expected) << c.xEnd;
+    EXPECT_EQ(amount.x1, 6865);
+  }
+  settings.leftFillers = false;
+  settings.asteriskRight = false;
+  record.at(Field::Amount).xEnd = "5.450";
+  renderer.sampleView = true;
+  renderer.reloadDoc();
+  EXPECT_TRUE(picture.textStarting("999,999.99 "));
+}
+
+TEST_F(RendererFixture, DatesBlockAndPlain) {
+  settings.dateFormat = 15;
+  settings.blockSpacing = "2";
+  face.dateText = "1 2 2 4 2 0 2 6 9";
+  renderer.reloadDoc();
+  auto texts = picture.texts();
+  // Pitch: 90 + 2 mm (113.4) rounded, plus 30.
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(texts[i].text, std::string(1, "12242026"[i]));
+    EXPECT_EQ(texts[i].x1, 5425 + i * 233);
+  }
+  EXPECT_EQ(texts[8].text.substr(0, 4), "ACME");
+
+  settings.dateFormat = 1;
+  face.dateText = "December 24, 2026";
+  renderer.reloadDoc();
+  EXPECT_EQ(picture.texts()[0].text, "December 24, 2026" + std::string(43, ' '));
+  face.dateText = "24 12 2026";
+  renderer.reloadDoc();
+  EXPECT_EQ(picture.texts()[0].text, "24122026");
+}
+
+TEST_F(RendererFixture, NotesPartialYearAndCrossCheck) {
+  settings.printNotes = true;
+  settings.partialYear = true;
+  settings.crossCheck = true;
+  face.notes = {"one", "two", "three"};
+  face.partialYear = "26";
+  renderer.reloadDoc();
+  const auto notes = onPicture("two");
+  EXPECT_EQ(notes.y1, onPicture("one").y1 + 180);
+  EXPECT_EQ(onPicture("three").y1, notes.y1 + 180);
+  const auto year = onPicture("26 ");
+  EXPECT_EQ(year.x1, 7117);
+  EXPECT_EQ(year.y1, onPicture("12/24").y1);
+  int targetLines = 0;
+  for (const auto &call : page.calls)
+    if (call.kind == "line") {
+      ++targetLines;
+      EXPECT_EQ(call.width, 3);
+      EXPECT_EQ(call.x2 - record.originX, call.y1 - record.originY);
+    }
+  EXPECT_EQ(targetLines, 6);
+}
+
+TEST_F(RendererFixture, SampleViewOutlineOnlyInSampleView) {
+  renderer.sampleView = true;
+  renderer.reloadDoc();
+  ASSERT_EQ(page.calls[1].kind, "rect");
+  EXPECT_EQ(page.calls[1].x1, record.originX);
+  EXPECT_EQ(page.calls[1].x2, record.originX + 8640);
+  EXPECT_EQ(page.calls[1].y2, record.originY + 3960);
+  EXPECT_TRUE(picture.textStarting("Payee zzz"));
+  EXPECT_TRUE(picture.textStarting("12/24/2026")); // the date is always the real one
+  EXPECT_EQ(renderer.previewCaption(), "Sample preview");
+
+  renderer.sampleView = false;
+  renderer.printing = true;
+  renderer.setTarget(printer);
+  renderer.printToObject();
+  for (const auto &call : printer.calls)
+    EXPECT_NE(call.kind, "rect");
+}
+
+TEST_F(RendererFixture, SignatureOrTheAsterisksOfAVoid) {
+  face.signature = Picture{"sig.png", 2880, 720};
+  renderer.reloadDoc();
+  auto sig = picture.calls.back();
+  EXPECT_EQ(sig.kind, "picture");
+  EXPECT_EQ(sig.x1, 5065);
+  EXPECT_EQ(sig.y1, 3204 - 360);
+  EXPECT_EQ(record.at(Field::Signature).xEnd, "5.500");
+
+  face.amountText = "**VOID**";
+  renderer.reloadDoc();
+  EXPECT_EQ(picture.calls.back().text, std::string(25, '*'));
+  EXPECT_EQ(picture.calls.back().font.size, 10); // still the memo font
+
+  face.signature.reset();
+  renderer.reloadDoc();
+  EXPECT_NE(picture.calls.back().text, std::string(25, '*'));
+}
+
+TEST_F(RendererFixture, DrawingErrorsStopOrAreSkipped) {
+  page.failTextAt = 1; // the payee
+  renderer.reloadDoc();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.lastText().find("LayoutEditor.PrintToDest"), std::string::npos);
+  EXPECT_NE(prompter.lastText().find("Device I/O error"), std::string::npos);
+  EXPECT_FALSE(picture.textStarting("rent"));
+
+  settings.skipDrawingErrors = true;
+  page.failTextAt = 1;
+  renderer.reloadDoc();
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  EXPECT_TRUE(picture.textStarting("rent"));
+}
+
+} // namespace

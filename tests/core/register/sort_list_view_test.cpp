@@ -1,0 +1,51 @@
+#include "core/register/sort_list_view.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using namespace qm::reg;
+
+namespace {
+
+std::string sorted(const std::vector<std::string_view> &texts, SortKind kind, bool ascending,
+                   const app::Locale &locale = app::Locale::enUS()) {
+  std::string out;
+  for (auto i : SortListView(texts, kind, ascending, locale))
+    out += std::string(texts[i]) + "|";
+  return out;
+}
+
+} // namespace
+
+TEST(SortListView, NumberKeys) {
+  const auto us = app::Locale::enUS();
+  EXPECT_EQ(numberSortKey("12.5", us), "0000000012.50000000000000000000");
+  EXPECT_EQ(numberSortKey("-5", us), "&9999999994.99999999999999999999");
+  EXPECT_EQ(numberSortKey("C07", us), "");
+  EXPECT_EQ(numberSortKey("**VOID**", us), "");
+}
+
+TEST(SortListView, NumbersPutNonNumbersThenNegativesFirst) {
+  const std::vector<std::string_view> texts = {"3",        "-5",          "C07", "-10",   "D05",
+                                               "**VOID**", "12345678901", "0.5", "$ 2.00"};
+  EXPECT_EQ(sorted(texts, SortKind::Numbers, true),
+            "C07|D05|**VOID**|-10|-5|0.5|$ 2.00|3|12345678901|");
+  EXPECT_EQ(sorted(texts, SortKind::Numbers, false),
+            "12345678901|3|$ 2.00|0.5|-5|-10|C07|D05|**VOID**|");
+}
+
+TEST(SortListView, DatesReadInTheLocaleAndUnreadableFirst) {
+  const std::vector<std::string_view> texts = {"January 5, 2006", "12/31/2005", "someday",
+                                               "1/4/2006", ""};
+  EXPECT_EQ(sorted(texts, SortKind::Dates, true), "someday||12/31/2005|1/4/2006|January 5, 2006|");
+  // Day first in the UK: 4/1/2006 is 4 January, 5/1/2006 5 January.
+  EXPECT_EQ(
+      sorted({"5/1/2006", "4/2/2006", "6/1/2006"}, SortKind::Dates, true, app::Locale::enGB()),
+      "5/1/2006|6/1/2006|4/2/2006|");
+}
+
+TEST(SortListView, TextsIgnoreCaseAndEqualKeysKeepTheirOrder) {
+  const std::vector<std::string_view> texts = {"beta", "Alpha", "ALPHA", "alpha", "Beta"};
+  EXPECT_EQ(sorted(texts, SortKind::Texts, true), "Alpha|ALPHA|alpha|beta|Beta|");
+  EXPECT_EQ(sorted(texts, SortKind::Texts, false), "beta|Beta|Alpha|ALPHA|alpha|");
+}
