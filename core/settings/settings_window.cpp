@@ -4,6 +4,8 @@
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/qmp/messages.h"
+#include "core/qmp/printer_check.h"
 #include "core/settings/data_path.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
@@ -180,6 +182,22 @@ void signatureFileLeft(SettingsStore &store) {
   }
   store.view().showSignaturePreview(file);
   show(true);
+}
+
+void fileportLeft(SettingsStore &store) {
+  if (!qmp::fileportLooksComplete(store.text("txtFileport")))
+    tell(store, std::string(qmp::msg::kInvalidFileport), app::msg::kAppTitle, MsgIcon::Exclamation);
+}
+
+void toggleFileportBox(SettingsStore &store) {
+  const bool show = !store.visible("txtFileport");
+  for (auto name : {"lblQMPFile", "txtFileport", "Command4"})
+    store.setVisible(name, show);
+}
+
+void qmpMemoOptionTicked(SettingsStore &store) {
+  if (store.check("chkQMPAddress") == 1 && store.view().settingsWindowVisible())
+    tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
 }
 
 bool acceptChosenFile(SettingsStore &store, std::string_view control, const std::string &chosen) {

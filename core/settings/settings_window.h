@@ -52,6 +52,13 @@ void backgroundImageLeft(SettingsStore &store);
 // Leaving Text10: Label2 says what is wrong with the signature file; the preview follows.
 void signatureFileLeft(SettingsStore &store);
 
+// QMP page: leaving txtFileport warns about a name that is not a complete path (the text
+// is kept); "Advanced" shows or hides the capture file's box, "Default" puts the default
+// name into it; ticking chkQMPAddress tells what it does.
+void fileportLeft(SettingsStore &store);
+void toggleFileportBox(SettingsStore &store);
+void qmpMemoOptionTicked(SettingsStore &store);
+
 // A file chosen in the dialog of Command1 (txtRun) or Command8 (Text13): it becomes the
 // box's text when it exists; otherwise "File ... does not exist." ("" = cancelled: nothing).
 bool acceptChosenFile(SettingsStore &store, std::string_view control, const std::string &chosen);

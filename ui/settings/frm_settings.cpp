@@ -75,13 +75,17 @@ FrmSettings::FrmSettings(settings::SettingsStore &store, app::Shell &shell, app:
   // Set when the account is created or by the layout: shown, not typed.
   store_.setEnabled("AccountName", false);
   store_.setEnabled("txtChkSize", false);
-  store_.setVisible("ProgressBar1", false); // shown while data is copied
+  store_.setVisible("ProgressBar1", false);                   // shown while data is copied
+  for (auto name : {"lblQMPFile", "txtFileport", "Command4"}) // shown by "Advanced"
+    store_.setVisible(name, false);
   store_.setView(this);
   store_.applyCurrency(true);
   refillDateFormats();
   // At least 7150 x 5380 twips; opened at 7700 wide.
   setMinimumSize(477, 359);
   resize(std::max(513, sizeHint().width()), std::max(359, sizeHint().height()));
+  names_[this] = "frmSettings";
+  installEventFilter(this);
   pages_[0]->show();
   tree_->setCurrentItem(tree_->topLevelItem(0));
   banner_->setText(QString::fromStdString(settings::bannerText(1)));
@@ -230,6 +234,8 @@ void FrmSettings::userChanged(const std::string &name) {
     store_.setIndex(base, member);
     break;
   }
+  if (name == "chkQMPAddress")
+    settings::qmpMemoOptionTicked(store_);
   refresh();
   if (name == "chkPassword" && store_.check("chkPassword") == 1) {
     const auto usable = [this](const char *control) {
@@ -250,6 +256,8 @@ void FrmSettings::controlLeft(const std::string &name) {
     keepFocus = !settings::currencyNameLeft(store_, name);
   else if (name == "Text13")
     settings::backgroundImageLeft(store_);
+  else if (name == "txtFileport")
+    settings::fileportLeft(store_);
   else if (name == "Text10")
     settings::signatureFileLeft(store_);
   else if (name == "txtIDKey")
@@ -310,6 +318,10 @@ void FrmSettings::buttonClicked(const std::string &name) {
     }
   } else if (name == "Command10") {
     refreshQmpLamps();
+  } else if (name == "cmdQMPAdv") {
+    settings::toggleFileportBox(store_);
+  } else if (name == "Command4") {
+    store_.setText("txtFileport", std::string(settings::msg::kDefaultFileport));
   } else if (name == "Command5") {
     if (printerInfo_)
       printerInfo_();
@@ -413,6 +425,8 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
       store_.setVisible("lblTip", false);
       refresh();
     }
+    if (name == "frmSettings" && !treeHasFocus_)
+      tree_->setFocus(Qt::OtherFocusReason);
     if (name == "Text10" || name == "Command3") {
       store_.setVisible("lblTip", true);
       refresh();

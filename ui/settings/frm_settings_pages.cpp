@@ -448,9 +448,15 @@ QWidget *FrmSettings::buildQmpPage() {
     light->setFixedSize(12, 12);
     add(diagnostics, row(light, label(text, "")));
   }
-  auto *refresh = button("Command10", "Refresh");
-  refresh->setMaximumWidth(90);
-  add(diagnostics, refresh);
+  auto *buttons = new QWidget;
+  auto *buttonRow = new QHBoxLayout(buttons);
+  buttonRow->setContentsMargins(0, 0, 0, 0);
+  buttonRow->addWidget(button("Command10", "Refresh"));
+  buttonRow->addWidget(button("cmdQMPAdv", "Advanced"));
+  buttonRow->addStretch();
+  add(diagnostics, buttons);
+  add(diagnostics, row(label("lblQMPFile", "QMP output file"), lineEdit("txtFileport"),
+                       button("Command4", "Default")));
   layout->addWidget(diagnostics);
   layout->addStretch();
   return page;

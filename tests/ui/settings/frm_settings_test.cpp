@@ -311,3 +311,30 @@ TEST_F(Settings, RunNowStartsTheFinancialProgramOnlyWhenItIsNotRunning) {
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
+  window->choosePage(11);
+  click("Check17");
+  EXPECT_EQ(control<QLabel>("Label13")->text(), "Printer: Generic / Text Only [ready]");
+  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: C:\\FILEPORT.PRN [ready]");
+  EXPECT_FALSE(control("txtFileport")->isVisible());
+  click("cmdQMPAdv");
+  EXPECT_TRUE(control("txtFileport")->isVisible());
+  type("txtFileport", "FILEPORT.PRN");
+  leave("txtFileport");
+  EXPECT_TRUE(prompter.lastText().starts_with("Enter a valid (complete) filepath"));
+  EXPECT_EQ(store.text("txtFileport"), "FILEPORT.PRN") << "the text is kept";
+  click("Command10");
+  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: [not found]");
+  click("Command4");
+  click("Command10");
+  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: C:\\FILEPORT.PRN [ready]");
+  click("chkQMPAddress");
+  EXPECT_TRUE(prompter.lastText().starts_with("All memos printed from Quicken"));
+}
+
+} // namespace
+} // namespace qm::test
