@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <map>
+#include <set>
 
 namespace qm::test {
 namespace {
@@ -334,6 +336,78 @@ TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
   EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: C:\\FILEPORT.PRN [ready]");
   click("chkQMPAddress");
   EXPECT_TRUE(prompter.lastText().starts_with("All memos printed from Quicken"));
+}
+
+} // namespace
+} // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The page that holds a control, so that it is used where the user sees it.
+int pageOf(QWidget *widget) {
+  for (QWidget *at = widget; at != nullptr; at = at->parentWidget())
+    if (at->objectName().startsWith("picTabContainer("))
+      return at->objectName().mid(16).chopped(1).toInt();
+  return 0;
+}
+
+TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload) {
+  const std::map<std::string, QString> typed = {
+      {"Text9", "2001"},          {"txtUnd", "&"},          {"txtCurrMark", "kr"},
+      {"txtCurrSpl(0)", "Krone"}, {"txtCurrSpl(1)", "ore"}, {"txtBlockSpacing", "3.5"},
+      {"Text7", "7654321"},       {"Text8", "12345"}};
+  // Names of files, and the pictures they switch on, have tests of their own.
+  const std::set<std::string> fileNames = {"Text10", "Text13", "txtRun",
+                                           "Check5", "Check8", "Check15"};
+  int changed = 0;
+  for (const auto &spec : settings::kControls) {
+    const std::string name(spec.name);
+    if (spec.fileKey.empty() || fileNames.contains(name))
+      continue;
+    QWidget *widget = spec.kind == settings::ControlKind::Option ? control((name + "(0)").c_str())
+                                                                 : control(name.c_str());
+    window->choosePage(pageOf(widget));
+    if (!widget->isVisible() || !widget->isEnabled())
+      continue;
+    ++changed;
+    switch (spec.kind) {
+    case settings::ControlKind::Check:
+      click(name.c_str());
+      break;
+    case settings::ControlKind::Text:
+      type(name.c_str(),
+           typed.contains(name) ? typed.at(name) : QString::fromStdString("New " + name));
+      leave(name.c_str());
+      break;
+    case settings::ControlKind::List:
+      widget->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(widget, Qt::Key_Down);
+      break;
+    case settings::ControlKind::Option: {
+      const int next = (store.index(name) + 1) % (name == "optCurr" ? 2 : 3);
+      click((name + "(" + std::to_string(next) + ")").c_str());
+      break;
+    }
+    }
+  }
+  EXPECT_GT(changed, 40);
+  const auto shown = settings::settingsListing(store);
+  window->choosePage(1);
+  click("cmdOK");
+  EXPECT_FALSE(window->isVisible()) << prompter.lastText();
+  EXPECT_EQ(settings::settingsListing(store), shown);
+
+  // Another store reading the file sees the same.
+  ScriptedPrompter otherPrompter;
+  settings::SettingsStore other(otherPrompter, "$");
+  other.dataFolder = folder.path().string();
+  other.setPrinterList(store.printerList());
+  settings::LoadRequest request;
+  request.dataFolder = folder.path();
+  request.dataFile = kFile;
+  settings::loadData(other, request);
+  EXPECT_EQ(settings::settingsListing(other), shown);
 }
 
 } // namespace
