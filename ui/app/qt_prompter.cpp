@@ -1,6 +1,8 @@
 #include "ui/app/qt_prompter.h"
 
+#include "ui/app/confirm_window.h"
 #include "ui/app/input_box.h"
+#include "ui/app/login_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,5 +78,19 @@ std::string QtPrompter::askInput(const app::InputRequest &request) {
 void QtPrompter::beep() { QApplication::beep(); }
 
 void QtPrompter::processEvents() { QApplication::processEvents(); }
+
+std::optional<std::string> QtPrompter::askPassword(const app::InputRequest &request) {
+  LoginWindow login(QString::fromStdString(request.title), QString::fromStdString(request.prompt),
+                    owner_);
+  if (login.exec() != QDialog::Accepted)
+    return std::nullopt;
+  return login.typed().toStdString();
+}
+
+app::MsgAnswer QtPrompter::confirmPrint(const app::ConfirmPrintRequest &request) {
+  ConfirmWindow confirm(request, owner_);
+  confirm.exec();
+  return confirm.answer();
+}
 
 } // namespace qm::ui

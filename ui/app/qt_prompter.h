@@ -15,6 +15,8 @@ public:
   std::string askInput(const app::InputRequest &request) override;
   void beep() override;
   void processEvents() override;
+  std::optional<std::string> askPassword(const app::InputRequest &request) override;
+  app::MsgAnswer confirmPrint(const app::ConfirmPrintRequest &request) override;
 
 private:
   QWidget *owner_;
