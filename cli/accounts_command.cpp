@@ -4,6 +4,8 @@
 #include "core/accounts/account_deletion.h"
 #include "core/app/accounts_file.h"
 #include "core/app/numbers.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_store.h"
 
 #include <ostream>
 
@@ -51,9 +53,18 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
     else
       return usageError(context, "accounts add NAME [--size wallet|business|LxH]");
   }
-  const auto result = accounts::addAccount(context.account.dataFolder, request, *context.prompter);
+  const auto &folder = context.account.dataFolder;
+  const auto result = accounts::addAccount(folder, request, *context.prompter);
   if (result.status != accounts::AddStatus::Added)
     return result.status == accounts::AddStatus::Failed ? kExitIo : kExitRefused;
+  // The window would now open the settings for the new account; here they are saved as
+  // the template has them, with the account's name and size.
+  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  std::string error;
+  if (!accounts::presetNewAccountSettings(store, folder, result, request.name) ||
+      !settings::saveData(store, folder, result.files.settings, &error))
+    return refuse(context,
+                  "The account was added, but its settings could not be written. " + error);
   *context.out << result.number << '\t' << request.name << '\n';
   return kExitDone;
 }
@@ -94,7 +105,8 @@ int runAccounts(CliContext &context, const std::vector<std::string> &args) {
     return addAccount(context, rest);
   if (args[0] == "delete")
     return deleteAccount(context, rest);
-  return usageError(context, "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]");
+  return usageError(context,
+                    "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]");
 }
 
 } // namespace qm::cli

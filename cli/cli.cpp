@@ -47,7 +47,8 @@ struct ParsedLine {
   std::vector<std::string> commandArgs;
 };
 
-// Global options come before the command; --set and --answer may also follow it.
+// Global options come before the command, but are taken after it too (no command uses
+// their names), as are --set and --answer.
 std::optional<std::string> parseLine(const std::vector<std::string> &args, ParsedLine &line) {
   auto valueAfter = [&](std::size_t &i) -> std::optional<std::string> {
     if (i + 1 >= args.size())
@@ -71,8 +72,7 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
       line.overrides.emplace_back(value->substr(0, eq), value->substr(eq + 1));
     } else if (beforeCommand && (arg == "--help" || arg == "-h")) {
       line.help = true;
-    } else if (beforeCommand &&
-               (arg == "--data-dir" || arg == "--account" || arg == "--locale" || arg == "--today")) {
+    } else if (arg == "--data-dir" || arg == "--account" || arg == "--locale" || arg == "--today") {
       auto value = valueAfter(i);
       if (!value)
         return arg + " needs a value";

@@ -28,6 +28,10 @@ const std::vector<Command> &commandTable() {
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},
+      {"print",
+       "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
+       "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",
+       runPrint, true},
   };
   return table;
 }

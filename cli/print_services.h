@@ -21,3 +21,15 @@ struct PrintServices {
 };
 
 } // namespace qm::cli
+
+namespace qm::cli {
+
+struct CliContext;
+
+// The printer named by --pdf (the built-in "Print to PDF") or --printer NAME among the
+// installed ones; nothing, with the refusal on stderr, when no such printer is installed.
+std::optional<layout::PrinterInfo> namedPrinter(CliContext &context,
+                                                const std::vector<layout::PrinterInfo> &installed,
+                                                bool pdf, const std::optional<std::string> &name);
+
+} // namespace qm::cli

@@ -1,8 +1,10 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 #include "core/app/messages.h"
+#include "core/app/short_date.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_file.h"
+#include "core/layout/layout_settings.h"
 #include "core/layout/messages.h"
 #include "core/layout/null_surface.h"
 #include "core/layout/print_job.h"
@@ -32,49 +34,6 @@ std::optional<std::string> parseArgs(const std::vector<std::string> &args, Sampl
   if (out.printer && out.pdf)
     return "sample takes --printer or --pdf, not both";
   return std::nullopt;
-}
-
-layout::RenderSettings renderSettings(const settings::SettingsStore &store, char decimal) {
-  auto on = [&](const char *control) { return store.check(control) == 1; };
-  layout::RenderSettings s;
-  s.crossCheck = on("chkCrossCheck");
-  s.printNotes = on("Check9");
-  s.dateFormat = store.dateFormatIndex;
-  s.blockSpacing = store.text("txtBlockSpacing");
-  s.partialYear = on("chkPartialYear");
-  s.noFraction = on("chkNoFrac");
-  s.fillers = on("Check1");
-  s.twoLines = on("chk2Lines");
-  s.leftFillers = on("Check14");
-  s.asteriskRight = on("Check6");
-  s.skipDrawingErrors = store.printerOptions[4] == 1;
-  s.decimalSeparator = decimal;
-  return s;
-}
-
-layout::PrinterOptions printerOptions(const settings::SettingsStore &store) {
-  const auto &p = store.printerOptions;
-  return {p[0] == 1, p[1] == 1, p[2] == 1, p[3] == 1, p[4] == 1, p[5] == 1};
-}
-
-// The date the main window shows when it opens: today in the user's short form.
-std::string todayText(const CliContext &context) {
-  const auto today = context.clock->today();
-  auto digits = [](int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
-  };
-  const std::string day = digits(today.day, 2), month = digits(today.month, 2),
-                    year = digits(today.year, 4);
-  const auto &sep = context.locale.dateSeparator;
-  switch (context.locale.shortDateOrder) {
-  case app::DateOrder::DayMonthYear:
-    return day + sep + month + sep + year;
-  case app::DateOrder::YearMonthDay:
-    return year + sep + month + sep + day;
-  default:
-    return month + sep + day + sep + year;
-  }
 }
 
 } // namespace
@@ -112,12 +71,12 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
     return kExitIo;
 
   cheque::ChequeFace face;
-  face.dateText = todayText(context);
+  face.dateText = app::shortDateText(context.clock->today(), context.locale);
   face.partialYear = face.dateText.substr(face.dateText.size() - 2);
   if (store.check("Check5") == 1 && store.signatureReady && context.print.loadPicture)
     face.signature = context.print.loadPicture(store.text("Text10"));
 
-  const auto renderOptions = renderSettings(store, decimal);
+  const auto renderOptions = layout::renderSettingsFrom(store, decimal);
   layout::NullSurface preview, picture;
   layout::ChequeRenderer renderer(record, face, renderOptions, preview, picture, *context.prompter);
   renderer.sampleView = true;
@@ -130,25 +89,19 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
                               record,
                               *printers,
                               state,
-                              printerOptions(store),
+                              layout::printerOptionsFrom(store),
                               account.dataFolder,
                               account.files.layout,
                               *context.prompter,
                               "",
                               {}};
   if (options.pdf || options.printer) {
-    const std::string wanted =
-        options.pdf ? std::string(layout::msg::kPrintToPdf) : *options.printer;
-    bool found = false;
-    for (const auto &printer : installed)
-      if (printer.deviceName == wanted) {
-        state.current = printer;
-        found = true;
-      }
-    if (!found)
-      return refuse(context, std::string(app::msg::kPrinterNotFound) + " (" + wanted + ")");
+    const auto chosen = namedPrinter(context, installed, options.pdf.has_value(), options.printer);
+    if (!chosen)
+      return kExitRefused;
+    state.current = *chosen;
   } else {
-    const auto mode = static_cast<layout::PrinterMode>(store.index("optAskPr"));
+    const auto mode = layout::printerModeFrom(store);
     layout::applyPrinterMode(state, mode, store.text("cboPrinters"), installed);
     int copies = 1;
     layout::loadPrinterDialog(job, mode, store.check("chk2copies") == 1, copies);

@@ -6,7 +6,7 @@
 #include "core/converter/messages.h"
 #include "core/converter/old_data.h"
 #include "ui/converter/form1.h"
-#include "ui/converter/qt_prompter.h"
+#include "ui/app/qt_prompter.h"
 
 #include <QApplication>
 

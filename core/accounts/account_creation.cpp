@@ -7,6 +7,8 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/io/text_file.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_store.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +58,8 @@ bool copyTemplatesAndCreateFiles(const fs::path &folder, const app::AccountFiles
       error = "Cannot copy " + std::string(source) + " to " + target;
       return false;
     }
-  for (const auto *name : {&files.payeeEditor, &files.dropDown, &files.registerFile, &files.balance})
+  for (const auto *name :
+       {&files.payeeEditor, &files.dropDown, &files.registerFile, &files.balance})
     if (!io::ensureFileExists(folder / *name, &error))
       return false;
   return true;
@@ -117,6 +120,18 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   }
   result.status = AddStatus::Added;
   return result;
+}
+
+bool presetNewAccountSettings(settings::SettingsStore &store, const fs::path &dataFolder,
+                              const AddResult &added, const std::string &name) {
+  settings::LoadRequest request;
+  request.dataFolder = dataFolder;
+  request.dataFile = app::AccountFiles::forNumber(0).settings;
+  if (settings::loadData(store, request) != settings::LoadOutcome::Loaded)
+    return false;
+  store.setText("txtChkSize", added.sizeText);
+  store.setText("AccountName", name.substr(0, app::kMaxAccountNameLength));
+  return true;
 }
 
 } // namespace qm::accounts

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+namespace qm::settings {
+class SettingsStore;
+}
+
 namespace qm::accounts {
 
 enum class ChequeSize { Wallet, Business, Custom }; // option buttons Option1(0..2)
@@ -19,7 +23,15 @@ struct NewAccount {
   std::string customHeight = "3.00"; // txtCSizeH
 };
 
-enum class AddStatus { Added, NameRefused, NameTaken, HeightRefused, LengthRefused, NoFreeNumber, Failed };
+enum class AddStatus {
+  Added,
+  NameRefused,
+  NameTaken,
+  HeightRefused,
+  LengthRefused,
+  NoFreeNumber,
+  Failed
+};
 
 struct AddResult {
   AddStatus status = AddStatus::Failed;
@@ -32,5 +44,12 @@ struct AddResult {
 // line and copies the templates. Every refusal is told through the prompter.
 AddResult addAccount(const std::filesystem::path &dataFolder, const NewAccount &request,
                      app::Prompter &prompter);
+
+// After an account was added: its settings start from the template Default.dat with the
+// account's name and cheque size. The settings window shows them and its OK saves them into
+// the account's own file; the command line saves them at once.
+bool presetNewAccountSettings(settings::SettingsStore &store,
+                              const std::filesystem::path &dataFolder, const AddResult &added,
+                              const std::string &name);
 
 } // namespace qm::accounts

@@ -206,6 +206,11 @@ bool isNumeric(std::string_view text, const Locale &locale) {
   return parseNumber(text, locale).has_value();
 }
 
+Decimal readAmount(std::string_view text, const Locale &locale) {
+  auto value = parseNumber(text, locale);
+  return value ? *value : readsAsNumber(text);
+}
+
 Decimal roundHalfAway(const Decimal &value, int places) {
   const auto keep = static_cast<std::size_t>(places < 0 ? 0 : places);
   if (value.fractionDigits.size() <= keep)

@@ -42,6 +42,10 @@ bool isNumeric(std::string_view text, const Locale &locale);
 // The value of a text that passes isNumeric; nothing otherwise.
 std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale);
 
+// An amount as the user's system reads it: the locale's number when the text is one,
+// otherwise its leading number. Under a "," decimal mark "1 234,50" keeps its cents.
+Decimal readAmount(std::string_view text, const Locale &locale);
+
 // Rounds half away from zero to `places` fraction digits.
 Decimal roundHalfAway(const Decimal &value, int places);
 

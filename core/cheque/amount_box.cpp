@@ -24,7 +24,8 @@ std::string grouped(const std::string &text, const app::Locale &locale) {
 }
 
 void tell(app::Prompter &prompter, std::string text, app::MsgIcon icon) {
-  prompter.message({std::move(text), std::string(app::msg::kAppTitle), icon, app::MsgButtons::Ok, 0});
+  prompter.message(
+      {std::move(text), std::string(app::msg::kAppTitle), icon, app::MsgButtons::Ok, 0});
 }
 
 } // namespace
@@ -92,7 +93,8 @@ void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::P
   std::string firstLine = words.line;
   if (settings.twoLines) {
     const std::size_t cut = twoLineCut(words.line);
-    entry.amountWord2 = (words.line.substr(cut - 1) + entry.amountWord2).substr(0, kSecondLineLength);
+    entry.amountWord2 =
+        (words.line.substr(cut - 1) + entry.amountWord2).substr(0, kSecondLineLength);
     firstLine = words.line.substr(0, cut);
   }
   entry.amountWord = firstLine;

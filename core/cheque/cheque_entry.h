@@ -12,8 +12,8 @@ namespace qm::cheque {
 inline constexpr const char *kInitialWords = " Zero & 00/100";
 
 struct ChequeEntry {
-  ChequeFace face;                  // PayTo, Amount, ChkDate, Text4, forAcc, Text1..Text3
-  text::CheckDateFields dateFields; // ChkDate width, Label4, Text4, the kept cheque date
+  ChequeFace face;                        // PayTo, Amount, ChkDate, Text4, forAcc, Text1..Text3
+  text::CheckDateFields dateFields;       // ChkDate width, Label4, Text4, the kept cheque date
   std::string amountWord = kInitialWords; // AmountWord, the first words line shown
   std::string amountWord2;                // AmountWord2
   std::string amountValue = "0.00";       // the amount as plain text

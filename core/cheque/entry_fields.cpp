@@ -4,6 +4,7 @@
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/short_date.h"
 #include "core/cheque/messages.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
@@ -44,11 +45,6 @@ bool beginsWithIgnoringCase(const std::string &entry, const std::string &start) 
            return std::tolower(static_cast<unsigned char>(a)) ==
                   std::tolower(static_cast<unsigned char>(b));
          });
-}
-
-std::string twoDigits(int value) {
-  const std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
 }
 
 } // namespace
@@ -116,23 +112,9 @@ bool yearLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Pro
   return applyCheckDate(entry, entry.face.dateText, context, prompter);
 }
 
-std::string shortDateText(app::CivilDate day, const app::Locale &locale) {
-  const std::string d = twoDigits(day.day), m = twoDigits(day.month),
-                    y = std::to_string(day.year);
-  const auto &sep = locale.dateSeparator;
-  switch (locale.shortDateOrder) {
-  case app::DateOrder::DayMonthYear:
-    return d + sep + m + sep + y;
-  case app::DateOrder::YearMonthDay:
-    return y + sep + m + sep + d;
-  default:
-    return m + sep + d + sep + y;
-  }
-}
-
 bool calendarPicked(ChequeEntry &entry, app::CivilDate day, const DateFieldContext &context,
                     app::Prompter &prompter) {
-  entry.face.dateText = shortDateText(day, context.locale);
+  entry.face.dateText = app::shortDateText(day, context.locale);
   return applyCheckDate(entry, entry.face.dateText, context, prompter);
 }
 

@@ -65,8 +65,6 @@ bool yearLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Pro
 // A day taken in the calendar: the date box gets it in the short date form.
 bool calendarPicked(ChequeEntry &entry, app::CivilDate day, const DateFieldContext &context,
                     app::Prompter &prompter);
-// Today, or any date, in the system's short date form ("12/13/2026", "13/12/2026").
-std::string shortDateText(app::CivilDate day, const app::Locale &locale);
 
 // Click on the next cheque number: asks for a new one at (left, top) twips and stores it in
 // Text9 and the settings file at once. The new number when it changed; ChkNo and Label9

@@ -28,8 +28,7 @@ inline constexpr std::string_view kRequestedVoidRecord = "**VOID** (Requested)";
 
 inline constexpr std::string_view kZeroAmountHead = " You've attempted to print a ";
 inline constexpr std::string_view kZeroAmountMiddle = " for the amount of ";
-inline constexpr std::string_view kZeroAmountTail =
-    " 0.00.  Please enter correct amount.       ";
+inline constexpr std::string_view kZeroAmountTail = " 0.00.  Please enter correct amount.       ";
 inline constexpr std::string_view kLayoutMissingHead = " Layout file ";
 inline constexpr std::string_view kLayoutMissingTail = " does not exist.       ";
 inline constexpr std::string_view kLayoutMissingLine2 =
@@ -49,7 +48,6 @@ inline constexpr std::string_view kCheckPrintProcedure = "Main.CheckPrint   ";
 
 // Said when a file of the booking could not be written; the rest of the booking goes on so
 // that the register and the next number never disagree.
-inline constexpr std::string_view kBookingFailed =
-    "The printed cheque could not be fully booked: ";
+inline constexpr std::string_view kBookingFailed = "The printed cheque could not be fully booked: ";
 
 } // namespace qm::cheque::msg

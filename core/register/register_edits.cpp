@@ -1,5 +1,7 @@
 #include "core/register/register_edits.h"
 
+#include "core/app/short_date.h"
+
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -126,23 +128,6 @@ void offerBalanceChange(const std::string &number, const std::string &amount,
 
 } // namespace
 
-std::string shortDateText(const app::CivilDate &date, const app::Locale &locale) {
-  char text[32];
-  const char *sep = locale.dateSeparator.c_str();
-  switch (locale.shortDateOrder) {
-  case app::DateOrder::MonthDayYear:
-    std::snprintf(text, sizeof text, "%d%s%d%s%04d", date.month, sep, date.day, sep, date.year);
-    break;
-  case app::DateOrder::DayMonthYear:
-    std::snprintf(text, sizeof text, "%02d%s%02d%s%04d", date.day, sep, date.month, sep, date.year);
-    break;
-  case app::DateOrder::YearMonthDay:
-    std::snprintf(text, sizeof text, "%04d%s%02d%s%02d", date.year, sep, date.month, sep, date.day);
-    break;
-  }
-  return text;
-}
-
 EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
                        CurrentBalance &balance, const EditContext &context,
                        app::Prompter &prompter) {
@@ -171,7 +156,7 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
     return EditOutcome::Refused;
   }
   const std::string editedPayee = std::string(msg::kVoidEditedHead) +
-                                  shortDateText(context.today, context.registerOptions.locale) +
+                                  app::shortDateText(context.today, context.registerOptions.locale) +
                                   std::string(msg::kVoidEditedTail);
   const VoidedFile voided = voidLines(*oldBytes, number, editedPayee);
   std::string error;

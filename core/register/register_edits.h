@@ -32,7 +32,4 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
 EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected,
                          const EditContext &context, app::Prompter &prompter);
 
-// Today's date in the system's short form (1/5/2006, 05/01/2006, 2006-01-05).
-std::string shortDateText(const app::CivilDate &date, const app::Locale &locale);
-
 } // namespace qm::reg

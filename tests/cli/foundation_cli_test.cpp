@@ -11,6 +11,13 @@ TEST(Cli, AccountsOnAFreshFolderSeedsTheTemplatesAndListsNothing) {
   EXPECT_EQ(r.out, "");
 }
 
+TEST(Cli, GlobalOptionsMayFollowTheCommand) {
+  TempFolder data;
+  const auto r = runProgram(QM_BINARY, {"accounts", "--data-dir", data.path().string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(data / "Default.dat"));
+}
+
 TEST(Cli, AccountsListsShownAccounts) {
   TempFolder data;
   data.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Shop\"\r\n");

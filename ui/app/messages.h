@@ -17,6 +17,5 @@ inline constexpr const char *kPayeeEditorName = "The payee editor";
 inline constexpr const char *kLayoutEditorName = "The layout editor";
 inline constexpr const char *kEndorseWindowName = "Endorsement printing";
 inline constexpr const char *kBatchWindowName = "Batch printing";
-inline constexpr const char *kPrintingName = "Printing";
 
 } // namespace qm::ui::msg

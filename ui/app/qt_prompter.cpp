@@ -5,6 +5,7 @@
 #include "ui/app/login_window.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -91,6 +92,12 @@ app::MsgAnswer QtPrompter::confirmPrint(const app::ConfirmPrintRequest &request)
   ConfirmWindow confirm(request, owner_);
   confirm.exec();
   return confirm.answer();
+}
+
+std::string QtPrompter::browseForFolder(const std::string &title) {
+  return QFileDialog::getExistingDirectory(owner_, QString::fromStdString(title), QString(),
+                                           QFileDialog::ShowDirsOnly)
+      .toStdString();
 }
 
 } // namespace qm::ui

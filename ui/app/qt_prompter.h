@@ -17,6 +17,7 @@ public:
   void processEvents() override;
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
   app::MsgAnswer confirmPrint(const app::ConfirmPrintRequest &request) override;
+  std::string browseForFolder(const std::string &title) override;
 
 private:
   QWidget *owner_;

@@ -1,8 +1,15 @@
 #include "ui/app/quillmark_window.h"
 
+#include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
+#include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/short_date.h"
+#include "core/cheque/layout_cheque_printing.h"
+#include "core/cheque/notes_file.h"
+#include "core/cheque/print_flow.h"
+#include "core/layout/null_surface.h"
 #include "core/layout/layout_file.h"
 #include "core/register/register_settings.h"
 #include "core/security/id_key.h"
@@ -114,12 +121,7 @@ Quillmark::Quillmark(DesktopServices services)
       {[this](const std::string &text) { return checkMe(text); },
        [this](const accounts::NewAccount &request, const accounts::AddResult &result,
               QWidget *owner) {
-         if (!services_.settingsWindow) {
-           notAvailable(msg::kSettingsWindowName);
-           return;
-         }
-         services_.settingsWindow({store_, result.files.settings, true, request.name,
-                                   result.sizeText, owner});
+         newAccountSettings(request, result, owner);
        },
        [this] { killMe(); }, services_.restartProgram},
       this);
@@ -415,7 +417,7 @@ void Quillmark::setAmount(const std::string &text) {
 }
 
 void Quillmark::setCheckDateToday() {
-  cheque::applyCheckDate(entry_, cheque::shortDateText(services_.clock->today(), services_.locale),
+  cheque::applyCheckDate(entry_, app::shortDateText(services_.clock->today(), services_.locale),
                          dateContext(), prompter_);
   showEntry();
 }
@@ -542,7 +544,7 @@ void Quillmark::toolbarClicked(const QString &caption) {
   if (caption == "Quit") {
     killMe();
   } else if (caption == "Print") {
-    notAvailable(msg::kPrintingName);
+    DoPrint();
   } else if (caption == "Register") {
     openRegister();
   } else if (caption == "Settings") {
@@ -578,6 +580,26 @@ void Quillmark::openSettingsWindow() {
   store_.storeCheck();
   services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
   redrawSignature();
+}
+
+// The new account's settings start from the template with its name and size. They are
+// kept in a store of their own, so that the account that is open keeps its settings.
+void Quillmark::newAccountSettings(const accounts::NewAccount &request,
+                                   const accounts::AddResult &result, QWidget *owner) {
+  newAccountStore_ = std::make_unique<settings::SettingsStore>(prompter_,
+                                                               services_.locale.currencySymbol);
+  if (!accounts::presetNewAccountSettings(*newAccountStore_, account_.dataFolder, result,
+                                          request.name))
+    return;
+  if (services_.settingsWindow) {
+    services_.settingsWindow(
+        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
+    return;
+  }
+  std::string error;
+  if (!settings::saveData(*newAccountStore_, account_.dataFolder, result.files.settings, &error))
+    app::reportError(prompter_, error, accounts::msg::kAddProcedure);
+  notAvailable(msg::kSettingsWindowName);
 }
 
 void Quillmark::openAccountsWindow() {
@@ -762,7 +784,28 @@ void Quillmark::refillCombo() {
   showEntry();
 }
 
-void Quillmark::loadAddInfo() {}
+void Quillmark::loadAddInfo() {
+  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
+  showEntry();
+}
+
+void Quillmark::DoPrint() {
+  if (!register_ || !balance_)
+    return;
+  // What was typed last counts, also when the field has not been left yet.
+  entry_.face.payee = ss(payTo_->currentText());
+  auto printers = services_.printers();
+  layout::NullSurface preview, picture; // this window shows no layout views
+  cheque::LayoutChequePrinting printing({store_, account_, services_.locale.decimalSeparator,
+                                         prompter_, *printers, entry_, preview, picture});
+  cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter_,
+                          printing, *register_, *balance_, payeeEditor_, dropDown_});
+  flow.DoPrint();
+  payTo_->clear();
+  for (const auto &payee : dropDown_.entries())
+    payTo_->addItem(qs(payee));
+  showEntry();
+}
 
 void Quillmark::showOrTray() {
   if (!store_.trayMode) {

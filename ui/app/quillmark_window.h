@@ -2,6 +2,7 @@
 // Quillmark: the main window, drawn like a cheque. It binds its fields to the cheque in
 // progress (ChequeEntry) and hands every event to the rules of core/cheque; it also opens
 // accounts in their fixed order and carries the toolbar, the Alt keys and the pop-up menu.
+#include "core/accounts/account_creation.h"
 #include "core/app/account_context.h"
 #include "core/cheque/amount_box.h"
 #include "core/cheque/cheque_entry.h"
@@ -50,6 +51,8 @@ public:
 
   // The toolbar's click handler, by caption; the Alt keys and the menu come here too.
   void toolbarClicked(const QString &caption);
+  // Prints the cheque of the window and books it.
+  void DoPrint();
 
   const app::AccountContext &account() const { return account_; }
   cheque::ChequeEntry &entry() { return entry_; }
@@ -107,6 +110,8 @@ private:
   void openCalendar();
   void openSettingsWindow();
   void openAccountsWindow();
+  void newAccountSettings(const accounts::NewAccount &request, const accounts::AddResult &result,
+                          QWidget *owner);
   void openRegister();
   void notAvailable(const QString &what);
   void showOrTray();
@@ -122,6 +127,7 @@ private:
   payees::PayeeEditorList payeeEditor_;
   payees::PayeeDropDown dropDown_;
   layout::LayoutRecord layout_;
+  std::unique_ptr<settings::SettingsStore> newAccountStore_;
   bool firstStart_ = true;
   bool killed_ = false;
   bool sampleView_ = false;

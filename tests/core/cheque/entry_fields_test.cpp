@@ -167,11 +167,6 @@ TEST(DateFields, YearBoxAndCalendarSetTheDate) {
   EXPECT_NE(prompter.lastText().find("not a date"), std::string::npos);
 }
 
-TEST(DateFields, ShortDateFollowsTheLocale) {
-  EXPECT_EQ(shortDateText({2026, 3, 4}, app::Locale::enUS()), "03/04/2026");
-  EXPECT_EQ(shortDateText({2026, 3, 4}, app::Locale::enGB()), "04/03/2026");
-}
-
 TEST(NextNumberEdit, StoresANumericAnswerAtOnce) {
   test::TempFolder folder;
   test::ScriptedPrompter prompter;

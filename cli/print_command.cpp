@@ -1,0 +1,153 @@
+#include "cli/commands.h"
+#include "cli/settings_loader.h"
+
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/app/short_date.h"
+#include "core/cheque/layout_cheque_printing.h"
+#include "core/cheque/print_flow.h"
+#include "core/layout/messages.h"
+#include "core/layout/null_surface.h"
+#include "core/payees/payee_drop_down.h"
+#include "core/payees/payee_editor_list.h"
+#include "core/register/current_balance.h"
+#include "core/register/register_list.h"
+#include "core/register/register_settings.h"
+#include "core/settings/settings_file.h"
+#include "core/text/check_date.h"
+#include "core/text/settings_options.h"
+
+#include <ostream>
+
+namespace qm::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PrintArgs {
+  std::string payee, amount, memo;
+  std::optional<std::string> date;
+  std::array<std::string, 3> notes;
+  std::optional<std::string> printer;
+  std::optional<fs::path> pdf;
+};
+
+const char *const kUsage = "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3] "
+                           "[--printer NAME | --pdf FILE]";
+
+bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
+  bool payee = false, amount = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &flag = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (flag == "--notes") {
+      if (i + 3 >= args.size())
+        return false;
+      for (auto &note : out.notes)
+        note = args[++i];
+    } else if (!hasValue) {
+      return false;
+    } else if (flag == "--payee") {
+      out.payee = args[++i];
+      payee = true;
+    } else if (flag == "--amount") {
+      out.amount = args[++i];
+      amount = true;
+    } else if (flag == "--memo") {
+      out.memo = args[++i];
+    } else if (flag == "--date") {
+      out.date = args[++i];
+    } else if (flag == "--printer") {
+      out.printer = args[++i];
+    } else if (flag == "--pdf") {
+      out.pdf = fs::absolute(args[++i]);
+    } else {
+      return false;
+    }
+  }
+  return payee && amount && !(out.printer && out.pdf);
+}
+
+// The cheque as the main window would hold it after typing each field and leaving it.
+void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintFlow &flow,
+               const settings::SettingsStore &store, CliContext &context) {
+  entry.nextNumber = store.text("Text9");
+  entry.codedNumber = settings::InflateStr(entry.nextNumber);
+  entry.face.payee = args.payee;
+  entry.face.memo = args.memo;
+  entry.face.notes = args.notes;
+  const auto today = context.clock->today();
+  const auto dated =
+      text::setCheckDate(args.date.value_or(app::shortDateText(today, context.locale)),
+                         entry.dateFields, text::dateOptionsFrom(store), context.locale, today);
+  if (dated.error)
+    *context.err << *dated.error << '\n';
+  entry.dateFields = dated.fields;
+  entry.face.dateText = dated.fields.chkDate;
+  entry.face.partialYear = dated.fields.text4;
+  cheque::setAmountText(entry, args.amount, flow.amountBoxSettings(), *context.prompter);
+  // Leaving the amount box writes the amount with group separators and two decimals.
+  const auto value = app::readAmount(entry.face.amountText, context.locale);
+  if (!value.negative)
+    cheque::setAmountText(entry,
+                          app::formatNumber(value, app::NumberPattern::Grouped2, context.locale),
+                          flow.amountBoxSettings(), *context.prompter);
+}
+
+} // namespace
+
+// print: the single-cheque flow of the main window, on the command line: prints, asks
+// (answered by --answer), books, and says what it did.
+int runPrint(CliContext &context, const std::vector<std::string> &args) {
+  PrintArgs printArgs;
+  if (!parseArgs(args, printArgs))
+    return usageError(context, kUsage);
+  if (context.account.number == 0)
+    return refuse(context,
+                  "No account to book the cheque in: add one with 'quillmark accounts add NAME'.");
+  if (!context.print.printers)
+    return refuse(context, std::string(app::msg::kNoPrintersFound));
+
+  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  int status = kExitDone;
+  if (!loadSettingsForCommand(context, store, status))
+    return status;
+  const auto &account = context.account;
+  auto &prompter = *context.prompter;
+
+  reg::RegisterList registerList(account.pathOf(account.files.registerFile));
+  registerList.RefillList(reg::registerOptionsFrom(store, context.locale), prompter);
+  payees::PayeeEditorList payeeEditor;
+  payeeEditor.RefillList(account.pathOf(account.files.payeeEditor), prompter);
+  reg::CurrentBalance balance(account.pathOf(account.files.balance));
+  if (!balance.loadBalance(reg::balanceOptionsFrom(store, context.locale), prompter))
+    return kExitIo;
+  payees::PayeeDropDown dropDown;
+  payees::PayeeFields dropDownFields;
+  dropDown.refillCombo(account.pathOf(account.files.dropDown), dropDownFields,
+                       {store.currencyMark, store.check("Check11") == 1});
+
+  auto printers = context.print.printers(printArgs.pdf);
+  cheque::ChequeEntry entry;
+  layout::NullSurface preview, picture;
+  cheque::LayoutChequePrinting printing({store, account, context.locale.decimalSeparator, prompter,
+                                         *printers, entry, preview, picture});
+  if (printArgs.pdf || printArgs.printer) {
+    const auto chosen =
+        namedPrinter(context, printers->printers(), printArgs.pdf.has_value(), printArgs.printer);
+    if (!chosen)
+      return kExitRefused;
+    printing.usePrinter(*chosen);
+  }
+  cheque::PrintFlow flow({entry, store, account, context.locale, *context.clock, prompter, printing,
+                          registerList, balance, payeeEditor, dropDown});
+  fillEntry(entry, printArgs, flow, store, context);
+  const std::string number = entry.nextNumber;
+  const auto outcome = flow.DoPrint();
+  *context.out << "outcome=" << static_cast<int>(outcome) << '\n'
+               << "number=" << number << '\n'
+               << "balance=" << balance.current << '\n';
+  return outcome == cheque::PrintOutcome::NothingBooked ? kExitRefused : kExitDone;
+}
+
+} // namespace qm::cli

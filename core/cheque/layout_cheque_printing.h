@@ -1,0 +1,53 @@
+#pragma once
+// The printing side of the cheque flow over the account's layout: the print dialog rules,
+// loading the layout and the print job, and the redraw of the layout views.
+#include "core/app/account_context.h"
+#include "core/app/prompter.h"
+#include "core/cheque/print_flow.h"
+#include "core/layout/cheque_renderer.h"
+#include "core/layout/layout_record.h"
+#include "core/layout/print_job.h"
+#include "core/settings/settings_store.h"
+
+#include <optional>
+
+namespace qm::cheque {
+
+class LayoutChequePrinting final : public ChequePrinting {
+public:
+  struct Parts {
+    settings::SettingsStore &store;
+    const app::AccountContext &account;
+    char decimalSeparator;
+    app::Prompter &prompter;
+    layout::PrinterList &printers;
+    const ChequeEntry &entry;
+    layout::Surface &pagePreview;
+    layout::Surface &chequePicture;
+  };
+  explicit LayoutChequePrinting(Parts parts);
+
+  // A printer named on the command line: taken without the print dialog.
+  void usePrinter(const layout::PrinterInfo &printer) { fixedPrinter_ = printer; }
+
+  bool choosePrinter() override;
+  bool printCheque() override;
+  void showSample() override;
+  std::string deviceName() const override { return state_.current.deviceName; }
+
+  layout::PrintState &state() { return state_; }
+  layout::LayoutRecord &record() { return record_; }
+
+private:
+  layout::PrintJobContext job();
+  bool loadLayout();
+
+  Parts p_;
+  layout::LayoutRecord record_;
+  layout::RenderSettings renderSettings_;
+  layout::ChequeRenderer renderer_;
+  layout::PrintState state_;
+  std::optional<layout::PrinterInfo> fixedPrinter_;
+};
+
+} // namespace qm::cheque

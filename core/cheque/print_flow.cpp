@@ -1,0 +1,262 @@
+#include "core/cheque/print_flow.h"
+
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/app/short_date.h"
+#include "core/app/text_fields.h"
+#include "core/cheque/messages.h"
+#include "core/cheque/notes_file.h"
+#include "core/io/record_io.h"
+#include "core/payees/payee_drop_down.h"
+#include "core/payees/payee_editor_list.h"
+#include "core/payees/save_it_to_fixed.h"
+#include "core/register/current_balance.h"
+#include "core/register/register_list.h"
+#include "core/register/register_settings.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_store.h"
+#include "core/text/capitalize_words.h"
+#include "core/text/check_date.h"
+#include "core/text/settings_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qm::cheque {
+using app::MsgButtons;
+using app::MsgIcon;
+
+namespace {
+
+constexpr std::size_t kConfirmPayeeLength = 35;
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+} // namespace
+
+std::optional<std::string> nextChequeNumber(const std::string &number) {
+  const app::Decimal value = app::readsAsNumber(number);
+  if (value.negative || value.isZero())
+    return std::nullopt;
+  // The value plus one, written as a plain number (a fraction is kept as it was typed).
+  const auto units = value.scaled(static_cast<int>(value.fractionDigits.size()));
+  const auto step =
+      app::Decimal::fromScaled(1, 0).scaled(static_cast<int>(value.fractionDigits.size()));
+  std::string next = app::plainDecimal(
+      app::Decimal::fromScaled(units + step, static_cast<int>(value.fractionDigits.size())));
+  if (!number.empty() && number[0] == '0')
+    next.insert(0, "0");
+  return next;
+}
+
+AmountBoxSettings PrintFlow::amountBoxSettings() const {
+  return {text::wordsOptionsFrom(p_.store), p_.store.check("chk2Lines") == 1, p_.store.documentWord,
+          p_.locale};
+}
+
+PrintOutcome PrintFlow::DoPrint() {
+  auto &face = p_.entry.face;
+  if (p_.store.check("Check2") == 1)
+    face.payee = text::CapitalizeWords(face.payee, true);
+  if (upper(face.payee) == msg::kRequestedVoid) {
+    face.payee = std::string(msg::kVoidPayee);
+    face.memo = face.amountText = face.dateText = kVoidAmount;
+    p_.entry.amountWord = face.wordsLine = std::string(msg::kVoidWords);
+  }
+  const app::Decimal amount = app::readAmount(face.amountText, p_.locale);
+  p_.entry.amountValue = app::plainDecimal(amount, p_.locale.decimalSeparator);
+  if (amount.isZero() && !face.isVoid()) {
+    p_.prompter.message({std::string(msg::kZeroAmountHead) + p_.store.documentWord +
+                             std::string(msg::kZeroAmountMiddle) + p_.store.currencyMark +
+                             std::string(msg::kZeroAmountTail),
+                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok,
+                         0});
+    return outcome_ = PrintOutcome::NothingBooked;
+  }
+  if (!app::fileExists(p_.account.pathOf(p_.account.files.layout))) {
+    const std::string crlf(app::msg::kCrLf);
+    p_.prompter.message(
+        {std::string(msg::kLayoutMissingHead) + p_.account.files.layout +
+             std::string(msg::kLayoutMissingTail) + crlf + std::string(msg::kLayoutMissingLine2) +
+             crlf + std::string(msg::kLayoutMissingLine3),
+         std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+    return outcome_ = PrintOutcome::NothingBooked;
+  }
+  if (!p_.printing.choosePrinter())
+    return outcome_ = PrintOutcome::NothingBooked;
+  return CheckPrint();
+}
+
+PrintOutcome PrintFlow::CheckPrint() {
+  outcome_ = PrintOutcome::NothingBooked;
+  auto &face = p_.entry.face;
+  if (face.payee.empty() || face.payee == " ") {
+    p_.prompter.message(
+        {std::string(msg::kNoPayeeHead) + p_.store.documentWord + std::string(msg::kNoPayeeTail),
+         std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
+    return outcome_;
+  }
+  if (!p_.printing.printCheque())
+    return outcome_; // nothing was printed: nothing is booked and the number stays
+  const ConfirmAnswer answer = confirm();
+  p_.printing.showSample();
+  if (answer != ConfirmAnswer::Cancelled)
+    book(answer);
+  return outcome_;
+}
+
+ConfirmAnswer PrintFlow::confirm() {
+  if (p_.entry.face.isVoid())
+    return ConfirmAnswer::Printed;
+  const bool carbonCopy = p_.store.check("chk2copies") == 1;
+  p_.prompter.beep();
+  if (p_.store.check("chkNoConf") == 1) {
+    if (carbonCopy)
+      p_.printing.printCheque();
+    return ConfirmAnswer::Printed;
+  }
+  std::string payee = p_.entry.face.payee;
+  if (payee.size() > kConfirmPayeeLength)
+    payee = payee.substr(0, kConfirmPayeeLength) + "...";
+  const auto reply =
+      p_.prompter.confirmPrint({std::string(msg::kConfirmTitle) + p_.printing.deviceName(), payee,
+                                std::string(msg::kConfirmQuestionHead) + p_.store.documentWord +
+                                    std::string(msg::kConfirmQuestionTail),
+                                " " + p_.entry.nextNumber + " "});
+  const ConfirmAnswer answer = reply == app::MsgAnswer::Yes  ? ConfirmAnswer::Printed
+                               : reply == app::MsgAnswer::No ? ConfirmAnswer::Misprinted
+                                                             : ConfirmAnswer::Cancelled;
+  if (carbonCopy && answer == ConfirmAnswer::Printed) {
+    p_.prompter.beep();
+    const auto ok = p_.prompter.message(
+        {std::string(msg::kCarbonHead) + p_.store.documentWord + std::string(msg::kCarbonTail),
+         std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::OkCancel, 0});
+    if (ok == app::MsgAnswer::Ok)
+      p_.printing.printCheque();
+  }
+  return answer;
+}
+
+void PrintFlow::reportBookingFailure(const std::string &what) {
+  app::reportError(p_.prompter, std::string(msg::kBookingFailed) + what, msg::kCheckPrintProcedure);
+}
+
+bool PrintFlow::bookVoid(std::string_view payeeText) {
+  const auto &face = p_.entry.face;
+  reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText,
+                           face.payee,          face.memo,
+                           face.amountText,     p_.qmpWindowOpen};
+  std::string error;
+  if (!p_.registerList.saveIt(cheque, false, payeeText,
+                              reg::registerOptionsFrom(p_.store, p_.locale), &error)) {
+    reportBookingFailure(error);
+    return false;
+  }
+  return true;
+}
+
+void PrintFlow::book(ConfirmAnswer answer) {
+  if (answer == ConfirmAnswer::Misprinted) {
+    // A register line that was not written must not advance the number: the next run
+    // would book the same cheque number twice otherwise.
+    if (!bookVoid(msg::kMisprintedVoid))
+      return;
+    outcome_ = PrintOutcome::Misprinted;
+  } else {
+    outcome_ = PrintOutcome::Printed;
+    auto &face = p_.entry.face;
+    std::string error;
+    if (p_.store.check("chkRAdInfo") == 1) {
+      if (!saveNotes(p_.entry, p_.store, p_.account.pathOf(p_.account.files.notes), &error))
+        reportBookingFailure(error);
+    } else {
+      face.notes = {};
+    }
+    face.payee = app::noDoubleQuotes(face.payee);
+    face.memo = app::noDoubleQuotes(face.memo);
+    const bool requestedVoid = face.isVoid();
+    if (requestedVoid) {
+      if (!bookVoid(msg::kRequestedVoidRecord)) {
+        outcome_ = PrintOutcome::NothingBooked;
+        return;
+      }
+    } else {
+      reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText,
+                               face.payee,          face.memo,
+                               face.amountText,     p_.qmpWindowOpen};
+      if (!p_.registerList.saveIt(cheque, true, "", reg::registerOptionsFrom(p_.store, p_.locale),
+                                  &error)) {
+        reportBookingFailure(error);
+        outcome_ = PrintOutcome::NothingBooked;
+        return;
+      }
+      bookPrinted();
+    }
+    clearForNextCheque(requestedVoid);
+  }
+  fCheckNoIncr();
+}
+
+// The payee lists and the balance follow a cheque that is in the register. A failure here
+// is told, and the rest goes on: the register line stands, so the number must advance.
+void PrintFlow::bookPrinted() {
+  const auto &face = p_.entry.face;
+  const auto &store = p_.store;
+  payees::AddPayeeOptions payeeOptions{store.currencyMark, p_.qmpWindowOpen,
+                                       store.check("cbAddQPayee") == 1,
+                                       store.check("Check13") == 1};
+  payees::PayeeFiles files{p_.account.pathOf(p_.account.files.payeeEditor),
+                           p_.account.pathOf(p_.account.files.dropDown)};
+  payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions, files, p_.payeeEditor,
+                        p_.prompter);
+
+  // The balance less the amount, both rounded to cents and read the way the user's
+  // system writes numbers, written back as a plain number with the locale's decimal mark.
+  const auto balanceCents = app::readAmount(p_.balance.current, p_.locale).toCents();
+  const auto amountCents = app::readAmount(face.amountText, p_.locale).toCents();
+  p_.balance.current = app::plainDecimal(app::Decimal::fromCents(balanceCents - amountCents),
+                                         p_.locale.decimalSeparator);
+  std::string error;
+  if (!p_.balance.saveBalance(reg::balanceOptionsFrom(p_.store, p_.locale), &error))
+    reportBookingFailure(error);
+}
+
+void PrintFlow::clearForNextCheque(bool requestedVoid) {
+  auto &face = p_.entry.face;
+  const AmountBoxSettings amountSettings = amountBoxSettings();
+  if (!requestedVoid)
+    p_.dropDown.addTypedPayee(face.payee);
+  const auto today = p_.clock.today();
+  const auto dated = text::setCheckDate(app::shortDateText(today, p_.locale), p_.entry.dateFields,
+                                        text::dateOptionsFrom(p_.store), p_.locale, today);
+  p_.entry.dateFields = dated.fields;
+  face.dateText = dated.fields.chkDate;
+  face.partialYear = dated.fields.text4;
+  face.memo.clear();
+  face.payee.clear();
+  if (requestedVoid) {
+    setAmountText(p_.entry, "0.01", amountSettings, p_.prompter);
+    p_.prompter.processEvents();
+  }
+  setAmountText(p_.entry, "0.00", amountSettings, p_.prompter);
+}
+
+void PrintFlow::fCheckNoIncr() {
+  const auto next = nextChequeNumber(p_.entry.nextNumber);
+  if (!next)
+    return;
+  p_.entry.nextNumber = *next;
+  p_.entry.codedNumber = settings::InflateStr(*next);
+  p_.store.setText("Text9", *next);
+  std::string error;
+  if (!settings::saveData(p_.store, p_.account.dataFolder, p_.account.files.settings, &error))
+    reportBookingFailure(error);
+}
+
+} // namespace qm::cheque
