@@ -74,9 +74,8 @@ void setTextKeepingCaret(QLineEdit *box, const std::string &text) {
 QFont codedLineFont() {
   QFont font;
   font.setFamilies({"Checkbook", "MICR E13B", "GnuMICR", "DejaVu Sans Mono", "Liberation Mono"});
-  font.setPointSize(11);
+  font.setPointSize(10);
   font.setBold(true);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
   return font;
 }
 
@@ -238,7 +237,7 @@ void Quillmark::buildFace() {
   }
 
   addLabel("ForLabel", "MEMO", m, face::kMemoLineY - 20, 44, 20)->setFont(caption);
-  forAcc_ = addField("forAcc", m + 46, face::kMemoLineY - 24, 284, 22);
+  forAcc_ = addField("forAcc", m + 46, face::kMemoLineY - 24, 266, 22);
   forAcc_->setToolTip(" Optional Memo or the Account# for this payee ");
   connect(forAcc_, &QLineEdit::textEdited, this,
           [this](const QString &text) { entry_.face.memo = ss(text); });
@@ -253,8 +252,8 @@ void Quillmark::buildFace() {
   addLabel("Picture1", "", 0, 0, 0, 0)->hide();
 
   const QFont coded = codedLineFont();
-  for (const auto &[name, x, w] : {std::tuple{"RoutingNo", 70, 170}, std::tuple{"CheckingNo", 240, 200},
-                                   std::tuple{"Label9", 450, 160}}) {
+  for (const auto &[name, x, w] : {std::tuple{"RoutingNo", 60, 200}, std::tuple{"CheckingNo", 270, 210},
+                                   std::tuple{"Label9", 490, 140}}) {
     QLabel *line = addLabel(name, "", x, face::kCodedLineY, w, 22);
     line->setFont(coded);
   }
@@ -395,6 +394,10 @@ void Quillmark::showEntry() {
   label4_->move(chkDate_->x() + chkDate_->width(), label4_->y());
   text4_->setVisible(d.text4Visible);
   text4_->move(label4_->x() + label4_->width(), text4_->y());
+  const QWidget *lastDateField = d.text4Visible ? static_cast<QWidget *>(text4_)
+                                 : d.label4Visible ? static_cast<QWidget *>(label4_)
+                                                   : chkDate_;
+  cmdCal_->move(lastDateField->x() + lastDateField->width() + 6, cmdCal_->y());
   showingEntry_ = false;
 }
 
@@ -894,15 +897,17 @@ void Quillmark::colorsChanged() {
   setFieldColor();
 }
 
+// The entry fields in the field colour, framed lightly so that they sit on the paper like
+// the printed boxes of a cheque.
 void Quillmark::setFieldColor() {
   const QColor field = colorOf(store_.fieldColor != 0 ? store_.fieldColor
                                                       : settings::kWindowBackgroundColor);
-  for (QWidget *box : std::initializer_list<QWidget *>{forAcc_, chkDate_, amount_, payTo_, notes_[0],
-                                                        notes_[1], notes_[2], text4_}) {
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, field);
-    box->setPalette(colours);
-  }
+  const QColor frame = canvas_->faceColor().darker(170);
+  canvas_->setStyleSheet(QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
+                                 "border-radius: 3px; padding: 0 3px; }"
+                                 "QLineEdit:focus, QComboBox:focus { border: 1px solid %3; }"
+                                 "QLineEdit#Text4 { border: none; background: transparent; }")
+                             .arg(field.name(), frame.name(), frame.darker(150).name()));
 }
 
 settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
