@@ -1,6 +1,7 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
 #include "core/payees/payee_editor_list.h"
+#include "tests/support/run_program.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -178,4 +179,52 @@ TEST_F(MainWindow, ScreenshotOfAFilledInCheque) {
   QApplication::processEvents();
   const QString path = test::saveScreenshot(main.get(), "main_window_cheque");
   EXPECT_FALSE(QPixmap(path).isNull());
+}
+
+TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {
+  open({{"ExtraText", "1"}, {"RememberAddInfo", "1"}, {"AddNewToPL", "1"}});
+  typeInto(payee(), "Joe \"JJ\" Smith");
+  typeInto(field("Amount"), "1234.5");
+  typeInto(field("forAcc"), "rent");
+  typeInto(field("Text1"), "Lease 4B");
+  leaveTo(payee());
+  main->findChild<QAction *>("tbPrint")->trigger();
+
+  ASSERT_FALSE(prompter.messages.empty());
+  const auto &confirm = prompter.messages.back();
+  EXPECT_EQ(confirm.title, "Data sent to:  Print to PDF");
+  EXPECT_EQ(prompter.beeps, 1);
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"0099\",\"Dec 13, 2026\",\"Joe ''JJ'' Smith\",\"rent\",\"$ 1,234.50\"\r\n");
+  EXPECT_NE(folder.read("Balance1.dat").find("765.50"), std::string::npos)
+      << folder.read("Balance1.dat");
+  EXPECT_NE(folder.read("CPayee1.dat").find("Joe ''JJ'' Smith"), std::string::npos);
+  EXPECT_NE(folder.read("FPayee1.dat").find("Joe ''JJ'' Smith"), std::string::npos);
+  EXPECT_EQ(folder.read("Notes1.dat"), "0\r\nLease 4B\r\n\r\n\r\n");
+  EXPECT_NE(folder.read("Default1.dat").find("NextCheck=0 1 0 0\r\n"), std::string::npos);
+  EXPECT_EQ(find<QLabel>("ChkNo")->text().toStdString(), "0100");
+
+  // The window is ready for the next cheque; the notes are remembered.
+  EXPECT_EQ(text(payee()), "");
+  EXPECT_EQ(text(field("Amount")), "0.00");
+  EXPECT_EQ(text(field("forAcc")), "");
+  EXPECT_EQ(text(field("Text1")), "Lease 4B");
+
+  std::vector<std::filesystem::path> pdfs;
+  for (const auto &file : std::filesystem::directory_iterator(folder / "pdf"))
+    pdfs.push_back(file.path());
+  ASSERT_EQ(pdfs.size(), 1u);
+  const auto pdfText = test::runProgram("/usr/bin/pdftotext", {pdfs[0].string(), "-"});
+  EXPECT_NE(pdfText.out.find("1,234.50"), std::string::npos) << pdfText.out;
+
+  // Cancel in the confirmation books nothing and keeps the number.
+  typeInto(payee(), "Adams");
+  typeInto(field("Amount"), "10");
+  leaveTo(payee());
+  prompter.answers = {app::MsgAnswer::Cancel};
+  main->toolbarClicked("Print");
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"0099\",\"Dec 13, 2026\",\"Joe ''JJ'' Smith\",\"rent\",\"$ 1,234.50\"\r\n");
+  EXPECT_EQ(find<QLabel>("ChkNo")->text().toStdString(), "0100");
+  EXPECT_EQ(text(payee()), "Adams");
 }
