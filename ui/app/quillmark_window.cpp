@@ -14,6 +14,7 @@
 #include "core/register/register_settings.h"
 #include "core/security/id_key.h"
 #include "core/security/registry_file.h"
+#include "core/settings/data_path.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
 #include "core/text/settings_options.h"
@@ -680,6 +681,9 @@ bool Quillmark::formLoad() {
   setAmount("0.00");
   refillCombo();
   colorsChanged();
+  // The QMP watch starts from an empty port: a capture left from before is not printed.
+  std::error_code ignored;
+  fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
 
   const QString title = windowTitle();
   setWindowTitle("#$#");

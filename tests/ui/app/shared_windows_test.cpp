@@ -1,7 +1,9 @@
 #include "ui/app/qt_prompter.h"
+#include "ui/app/wait_notice.h"
 
 #include "tests/support/ui/ui_test_support.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -30,4 +32,13 @@ TEST(ConfirmWindow, AnswersWithTheButtonAndEscapeCancels) {
   EXPECT_EQ(prompter.confirmPrint(request), app::MsgAnswer::Cancel);
   test::onNextModal([](QWidget *window) { QTest::keyClick(window, Qt::Key_Return); });
   EXPECT_EQ(prompter.confirmPrint(request), app::MsgAnswer::Yes);
+}
+
+TEST(WaitNotice, ClosesItselfAfterHalfASecond) {
+  test::ensureApplication();
+  QElapsedTimer shown;
+  shown.start();
+  ui::showWaitNotice(nullptr);
+  EXPECT_GE(shown.elapsed(), 450);
+  EXPECT_LT(shown.elapsed(), 3000);
 }
