@@ -350,7 +350,8 @@ void Quillmark::buildKeysAndMenu() {
       {"cprint", "Print  Single    ALT-P", [this] { toolbarClicked("Print"); }, false},
       {"cBatch", "Print Batch           ALT-B", [this] { notAvailable(msg::kBatchWindowName); }, true},
       {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
-      {"cRegister", "Register               ALT-R", [this] { openRegister(); }, false},
+      {"cRegister", "Register               ALT-R", [this] { openRegister(msg::kRegisterDatNotFound); },
+       false},
       {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
       {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
       {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
@@ -481,6 +482,10 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
   const bool entryField = watched == payTo_->lineEdit() || watched == amount_ ||
                           watched == chkDate_ || watched == forAcc_ || watched == notes_[0] ||
                           watched == notes_[1] || watched == notes_[2];
+  if (watched == payTo_->lineEdit() && event->key() == Qt::Key_Down) {
+    payTo_->showPopup(); // Down opens the list, as the extended keyboard interface does
+    return true;
+  }
   if (enter && entryField) {
     focusNextChild(); // Enter moves on as Tab does
     return true;
@@ -550,7 +555,7 @@ void Quillmark::toolbarClicked(const QString &caption) {
   } else if (caption == "Print") {
     DoPrint();
   } else if (caption == "Register") {
-    openRegister();
+    openRegister(msg::kRegisterNotFound);
   } else if (caption == "Settings") {
     openSettingsWindow();
   } else if (caption == " Accounts ") {
@@ -566,9 +571,9 @@ void Quillmark::toolbarClicked(const QString &caption) {
   }
 }
 
-void Quillmark::openRegister() {
+void Quillmark::openRegister(std::string_view notFound) {
   if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
-    prompter_.message({std::string(msg::kRegisterNotFound), std::string(app::msg::kAppTitle),
+    prompter_.message({std::string(notFound), std::string(app::msg::kAppTitle),
                        MsgIcon::Exclamation});
     return;
   }

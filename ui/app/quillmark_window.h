@@ -112,7 +112,7 @@ private:
   void openAccountsWindow();
   void newAccountSettings(const accounts::NewAccount &request, const accounts::AddResult &result,
                           QWidget *owner);
-  void openRegister();
+  void openRegister(std::string_view notFound);
   void notAvailable(const QString &what);
   void showOrTray();
   void redrawSignature();

@@ -1,5 +1,6 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
+#include "core/security/id_key.h"
 #include "ui/accounts/accounts_window.h"
 
 #include <QCheckBox>
@@ -168,4 +169,30 @@ TEST_F(StartUp, TrayModeHidesTheWindowUntilTheIconIsUsed) {
   EXPECT_TRUE(main->trayMode());
   EXPECT_FALSE(main->isVisible());
   main->killMe();
+}
+
+TEST_F(StartUp, ALockedAccountAsksForItsPasswordBeforeTheWindowShows) {
+  addAccount("Household");
+  folder.write("Default1.dat", test::fixture("settings_encoded.dat"));
+  folder.write("askAccount.dat", "");
+  {
+    test::ScriptedPrompter quiet;
+    settings::SettingsStore store(quiet, "$");
+    store.setText("txtIDKey", "4815162342");
+    security::RegistryFile registry(folder / "registry.ini");
+    security::storeIdKey(store, registry);
+  }
+  prompter.passwords = {"open sesame", "Open Sesame"};
+  auto main = window();
+  ASSERT_TRUE(main->formLoad());
+  ASSERT_EQ(prompter.passwordRequests.size(), 2u);
+  EXPECT_EQ(prompter.passwordRequests[0].prompt,
+            "This account is locked, enter your password to unlock.");
+  EXPECT_TRUE(main->isVisible());
+  main->killMe();
+
+  prompter.passwords.clear(); // Cancel
+  auto refused = window();
+  EXPECT_FALSE(refused->formLoad());
+  EXPECT_TRUE(refused->killed());
 }
