@@ -1,19 +1,79 @@
 #include "ui/desktop.h"
 
+#include "core/app/data_folder.h"
 #include "core/app/messages.h"
+#include "core/security/registry_file.h"
+#include "platform/qt_printers.h"
+#include "platform/system_locale.h"
+#include "ui/app/qt_prompter.h"
+#include "ui/app/quillmark_window.h"
+#include "ui/app/splash_window.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QProcess>
 
 namespace qm::ui {
+namespace {
+
+std::optional<std::string> environment(const char *name) {
+  const char *value = std::getenv(name);
+  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+// The desktop honours --data-dir as the commands do; other options are the commands' own.
+std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
+  const auto at = args.indexOf("--data-dir");
+  if (at < 0 || at + 1 >= args.size())
+    return std::nullopt;
+  return std::filesystem::absolute(args[at + 1].toStdString());
+}
+
+} // namespace
 
 int runDesktop(int argc, char **argv) {
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::msg::kAppTitle.data()));
-  QMessageBox::information(nullptr, QString::fromUtf8(app::msg::kAppTitle.data()),
-                           "The cheque window is not part of this build yet.\n"
-                           "Run 'quillmark --help' for the commands.");
-  return 0;
+  QtPrompter prompter;
+  const std::string br(app::msg::kCrLf);
+
+  auto printers = [] {
+    return std::make_unique<platform::QtPrinterList>(
+        platform::PdfOutput{platform::defaultPdfFolder(), std::nullopt});
+  };
+  if (printers()->printers().empty()) {
+    prompter.message({std::string(app::msg::kNoPrintersFound) + br +
+                          std::string(app::msg::kInstallPrinter),
+                      std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
+    return 1;
+  }
+  SplashWindow splash;
+  splash.show();
+  QApplication::processEvents();
+
+  DesktopServices services;
+  services.locale = platform::systemLocale();
+  services.dataFolder = app::resolveDataFolder({dataDirOption(QApplication::arguments()),
+                                                environment("QUILLMARK_DATA"),
+                                                QApplication::applicationDirPath().toStdString(),
+                                                environment("XDG_DATA_HOME"), environment("HOME")});
+  app::seedDataFolder(services.dataFolder);
+  services.clock = std::make_shared<app::SystemClock>();
+  services.prompter = &prompter;
+  services.registryFile =
+      security::defaultRegistryFile(environment("XDG_CONFIG_HOME"), environment("HOME"));
+  services.printers = printers;
+  services.restartProgram = [] {
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    return QProcess::startDetached(QApplication::applicationFilePath(), args);
+  };
+  services.exitProgram = [] { QCoreApplication::exit(0); };
+
+  Quillmark window(services);
+  prompter.setOwner(&window);
+  const bool running = window.formLoad();
+  splash.close();
+  return running ? QApplication::exec() : 0;
 }
 
 } // namespace qm::ui

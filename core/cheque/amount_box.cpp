@@ -18,6 +18,11 @@ std::string fixed2(const std::string &text, const app::Locale &locale) {
   return value ? app::formatNumber(*value, app::NumberPattern::Fixed2, locale) : text;
 }
 
+std::string grouped(const std::string &text, const app::Locale &locale) {
+  const auto value = app::parseNumber(text, locale);
+  return value ? app::formatNumber(*value, app::NumberPattern::Grouped2, locale) : text;
+}
+
 void tell(app::Prompter &prompter, std::string text, app::MsgIcon icon) {
   prompter.message(
       {std::move(text), std::string(app::msg::kAppTitle), icon, app::MsgButtons::Ok, 0});
@@ -31,6 +36,33 @@ std::size_t twoLineCut(const std::string &words) {
     return kFirstLineLength;
   const auto blank = first.rfind(' ');
   return blank == std::string::npos ? 1 : blank + 1;
+}
+
+bool amountGotFocus(ChequeEntry &entry, app::Prompter &prompter) {
+  entry.amountLeft = false;
+  entry.amountWasFilled = !entry.face.amountText.empty();
+  if (!entry.face.payee.empty())
+    return true;
+  prompter.message({std::string(msg::kPayeeFirst), std::string(app::msg::kAppTitle),
+                    app::MsgIcon::Exclamation, app::MsgButtons::Ok, 0});
+  return false;
+}
+
+void amountLostFocus(ChequeEntry &entry, const AmountBoxSettings &settings,
+                     app::Prompter &prompter) {
+  if (entry.face.isVoid())
+    return;
+  entry.amountLeft = true;
+  if (!entry.amountWasFilled) {
+    app::Decimal value = app::parseNumber(entry.amountValue, settings.locale)
+                             .value_or(app::readsAsNumber(entry.amountValue));
+    value.negative = false;
+    setAmountText(entry, app::formatNumber(value, app::NumberPattern::Grouped2, settings.locale),
+                  settings, prompter);
+  }
+  if (app::readsAsNumber(entry.face.amountText).isZero())
+    setAmountText(entry, "0.00", settings, prompter);
+  setAmountText(entry, grouped(entry.face.amountText, settings.locale), settings, prompter);
 }
 
 void setAmountText(ChequeEntry &entry, std::string text, const AmountBoxSettings &settings,

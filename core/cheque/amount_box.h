@@ -24,6 +24,14 @@ void setAmountText(ChequeEntry &entry, std::string text, const AmountBoxSettings
 // The Change rules for the text the box holds now: limits, amount value, words lines.
 void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::Prompter &prompter);
 
+// Got focus: clears the amount-left flag and remembers whether the box held text. False
+// when the payee box is empty: the user is told, and the window puts the focus there.
+bool amountGotFocus(ChequeEntry &entry, app::Prompter &prompter);
+
+// Lost focus: the text is shown formatted with "#,0.00" (a box left empty shows "0.00").
+void amountLostFocus(ChequeEntry &entry, const AmountBoxSettings &settings,
+                     app::Prompter &prompter);
+
 // Two-line print: where the words are cut into the first line (1-based, as the original).
 std::size_t twoLineCut(const std::string &words);
 

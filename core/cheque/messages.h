@@ -10,6 +10,15 @@ inline constexpr std::string_view kNegativeHead = "  No bank accepts ";
 inline constexpr std::string_view kNegativeTail = "s in Negative amounts.     ";
 inline constexpr std::string_view kPayeeFirst = "  Please specify the payee first.        ";
 
+inline constexpr std::string_view kNextNumberHead = "The next printed check number will be:  ";
+inline constexpr std::string_view kNextNumberExplain =
+    "You can enter a new check number if it doesn't match the next check you are going to print.";
+inline constexpr std::string_view kNextNumberAsk = "Please enter your next check number below:";
+inline constexpr std::string_view kInvalidNumberHead = "Invalid check number.  (";
+inline constexpr std::string_view kInvalidNumberTail = ")     ";
+inline constexpr std::string_view kOnlyNumeric = "Only numeric characters are allowed.  ";
+inline constexpr std::string_view kSaveNumberProcedure = "Main.ChkNo ";
+
 inline constexpr std::string_view kRequestedVoid = "VOID";
 inline constexpr std::string_view kVoidPayee = "**VOID**VOID**VOID**VOID**VOID**";
 inline constexpr std::string_view kVoidWords =

@@ -1,6 +1,7 @@
 #include "ui/app/qt_prompter.h"
 
 #include "ui/app/frm_login.h"
+#include "ui/app/confirm_window.h"
 #include "ui/app/input_box.h"
 
 #include <QApplication>
@@ -102,6 +103,12 @@ std::string QtPrompter::chooseFile(const std::string &title, const std::string &
   return QFileDialog::getOpenFileName(owner_, QString::fromStdString(title),
                                       QString::fromStdString(startFolder), name)
       .toStdString();
+}
+
+app::MsgAnswer QtPrompter::confirmPrint(const app::ConfirmPrintRequest &request) {
+  ConfirmWindow confirm(request, owner_);
+  confirm.exec();
+  return confirm.answer();
 }
 
 std::string QtPrompter::browseForFolder(const std::string &title) {

@@ -21,6 +21,7 @@ public:
   void beep() override;
   void processEvents() override;
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
+  app::MsgAnswer confirmPrint(const app::ConfirmPrintRequest &request) override;
   std::string browseForFolder(const std::string &title) override;
   std::string chooseFile(const std::string &title, const std::string &filter,
                          const std::string &startFolder) override;

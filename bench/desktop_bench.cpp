@@ -1,0 +1,82 @@
+// The desktop program's start-up, from building the main window to the window shown, and
+// one keystroke in the amount box (the words are spelled again for each one).
+#include "core/accounts/account_creation.h"
+#include "core/app/data_folder.h"
+#include "platform/qt_printers.h"
+#include "ui/app/quillmark_window.h"
+
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qm;
+
+struct Desktop {
+  test::TempFolder folder;
+  test::ScriptedPrompter prompter;
+
+  Desktop() {
+    app::seedDataFolder(folder.path());
+    accounts::addAccount(folder.path(), {"Household"}, prompter);
+    folder.write("askAccount.dat", "");
+    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+  }
+  ui::DesktopServices services() {
+    ui::DesktopServices s;
+    s.dataFolder = folder.path();
+    s.clock = std::make_shared<app::FixedClock>(app::CivilDate{2026, 12, 13});
+    s.prompter = &prompter;
+    s.registryFile = folder / "registry.ini";
+    const auto pdf = folder / "pdf";
+    s.printers = [pdf] {
+      return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdf, std::nullopt});
+    };
+    return s;
+  }
+};
+
+QApplication &application() {
+  static int argc = 1;
+  static char name[] = "desktop_bench";
+  static char *argv[] = {name, nullptr};
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static auto *app = new QApplication(argc, argv);
+  return *app;
+}
+
+void startUpToWindowShown(benchmark::State &state) {
+  application();
+  Desktop desktop;
+  for (auto _ : state) {
+    ui::Quillmark window(desktop.services());
+    if (!window.formLoad() || !window.isVisible())
+      state.SkipWithError("the window did not open");
+    state.PauseTiming();
+    window.killMe();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(startUpToWindowShown)->Unit(benchmark::kMillisecond);
+
+void amountKeystroke(benchmark::State &state) {
+  application();
+  Desktop desktop;
+  ui::Quillmark window(desktop.services());
+  window.formLoad();
+  auto *amount = window.findChild<QLineEdit *>("Amount");
+  window.entry().face.payee = "Acme Corp";
+  for (auto _ : state) {
+    amount->setText("1234");
+    amount->insert("5"); // typed: the words of 12345 are made
+  }
+  window.killMe();
+}
+BENCHMARK(amountKeystroke)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "tests/ui/desktop/desktop_fixture.h"
+
+#include "core/security/id_key.h"
+#include "ui/accounts/accounts_window.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace qm;
+
+namespace {
+
+QPushButton *button(QWidget *window, const char *name) {
+  auto *found = window->findChild<QPushButton *>(name);
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+} // namespace
+
+using StartUp = test::DesktopTest;
+
+TEST_F(StartUp, WithAskAccountOpensTheFirstListedAccountWithoutAsking) {
+  addAccount("Household");
+  addAccount("Business");
+  folder.write("askAccount.dat", "");
+  auto main = window();
+  QElapsedTimer timer;
+  timer.start();
+  ASSERT_TRUE(main->formLoad());
+  const auto elapsed = timer.elapsed();
+  std::cout << "[ timing ] start-up to window shown: " << elapsed << " ms\n";
+  EXPECT_LT(elapsed, 1000);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(main->accountsWindow()->isVisible());
+  EXPECT_EQ(main->account().number, 1);
+  EXPECT_EQ(main->account().files.notes, "Notes1.dat");
+  EXPECT_EQ(main->windowTitle(), "Quillmark -- Household");
+  EXPECT_TRUE(prompter.messages.empty()) << prompter.lastText();
+  EXPECT_TRUE(app::fileExists(folder / "askAccount.dat"));
+  main->killMe();
+}
+
+TEST_F(StartUp, WithoutAskAccountTheUserChoosesAndTheMarkerFollowsTheBox) {
+  addAccount("Household");
+  addAccount("Business");
+  auto main = window();
+  QString title;
+  test::onNextModal([&](QWidget *accounts) {
+    title = accounts->windowTitle();
+    auto *list = accounts->findChild<QListWidget *>("ListView1");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(1);
+    accounts->findChild<QCheckBox *>("chkAsk4Acc")->setChecked(true);
+    button(accounts, "cmdOK")->click();
+  });
+  ASSERT_TRUE(main->formLoad());
+  EXPECT_EQ(title, " Accounts - Household ");
+  EXPECT_EQ(main->account().number, 2);
+  EXPECT_EQ(main->account().files.layout, "Layout2.dat");
+  EXPECT_EQ(main->windowTitle(), "Quillmark -- Business");
+  EXPECT_EQ(folder.read("askAccount.dat"), "");
+  EXPECT_TRUE(app::fileExists(folder / "askAccount.dat"));
+
+  // Switching through the toolbar with the box clear removes the marker.
+  test::onNextModal([&](QWidget *accounts) {
+    accounts->findChild<QListWidget *>("ListView1")->setCurrentRow(0);
+    accounts->findChild<QCheckBox *>("chkAsk4Acc")->setChecked(false);
+    button(accounts, "cmdOK")->click();
+  });
+  main->toolbarClicked(" Accounts ");
+  EXPECT_EQ(main->account().number, 1);
+  EXPECT_EQ(main->account().files.registerFile, "Register1.dat");
+  EXPECT_FALSE(app::fileExists(folder / "askAccount.dat"));
+  main->killMe();
+}
+
+TEST_F(StartUp, FirstStartCreatesAnAccountAndOpensIt) {
+  auto main = window();
+  test::onNextModal([&](QWidget *accounts) {
+    test::onNextModal([&](QWidget *add) {
+      EXPECT_EQ(add->windowTitle(), " Add account");
+      auto *name = add->findChild<QLineEdit *>("txtAName");
+      name->setText("Rent and Bills");
+      button(add, "cmdOK")->click();
+    });
+    button(accounts, "cmdOK")->click(); // empty list: the question, Yes, then Add
+    ASSERT_EQ(accounts->findChild<QListWidget *>("ListView1")->count(), 1);
+    button(accounts, "cmdOK")->click();
+  });
+  ASSERT_TRUE(main->formLoad());
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages[0].text, "No accounts found, do you want to create one?    \r\n"
+                                       "(clicking 'No' will exit the program)   ");
+  EXPECT_EQ(prompter.messages[0].buttons, app::MsgButtons::YesNo);
+  ASSERT_EQ(settingsRequests.size(), 1u);
+  EXPECT_TRUE(settingsRequests[0].newAccount);
+  EXPECT_EQ(settingsRequests[0].accountName, "Rent and Bills");
+  EXPECT_EQ(settingsRequests[0].sizeText, "6 x 2.75");
+  EXPECT_EQ(main->account().number, 1);
+  for (const char *file : {"Default1.dat", "Layout1.dat", "Fonts1.dat", "Register1.dat",
+                           "Balance1.dat", "FPayee1.dat", "CPayee1.dat"})
+    EXPECT_TRUE(app::fileExists(folder / file)) << file;
+  main->killMe();
+}
+
+TEST_F(StartUp, NoAccountAndNoEndsTheProgram) {
+  auto main = window();
+  prompter.answers = {app::MsgAnswer::No};
+  test::onNextModal([&](QWidget *accounts) { button(accounts, "cmdOK")->click(); });
+  EXPECT_FALSE(main->formLoad());
+  EXPECT_TRUE(main->killed());
+  EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(StartUp, FatalChecksEndTheProgramWithTheirMessage) {
+  {
+    folder.write("setup.exe", "");
+    auto main = window();
+    EXPECT_FALSE(main->formLoad());
+    EXPECT_EQ(prompter.lastText(), "Please install this program first. Run Setup.exe.      ");
+    std::filesystem::remove(folder / "setup.exe");
+  }
+  addAccount("Household");
+  folder.write("askAccount.dat", "");
+  std::filesystem::remove(folder / "Default.dat");
+  auto main = window();
+  EXPECT_FALSE(main->formLoad());
+  EXPECT_EQ(prompter.lastText(),
+            "Crucial file missing (Default.dat).    \r\nPlease reinstall this program.      ");
+  EXPECT_TRUE(main->killed());
+}
+
+TEST_F(StartUp, ASecondCopyOnTheSameAccountEndsTheFirst) {
+  addAccount("Household");
+  addAccount("Business");
+  folder.write("askAccount.dat", "");
+  auto first = window();
+  ASSERT_TRUE(first->formLoad());
+
+  std::filesystem::remove(folder / "askAccount.dat");
+  test::onNextModal([&](QWidget *accounts) {
+    accounts->findChild<QListWidget *>("ListView1")->setCurrentRow(1);
+    button(accounts, "cmdOK")->click();
+  });
+  auto other = window();
+  ASSERT_TRUE(other->formLoad());
+  EXPECT_FALSE(first->killed()) << "another account leaves the first copy running";
+
+  folder.write("askAccount.dat", "");
+  auto same = window();
+  ASSERT_TRUE(same->formLoad());
+  EXPECT_TRUE(first->killed());
+  EXPECT_FALSE(other->killed());
+  EXPECT_FALSE(same->killed());
+  same->killMe();
+  other->killMe();
+}
+
+TEST_F(StartUp, TrayModeHidesTheWindowUntilTheIconIsUsed) {
+  addAccount("Household", "StartMin", "1");
+  folder.write("askAccount.dat", "");
+  auto main = window();
+  ASSERT_TRUE(main->formLoad());
+  EXPECT_TRUE(main->trayMode());
+  EXPECT_FALSE(main->isVisible());
+  main->killMe();
+}
+
+TEST_F(StartUp, ALockedAccountAsksForItsPasswordBeforeTheWindowShows) {
+  addAccount("Household");
+  folder.write("Default1.dat", test::fixture("settings_encoded.dat"));
+  folder.write("askAccount.dat", "");
+  {
+    test::ScriptedPrompter quiet;
+    settings::SettingsStore store(quiet, "$");
+    store.setText("txtIDKey", "4815162342");
+    security::RegistryFile registry(folder / "registry.ini");
+    security::storeIdKey(store, registry);
+  }
+  prompter.passwords = {"open sesame", "Open Sesame"};
+  auto main = window();
+  ASSERT_TRUE(main->formLoad());
+  ASSERT_EQ(prompter.passwordRequests.size(), 2u);
+  EXPECT_EQ(prompter.passwordRequests[0].prompt,
+            "This account is locked, enter your password to unlock.");
+  EXPECT_TRUE(main->isVisible());
+  main->killMe();
+
+  prompter.passwords.clear(); // Cancel
+  auto refused = window();
+  EXPECT_FALSE(refused->formLoad());
+  EXPECT_TRUE(refused->killed());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the desktop windows are given from outside: the data folder, the user's locale and
+// clock, the Prompter, the printers and the windows of other parts of the program.
+#include "core/app/clock.h"
+#include "core/app/locale.h"
+#include "core/app/prompter.h"
+#include "core/layout/printer.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace qm::settings {
+class SettingsStore;
+}
+
+namespace qm::ui {
+
+// The settings window, shown modally for the open account or for an account just added.
+struct SettingsWindowRequest {
+  settings::SettingsStore &store;
+  std::string settingsFile; // Default<n>.dat, where its OK saves
+  bool newAccount = false;  // Cancel disabled; name and size given below
+  std::string accountName;
+  std::string sizeText;
+  QWidget *owner = nullptr;
+};
+
+struct DesktopServices {
+  std::filesystem::path dataFolder;
+  app::Locale locale = app::Locale::enUS();
+  std::shared_ptr<const app::Clock> clock;
+  app::Prompter *prompter = nullptr;
+  std::filesystem::path registryFile; // the user's ID key store
+  std::function<std::unique_ptr<layout::PrinterList>()> printers;
+  // Starts the program again after an account was deleted; false when that failed.
+  std::function<bool()> restartProgram;
+  // frmSettings; empty while the settings window is not part of the build.
+  std::function<void(const SettingsWindowRequest &)> settingsWindow;
+  // Ends the event loop; killMe's last step.
+  std::function<void()> exitProgram;
+};
+
+} // namespace qm::ui

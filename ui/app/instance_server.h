@@ -1,0 +1,30 @@
+#pragma once
+// One copy of the program per account: each copy serves a local socket named after its
+// window title ("Quillmark -- Primary Checking"). A copy that opens the same account asks
+// the one serving that title to quit; copies on other accounts never meet.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+namespace qm::ui {
+
+class InstanceServer : public QObject {
+  Q_OBJECT
+public:
+  // `quit` ends this copy when another one asks it to.
+  explicit InstanceServer(std::function<void()> quit, QObject *parent = nullptr);
+  // Asks the copy that serves `title` to quit and waits (a few seconds at most) until it
+  // has; true when one did. A blank title asks nobody.
+  bool killOtherInstances(const QString &title);
+  // Serves `title` from now on (the previous title is given up).
+  void listen(const QString &title);
+  static QString serverName(const QString &title);
+
+private:
+  std::function<void()> quit_;
+  QLocalServer *server_;
+};
+
+} // namespace qm::ui

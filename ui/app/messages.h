@@ -1,0 +1,21 @@
+#pragma once
+// The main window's own texts, exactly as shown.
+#include <string_view>
+
+namespace qm::ui::msg {
+
+inline constexpr std::string_view kRegisterNotFound = "  Register data not found.        ";
+inline constexpr std::string_view kRegisterDatNotFound = "  Register.dat not found.        ";
+// The second line of the notification-area tip.
+inline constexpr std::string_view kEditionTitle = "Cheque printing for Linux";
+
+// Windows of other parts of the program that this build does not carry yet.
+inline constexpr std::string_view kNotInThisBuild = " is not part of this version yet.    ";
+inline constexpr const char *kSettingsWindowName = "The settings window";
+inline constexpr const char *kRegisterWindowName = "The register window";
+inline constexpr const char *kPayeeEditorName = "The payee editor";
+inline constexpr const char *kLayoutEditorName = "The layout editor";
+inline constexpr const char *kEndorseWindowName = "Endorsement printing";
+inline constexpr const char *kBatchWindowName = "Batch printing";
+
+} // namespace qm::ui::msg

@@ -1,0 +1,992 @@
+#include "ui/app/quillmark_window.h"
+
+#include "core/accounts/messages.h"
+#include "core/app/accounts_file.h"
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/app/short_date.h"
+#include "core/cheque/layout_cheque_printing.h"
+#include "core/cheque/notes_file.h"
+#include "core/cheque/print_flow.h"
+#include "core/layout/null_surface.h"
+#include "core/layout/layout_file.h"
+#include "core/register/register_settings.h"
+#include "core/security/id_key.h"
+#include "core/security/registry_file.h"
+#include "core/settings/data_path.h"
+#include "core/settings/printer_options.h"
+#include "core/settings/settings_file.h"
+#include "core/text/settings_options.h"
+#include "platform/qt_printers.h"
+#include "ui/accounts/accounts_window.h"
+#include "ui/app/calendar_window.h"
+#include "ui/app/cheque_canvas.h"
+#include "ui/app/instance_server.h"
+#include "ui/app/messages.h"
+#include "ui/app/run_calculator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qm::ui {
+namespace fs = std::filesystem;
+using app::MsgIcon;
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr long kSignatureMaxWidth = 3750; // twips
+constexpr long kSignatureMaxHeight = 1000;
+
+QString qs(const std::string &text) { return QString::fromStdString(text); }
+std::string ss(const QString &text) { return text.toStdString(); }
+
+// The settings keep colours as the original stored them: blue, green, red from the top byte.
+QColor colorOf(std::int32_t value) {
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+void setTextKeepingCaret(QLineEdit *box, const std::string &text) {
+  const QString wanted = qs(text);
+  if (box->text() != wanted)
+    box->setText(wanted);
+}
+
+// The cheque-number font "Checkbook" when installed; otherwise a monospaced face that
+// reads like the coded line of a cheque.
+QFont codedLineFont() {
+  QFont font;
+  font.setFamilies({"Checkbook", "MICR E13B", "GnuMICR", "DejaVu Sans Mono", "Liberation Mono"});
+  font.setPointSize(10);
+  font.setBold(true);
+  return font;
+}
+
+QIcon applicationIcon() {
+  QPixmap icon(32, 32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0xD2, 0xE2, 0xEA));
+  p.setPen(QPen(QColor(0x2E, 0x4A, 0x62), 2));
+  p.drawRoundedRect(2, 7, 28, 18, 3, 3);
+  p.drawLine(7, 19, 24, 19);
+  p.setFont(QFont("Liberation Serif", 9, QFont::Bold));
+  p.drawText(QRect(4, 8, 24, 11), Qt::AlignCenter, "Q");
+  return QIcon(icon);
+}
+
+} // namespace
+
+Quillmark::Quillmark(DesktopServices services)
+    : services_(std::move(services)), prompter_(*services_.prompter),
+      store_(prompter_, services_.locale.currencySymbol) {
+  setObjectName("Quillmark");
+  setWindowTitle(qs(std::string(app::msg::kAppTitle)));
+  setWindowIcon(applicationIcon());
+  account_.dataFolder = services_.dataFolder;
+  store_.dataFolder = services_.dataFolder.string();
+  store_.setView(this);
+  layout_.setDefaultFonts();
+  buildFace();
+  buildToolbar();
+  buildKeysAndMenu();
+  calendar_ = new CalendarWindow(this);
+  calendar_->dayTaken = [this](app::CivilDate day) {
+    cheque::calendarPicked(entry_, day, dateContext(), prompter_);
+    showEntry();
+    payTo_->setFocus();
+  };
+  instances_ = new InstanceServer([this] { killMe(); }, this);
+  accounts_ = new AccountsWindow(
+      services_.dataFolder, prompter_,
+      {[this](const std::string &text) { return checkMe(text); },
+       [this](const accounts::NewAccount &request, const accounts::AddResult &result,
+              QWidget *owner) {
+         newAccountSettings(request, result, owner);
+       },
+       [this] { killMe(); }, services_.restartProgram},
+      this);
+}
+
+Quillmark::~Quillmark() { store_.setView(nullptr); }
+
+// ---------------------------------------------------------------- the face
+
+QLabel *Quillmark::addLabel(const char *name, const QString &text, int x, int y, int w, int h) {
+  auto *label = new QLabel(text, canvas_);
+  label->setObjectName(name);
+  label->setGeometry(x, y, w, h);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  return label;
+}
+
+QLineEdit *Quillmark::addField(const char *name, int x, int y, int w, int h) {
+  auto *field = new QLineEdit(canvas_);
+  field->setObjectName(name);
+  field->setGeometry(x, y, w, h);
+  field->installEventFilter(this);
+  return field;
+}
+
+void Quillmark::buildFace() {
+  canvas_ = new ChequeCanvas(this);
+  setCentralWidget(canvas_);
+  const int m = face::kMargin;
+  QFont bold = font();
+  bold.setBold(true);
+  QFont caption = font();
+  caption.setPointSizeF(7);
+  QFont owner = bold;
+  owner.setPointSizeF(owner.pointSizeF() + 1.5);
+
+  addLabel("Label11", "", m, 16, 230, 20)->setFont(owner);
+  addLabel("Label1", "", m, 36, 230, 16);
+  addLabel("Label2", "", m, 52, 230, 16);
+  addLabel("Label7", "Bank name", 260, 16, 200, 20)->setFont(bold);
+  addLabel("Label3", "Address 1", 260, 36, 200, 16);
+  addLabel("Label6", "Address 2", 260, 52, 200, 16);
+
+  chkNo_ = addLabel("ChkNo", "", 520, 14, 120, 24);
+  QFont number = owner;
+  number.setPointSizeF(owner.pointSizeF() + 1);
+  chkNo_->setFont(number);
+  chkNo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  chkNo_->setToolTip("Click to edit next check #");
+  chkNo_->setCursor(Qt::PointingHandCursor);
+  chkNo_->installEventFilter(this);
+
+  addLabel("DateLabel", "DATE", 410, 78, 40, 20)->setFont(caption);
+  chkDate_ = addField("ChkDate", 446, 74, 108, 24);
+  chkDate_->setAlignment(Qt::AlignCenter);
+  label4_ = addLabel("Label4", "??", 520, 74, 30, 24);
+  label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label4_->hide();
+  text4_ = addField("Text4", 550, 74, 26, 24);
+  text4_->setMaxLength(2);
+  text4_->setFrame(false);
+  text4_->setText("00");
+  text4_->hide();
+  cmdCal_ = new QPushButton("+", canvas_);
+  cmdCal_->setObjectName("cmdCal");
+  cmdCal_->setGeometry(600, 74, 24, 24);
+  cmdCal_->setToolTip("Calendar");
+  connect(cmdCal_, &QPushButton::clicked, this, &Quillmark::openCalendar);
+
+  auto *payToLabel = addLabel("PayToLabel", "PAY TO THE\nORDER OF", m, face::kPayLineY - 26, 90, 26);
+  payToLabel->setFont(caption);
+  payTo_ = new QComboBox(canvas_);
+  payTo_->setObjectName("PayTo");
+  payTo_->setEditable(true);
+  payTo_->setInsertPolicy(QComboBox::NoInsert);
+  payTo_->completer()->setCompletionMode(QCompleter::InlineCompletion);
+  payTo_->setCompleter(nullptr); // completion follows the program's own rule
+  payTo_->setGeometry(m + 90, face::kPayLineY - 26, 410, 24);
+  payTo_->installEventFilter(this);
+  payTo_->lineEdit()->installEventFilter(this);
+  connect(payTo_, &QComboBox::textActivated, this, &Quillmark::payeePicked);
+  connect(payTo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+    entry_.face.payee = ss(text);
+  });
+
+  addLabel("lblCurrMark", "$", 528, face::kPayLineY - 26, 14, 24)->setFont(owner);
+  amount_ = addField("Amount", 544, face::kPayLineY - 28, 96, 26);
+  amount_->setAlignment(Qt::AlignCenter);
+  amount_->setFont(owner);
+  amount_->setText("0.00");
+  connect(amount_, &QLineEdit::textEdited, this, [this](const QString &text) {
+    setAmount(ss(text));
+  });
+
+  amountWord_ = addLabel("AmountWord", cheque::kInitialWords, m, face::kWordsLineY - 22, 560, 20);
+  amountWord_->setWordWrap(false);
+  QFont words = font();
+  words.setItalic(true);
+  amountWord_->setFont(words);
+  addLabel("lblDollars", "Dollars", 584, face::kWordsLineY - 22, 60, 20)->setFont(bold);
+  amountWord2_ = addLabel("AmountWord2", "", m, face::kWordsLineY + 2, 560, 20);
+  amountWord2_->setFont(words);
+  amountWord2_->hide();
+
+  const char *tips[] = {" Additional info (i.e. phone#) ", " Additional  info (i.e. DL#) ",
+                        " Additional info (i.e. SS#) "};
+  for (int i = 0; i < 3; ++i) {
+    notes_[i] = addField(i == 0 ? "Text1" : i == 1 ? "Text2" : "Text3", m, 178 + i * 24, 240, 22);
+    notes_[i]->setToolTip(tips[i]);
+    notes_[i]->setPlaceholderText(i == 0 ? "Notes" : "");
+    notes_[i]->hide();
+    connect(notes_[i], &QLineEdit::textEdited, this,
+            [this, i](const QString &text) { entry_.face.notes[i] = ss(text); });
+  }
+
+  addLabel("ForLabel", "MEMO", m, face::kMemoLineY - 20, 44, 20)->setFont(caption);
+  forAcc_ = addField("forAcc", m + 46, face::kMemoLineY - 24, 266, 22);
+  forAcc_->setToolTip(" Optional Memo or the Account# for this payee ");
+  connect(forAcc_, &QLineEdit::textEdited, this,
+          [this](const QString &text) { entry_.face.memo = ss(text); });
+  connect(chkDate_, &QLineEdit::textEdited, this,
+          [this](const QString &text) { entry_.face.dateText = ss(text); });
+  connect(text4_, &QLineEdit::textEdited, this,
+          [this](const QString &text) { entry_.face.partialYear = ss(text); });
+
+  auto *image1 = addLabel("Image1", "", face::kSignatureLeft, face::kSignatureLineY - 52, 240, 50);
+  image1->hide(); // the canvas draws the signature over the line
+  addLabel("Image2", "", 0, 0, 0, 0)->hide();
+  addLabel("Picture1", "", 0, 0, 0, 0)->hide();
+
+  const QFont coded = codedLineFont();
+  for (const auto &[name, x, w] : {std::tuple{"RoutingNo", 60, 200}, std::tuple{"CheckingNo", 270, 210},
+                                   std::tuple{"Label9", 490, 140}}) {
+    QLabel *line = addLabel(name, "", x, face::kCodedLineY, w, 22);
+    line->setFont(coded);
+  }
+  label9_ = canvas_->findChild<QLabel *>("Label9");
+
+  for (QWidget *field : std::initializer_list<QWidget *>{payTo_, amount_, chkDate_, text4_, forAcc_,
+                                                          notes_[0], notes_[1], notes_[2]})
+    field->setAttribute(Qt::WA_MacShowFocusRect, false);
+  setTabOrder(payTo_, amount_);
+  setTabOrder(amount_, chkDate_);
+  setTabOrder(chkDate_, forAcc_);
+  setTabOrder(forAcc_, notes_[0]);
+  setTabOrder(notes_[0], notes_[1]);
+  setTabOrder(notes_[1], notes_[2]);
+}
+
+void Quillmark::buildToolbar() {
+  toolbar_ = addToolBar("Toolbar1");
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  toolbar_->setIconSize({20, 20});
+  toolbar_->installEventFilter(this);
+  struct Button {
+    const char *caption;
+    QStyle::StandardPixmap icon;
+  };
+  const Button buttons[] = {
+      {"Quit", QStyle::SP_DialogCloseButton},   {nullptr, {}},
+      {"Print", QStyle::SP_DialogSaveButton},   {" Accounts ", QStyle::SP_DirHomeIcon},
+      {"Register", QStyle::SP_FileDialogDetailedView}, {"Payees", QStyle::SP_FileDialogListView},
+      {"Layout", QStyle::SP_FileDialogContentsView},   {"Settings", QStyle::SP_ComputerIcon},
+      {nullptr, {}},
+      {"Endorse", QStyle::SP_DialogApplyButton}, {nullptr, {}},
+      {"Calculator", QStyle::SP_DesktopIcon},
+  };
+  for (const auto &button : buttons) {
+    if (button.caption == nullptr) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    const QString caption = button.caption;
+    QAction *action = toolbar_->addAction(style()->standardIcon(button.icon), caption);
+    action->setObjectName("tb" + caption.trimmed());
+    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
+    if (caption == "Print") {
+      auto *menu = new QMenu(this);
+      menu->addAction("Single   Alt-P", this, [this] { toolbarClicked("Print"); });
+      menu->addAction("Batch   Alt-B", this, [this] { notAvailable(msg::kBatchWindowName); });
+      action->setMenu(menu);
+      if (auto *tool = qobject_cast<QToolButton *>(toolbar_->widgetForAction(action)))
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+  }
+}
+
+void Quillmark::buildKeysAndMenu() {
+  struct Key {
+    const char *name;
+    Qt::Key key;
+    const char *caption;
+  };
+  const Key keys[] = {{"C1", Qt::Key_P, "Print"},        {"C2", Qt::Key_R, "Register"},
+                      {"C3", Qt::Key_L, "Layout"},       {"C4", Qt::Key_X, "Quit"},
+                      {"C5", Qt::Key_Q, "Quit"},         {"C6", Qt::Key_F, "Payees"},
+                      {"C7", Qt::Key_S, "Settings"},     {"C8", Qt::Key_O, "Settings"},
+                      {"C9", Qt::Key_A, " Accounts "},   {"C10", Qt::Key_E, "Endorse"},
+                      {"C11", Qt::Key_B, "Batch"},       {"cmdCalc", Qt::Key_C, "Calculator"}};
+  for (const auto &key : keys) {
+    auto *action = new QAction(this);
+    action->setObjectName(key.name);
+    action->setShortcut(QKeySequence(Qt::ALT | key.key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const QString caption = key.caption;
+    connect(action, &QAction::triggered, this, [this, caption] {
+      if (caption == "Batch")
+        notAvailable(msg::kBatchWindowName);
+      else
+        toolbarClicked(caption);
+    });
+    addAction(action);
+  }
+
+  start_ = new QMenu(this);
+  start_->setObjectName("start");
+  struct Entry {
+    const char *name;
+    const char *caption;
+    std::function<void()> act;
+    bool separatorAfter;
+  };
+  const Entry entries[] = {
+      {"cprint", "Print  Single    ALT-P", [this] { toolbarClicked("Print"); }, false},
+      {"cBatch", "Print Batch           ALT-B", [this] { notAvailable(msg::kBatchWindowName); }, true},
+      {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
+      {"cRegister", "Register               ALT-R", [this] { openRegister(msg::kRegisterDatNotFound); },
+       false},
+      {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
+      {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
+      {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
+      {"cEndorse", "Endorse               ALT-E", [this] { toolbarClicked("Endorse"); }, true},
+      {"cCalc", "Calculator            ALT-C", [this] { toolbarClicked("Calculator"); }, true},
+      {"cmclose", "Cancel", [] {}, true},
+      {"cquit", "Quit                     ALT-X", [this] { toolbarClicked("Quit"); }, false},
+  };
+  for (const auto &entry : entries) {
+    QAction *action = start_->addAction(entry.caption, this, entry.act);
+    action->setObjectName(entry.name);
+    if (entry.separatorAfter)
+      start_->addSeparator();
+  }
+  start_->setDefaultAction(start_->findChild<QAction *>("cprint"));
+}
+
+// The labels and pictures let a right click through to the window, which opens the menu.
+void Quillmark::contextMenuEvent(QContextMenuEvent *event) { start_->popup(event->globalPos()); }
+
+// ---------------------------------------------------------------- binding
+
+void Quillmark::showEntry() {
+  showingEntry_ = true;
+  const auto &f = entry_.face;
+  if (payTo_->currentText() != qs(f.payee))
+    payTo_->setEditText(qs(f.payee));
+  setTextKeepingCaret(amount_, f.amountText);
+  setTextKeepingCaret(chkDate_, f.dateText);
+  setTextKeepingCaret(text4_, f.partialYear);
+  setTextKeepingCaret(forAcc_, f.memo);
+  for (int i = 0; i < 3; ++i)
+    setTextKeepingCaret(notes_[i], f.notes[i]);
+  amountWord_->setText(qs(entry_.amountWord));
+  amountWord2_->setText(qs(entry_.amountWord2));
+  chkNo_->setText(qs(entry_.nextNumber));
+  label9_->setText(qs(entry_.codedNumber));
+  const auto &d = entry_.dateFields;
+  chkDate_->setFixedWidth(static_cast<int>(d.chkDateWidth / kTwipsPerPixel));
+  label4_->setVisible(d.label4Visible);
+  label4_->setText(qs(d.label4));
+  label4_->move(chkDate_->x() + chkDate_->width(), label4_->y());
+  text4_->setVisible(d.text4Visible);
+  text4_->move(label4_->x() + label4_->width(), text4_->y());
+  const QWidget *lastDateField = d.text4Visible ? static_cast<QWidget *>(text4_)
+                                 : d.label4Visible ? static_cast<QWidget *>(label4_)
+                                                   : chkDate_;
+  cmdCal_->move(lastDateField->x() + lastDateField->width() + 6, cmdCal_->y());
+  showingEntry_ = false;
+}
+
+cheque::AmountBoxSettings Quillmark::amountSettings() const {
+  cheque::AmountBoxSettings s;
+  s.words = text::wordsOptionsFrom(store_);
+  s.twoLines = store_.check("chk2Lines") == 1;
+  s.documentWord = store_.documentWord;
+  s.locale = services_.locale;
+  return s;
+}
+
+cheque::DateFieldContext Quillmark::dateContext() const {
+  return {text::dateOptionsFrom(store_), services_.locale, services_.clock->today()};
+}
+
+void Quillmark::setAmount(const std::string &text) {
+  cheque::setAmountText(entry_, text, amountSettings(), prompter_);
+  showEntry();
+}
+
+void Quillmark::setCheckDateToday() {
+  cheque::applyCheckDate(entry_, app::shortDateText(services_.clock->today(), services_.locale),
+                         dateContext(), prompter_);
+  showEntry();
+}
+
+bool Quillmark::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == toolbar_ && event->type() == QEvent::Enter && !entry_.payeeHasFocus &&
+      payTo_->isVisible())
+    payTo_->setFocus(); // the field left runs its own Lost-focus handling
+  if (watched == chkNo_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    nextNumberClicked();
+    return true;
+  }
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    return fieldFocusEvent(watched, event);
+  if (event->type() == QEvent::KeyPress)
+    return fieldKeyEvent(watched, static_cast<QKeyEvent *>(event));
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool Quillmark::fieldFocusEvent(QObject *watched, QEvent *event) {
+  const bool in = event->type() == QEvent::FocusIn;
+  if (watched == payTo_)
+    return false; // its line edit gets the same events
+  if (auto *box = qobject_cast<QLineEdit *>(watched); box != nullptr && in)
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  if (watched == payTo_->lineEdit()) {
+    if (in) {
+      entry_.payeeHasFocus = true;
+    } else {
+      entry_.face.payee = ss(payTo_->currentText());
+      cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
+      showEntry();
+    }
+  } else if (watched == amount_) {
+    if (in && !cheque::amountGotFocus(entry_, prompter_))
+      QTimer::singleShot(0, payTo_, [this] { payTo_->setFocus(); });
+    if (!in) {
+      cheque::amountLostFocus(entry_, amountSettings(), prompter_);
+      showEntry();
+    }
+  } else if (watched == forAcc_ && !in) {
+    cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
+    showEntry();
+  } else if (watched == chkDate_ && !in) {
+    cheque::chkDateLostFocus(entry_, dateContext(), prompter_);
+    showEntry();
+  } else if (watched == text4_ && !in) {
+    cheque::yearLostFocus(entry_, dateContext(), prompter_);
+    showEntry();
+  }
+  return false;
+}
+
+bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool entryField = watched == payTo_->lineEdit() || watched == amount_ ||
+                          watched == chkDate_ || watched == forAcc_ || watched == notes_[0] ||
+                          watched == notes_[1] || watched == notes_[2];
+  if (watched == payTo_->lineEdit() && event->key() == Qt::Key_Down) {
+    payTo_->showPopup(); // Down opens the list, as the extended keyboard interface does
+    return true;
+  }
+  if (enter && entryField) {
+    focusNextChild(); // Enter moves on as Tab does
+    return true;
+  }
+  if (watched == amount_ && !event->text().isEmpty()) {
+    const int code = event->text().at(0).unicode() == 0x7F ? 8 : event->text().at(0).unicode();
+    return app::numericKey(code, ss(amount_->text()), false) == 0;
+  }
+  if (watched == payTo_->lineEdit() && store_.check("chkDAComp") == 1 && !event->text().isEmpty()) {
+    QLineEdit *box = payTo_->lineEdit();
+    const int code = event->key() == Qt::Key_Backspace ? cheque::kBackspace
+                                                       : event->text().at(0).unicode();
+    const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const auto outcome = cheque::autoCompletePayee(
+        code, {ss(box->text()), selStart, static_cast<int>(box->selectedText().size())},
+        dropDown_.entries());
+    if (!outcome.swallowed)
+      return false;
+    box->setText(qs(outcome.state.text));
+    box->setSelection(outcome.state.selStart, outcome.state.selLength);
+    if (outcome.state.selLength == 0)
+      box->setCursorPosition(outcome.state.selStart);
+    entry_.face.payee = outcome.state.text;
+    return true;
+  }
+  return false;
+}
+
+void Quillmark::payeePicked(const QString &payee) {
+  payees::PayeeFields fields{ss(payee), entry_.face.memo, entry_.face.amountText};
+  entry_.face.payee = fields.payTo;
+  if (payees::lookupPayee(account_.pathOf(account_.files.dropDown), fields, store_.currencyMark)) {
+    entry_.face.memo = fields.forAcc;
+    setAmount(fields.amount);
+  }
+  showEntry();
+}
+
+void Quillmark::nextNumberClicked() {
+  const QPoint corner = frameGeometry().topLeft();
+  cheque::editNextNumber(entry_, store_, services_.locale, account_.dataFolder,
+                         account_.files.settings,
+                         static_cast<int>(corner.x() * kTwipsPerPixel) + 2000,
+                         static_cast<int>(corner.y() * kTwipsPerPixel) + 900);
+  showEntry();
+}
+
+void Quillmark::openCalendar() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QPoint at = chkDate_->mapToGlobal(QPoint(0, 0));
+  calendar_->move(at.x() - static_cast<int>(780 / kTwipsPerPixel),
+                  at.y() + static_cast<int>(730 / kTwipsPerPixel));
+  QApplication::restoreOverrideCursor();
+  calendar_->exec();
+}
+
+// ---------------------------------------------------------------- commands
+
+void Quillmark::notAvailable(const QString &what) {
+  prompter_.message({ss(what) + std::string(msg::kNotInThisBuild), std::string(app::msg::kAppTitle),
+                     MsgIcon::Information});
+}
+
+void Quillmark::toolbarClicked(const QString &caption) {
+  if (caption == "Quit") {
+    killMe();
+  } else if (caption == "Print") {
+    DoPrint();
+  } else if (caption == "Register") {
+    openRegister(msg::kRegisterNotFound);
+  } else if (caption == "Settings") {
+    openSettingsWindow();
+  } else if (caption == " Accounts ") {
+    openAccountsWindow();
+  } else if (caption == "Payees") {
+    notAvailable(msg::kPayeeEditorName);
+  } else if (caption == "Layout") {
+    notAvailable(msg::kLayoutEditorName);
+  } else if (caption == "Endorse") {
+    notAvailable(msg::kEndorseWindowName);
+  } else if (caption == "Calculator") {
+    runCalculator(account_.dataFolder, prompter_);
+  }
+}
+
+void Quillmark::openRegister(std::string_view notFound) {
+  if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
+    prompter_.message({std::string(notFound), std::string(app::msg::kAppTitle),
+                       MsgIcon::Exclamation});
+    return;
+  }
+  notAvailable(msg::kRegisterWindowName);
+}
+
+void Quillmark::openSettingsWindow() {
+  if (!services_.settingsWindow) {
+    notAvailable(msg::kSettingsWindowName);
+    return;
+  }
+  store_.setEnabled("cmdCancel", true);
+  store_.storeCheck();
+  services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
+  redrawSignature();
+}
+
+// The new account's settings start from the template with its name and size. They are
+// kept in a store of their own, so that the account that is open keeps its settings.
+void Quillmark::newAccountSettings(const accounts::NewAccount &request,
+                                   const accounts::AddResult &result, QWidget *owner) {
+  newAccountStore_ = std::make_unique<settings::SettingsStore>(prompter_,
+                                                               services_.locale.currencySymbol);
+  if (!accounts::presetNewAccountSettings(*newAccountStore_, account_.dataFolder, result,
+                                          request.name))
+    return;
+  if (services_.settingsWindow) {
+    services_.settingsWindow(
+        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
+    return;
+  }
+  std::string error;
+  if (!settings::saveData(*newAccountStore_, account_.dataFolder, result.files.settings, &error))
+    app::reportError(prompter_, error, accounts::msg::kAddProcedure);
+  notAvailable(msg::kSettingsWindowName);
+}
+
+void Quillmark::openAccountsWindow() {
+  const std::string before = store_.text("AccountName");
+  accounts_->pReloadData();
+  accounts_->setModal(true);
+  accounts_->exec();
+  redrawSignature();
+  if (store_.check("Check3") == 1 && store_.text("AccountName") != before && balance_) {
+    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
+  }
+}
+
+// ---------------------------------------------------------------- start and accounts
+
+bool Quillmark::formLoad() {
+  const std::string br(app::msg::kCrLf);
+  auto stop = [&](std::string text, MsgIcon icon) {
+    prompter_.message({std::move(text), std::string(app::msg::kAppTitle), icon});
+    killMe();
+    return false;
+  };
+  store_.documentWord = "Check";
+  if (!app::fileExists(account_.pathOf("Default.dat")))
+    return stop(std::string(app::msg::kCrucialFileMissing) + br +
+                    std::string(app::msg::kReinstallProgram),
+                MsgIcon::Exclamation);
+  if (app::fileExists(account_.pathOf("setup.exe")) || app::fileExists(account_.pathOf("setup")))
+    return stop(std::string(app::msg::kRunSetupFirst), MsgIcon::Exclamation);
+
+  security::RegistryFile registry(services_.registryFile);
+  security::readStoredIdKey(store_, registry);
+  settings::readPrinterOptions(store_, account_.dataFolder);
+  std::vector<std::string> printerNames;
+  if (services_.printers)
+    for (const auto &printer : services_.printers()->printers())
+      printerNames.push_back(printer.deviceName);
+
+  // Choosing the account.
+  if (app::askAccountMarkerExists(account_.dataFolder)) {
+    accounts_->setAskTicked(true);
+    accounts_->cmdOK();
+  }
+  while (!killed_ && account_.number == 0) {
+    // No account was opened yet (none listed, or one was just added): the window lets the
+    // user open one; closing it ends the program.
+    accounts_->pReloadData();
+    prompter_.processEvents();
+    accounts_->setModal(true);
+    if (accounts_->exec() != QDialog::Accepted && account_.number == 0 && !killed_)
+      killMe();
+  }
+  if (killed_)
+    return false;
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto year = services_.clock->today().year % 100;
+  entry_.face.partialYear = (year < 10 ? "0" : "") + std::to_string(year);
+  entry_.dateFields.text4 = entry_.face.partialYear;
+  setCheckDateToday();
+  if (printerNames.empty()) {
+    QApplication::restoreOverrideCursor();
+    return stop(std::string(app::msg::kPrinterNotFound) + br + std::string(app::msg::kInstallPrinter),
+                MsgIcon::Critical);
+  }
+  sampleView_ = false;
+  if (!app::fileExists(account_.pathOf(account_.files.settings))) {
+    QApplication::restoreOverrideCursor();
+    return stop(std::string(app::msg::kFilePrefix) + account_.files.settings +
+                    std::string(app::msg::kAccountFileMissing),
+                MsgIcon::Exclamation);
+  }
+  setAmount("0.01");
+  prompter_.processEvents();
+  setAmount("0.00");
+  refillCombo();
+  colorsChanged();
+  // The QMP watch starts from an empty port: a capture left from before is not printed.
+  std::error_code ignored;
+  fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
+
+  const QString title = windowTitle();
+  setWindowTitle("#$#");
+  instances_->killOtherInstances(title);
+  setWindowTitle(title);
+  instances_->listen(title);
+  QApplication::restoreOverrideCursor();
+
+  if (store_.encryptedFile && !app::trimBlanks(store_.text("txtPassword")).empty() &&
+      !security::runLogin(store_, account_.name)) {
+    killMe();
+    return false;
+  }
+  prompter_.processEvents();
+  showOrTray();
+  if (balance_)
+    balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
+  loadAddInfo();
+  calendar_->setToday(services_.clock->today());
+  if (store_.check("Check3") == 1 && balance_)
+    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
+  redrawSignature();
+  return !killed_;
+}
+
+bool Quillmark::checkMe(const std::string &selectedText) {
+  const auto entries = app::readAccountsFile(account_.pathOf(app::kAccountsFileName));
+  const auto number = app::accountNumberFor(entries, selectedText);
+  if (!number)
+    return false;
+  const std::string previous = account_.files.settings;
+  const auto files = app::AccountFiles::forNumber(*number);
+  prompter_.processEvents();
+
+  security::RegistryFile registry(services_.registryFile);
+  settings::LoadRequest request;
+  request.dataFolder = account_.dataFolder;
+  request.dataFile = files.settings;
+  request.askPassword = true;
+  request.title = app::trimBlanks(selectedText);
+  request.skipMsg = !firstStart_;
+  request.registry = &registry;
+  const auto outcome = settings::loadData(store_, request);
+  if (outcome == settings::LoadOutcome::Fatal) {
+    killMe();
+    return false;
+  }
+  if (outcome == settings::LoadOutcome::PasswordRefused) {
+    account_.files.settings = previous;
+    return false;
+  }
+  account_.number = *number;
+  account_.name = app::trimBlanks(selectedText);
+  account_.files = files;
+
+  const auto registerOptions = reg::registerOptionsFrom(store_, services_.locale);
+  register_ = std::make_unique<reg::RegisterList>(account_.pathOf(files.registerFile));
+  register_->RefillList(registerOptions, prompter_);
+  payeeEditor_.RefillList(account_.pathOf(files.payeeEditor), prompter_);
+  balance_ = std::make_unique<reg::CurrentBalance>(account_.pathOf(files.balance));
+  balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
+  const std::string filler = store_.check("Check1") == 1 ? std::string(113, '*') : std::string();
+  entry_.amountWord = filler;
+  entry_.amountWord2 = filler;
+  setAmount("9.99");
+  setAmount("0.00");
+  refillCombo();
+
+  std::string chequeSize = store_.text("txtChkSize");
+  layout::LayoutFiles layoutFiles{account_.dataFolder,
+                                  account_.dataFolder / "drives",
+                                  files.layout,
+                                  files.fonts,
+                                  files.settings,
+                                  services_.locale.decimalSeparator,
+                                  &prompter_,
+                                  &chequeSize,
+                                  [&] {
+                                    store_.setText("txtChkSize", chequeSize);
+                                    settings::saveData(store_, account_.dataFolder, files.settings);
+                                  }};
+  layout::loadLayout(layout_, layoutFiles, false, false);
+  sampleView_ = true;
+  loadAddInfo();
+
+  firstStart_ = false;
+  account_.previousSettingsFile = files.settings;
+  if (isVisible())
+    instances_->listen(windowTitle());
+  prompter_.processEvents();
+  return true;
+}
+
+void Quillmark::refillCombo() {
+  payees::PayeeFields fields{entry_.face.payee, entry_.face.memo, entry_.face.amountText};
+  dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), fields,
+                        {store_.currencyMark, store_.check("Check11") == 1});
+  payTo_->clear();
+  for (const auto &payee : dropDown_.entries())
+    payTo_->addItem(qs(payee));
+  entry_.face.payee = fields.payTo;
+  entry_.face.memo = fields.forAcc;
+  if (fields.amount != entry_.face.amountText)
+    setAmount(fields.amount);
+  showEntry();
+}
+
+void Quillmark::loadAddInfo() {
+  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
+  showEntry();
+}
+
+void Quillmark::DoPrint() {
+  if (!register_ || !balance_)
+    return;
+  // What was typed last counts, also when the field has not been left yet.
+  entry_.face.payee = ss(payTo_->currentText());
+  auto printers = services_.printers();
+  layout::NullSurface preview, picture; // this window shows no layout views
+  cheque::LayoutChequePrinting printing({store_, account_, services_.locale.decimalSeparator,
+                                         prompter_, *printers, entry_, preview, picture});
+  cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter_,
+                          printing, *register_, *balance_, payeeEditor_, dropDown_});
+  flow.DoPrint();
+  payTo_->clear();
+  for (const auto &payee : dropDown_.entries())
+    payTo_->addItem(qs(payee));
+  showEntry();
+}
+
+void Quillmark::showOrTray() {
+  if (!store_.trayMode) {
+    show();
+    return;
+  }
+  if (tray_ == nullptr) {
+    tray_ = new QSystemTrayIcon(windowIcon(), this);
+    tray_->setObjectName("trayIcon");
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+      if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::Context) {
+        showNormal();
+        activateWindow();
+      }
+    });
+  }
+  const QString tip = QString(" %1 %2.%3 \n%4")
+                          .arg(app::msg::kAppTitle.data())
+                          .arg(app::msg::kVersionMajor)
+                          .arg(app::msg::kVersionMinor)
+                          .arg(msg::kEditionTitle.data());
+  tray_->setToolTip(tip.left(63));
+  tray_->show();
+  hide();
+}
+
+void Quillmark::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() && store_.trayMode && tray_)
+    QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void Quillmark::closeEvent(QCloseEvent *event) {
+  event->accept();
+  if (!killed_)
+    killMe();
+}
+
+void Quillmark::killMe() {
+  if (killed_)
+    return;
+  killed_ = true;
+  hide();
+  // Every window of this one goes, the last opened first; each runs its own closing checks.
+  const auto windows = QApplication::topLevelWidgets();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (*it != this && isAncestorOf(*it) && (*it)->isVisible()) {
+      (*it)->close();
+      QApplication::processEvents();
+    }
+  if (tray_)
+    tray_->hide();
+  QApplication::restoreOverrideCursor();
+  if (services_.exitProgram)
+    services_.exitProgram();
+}
+
+// ---------------------------------------------------------------- SettingsView
+
+void Quillmark::setMainLabel(std::string_view label, const std::string &text) {
+  if (label == "ChkNo") {
+    entry_.nextNumber = text;
+  } else if (label == "Label9") {
+    entry_.codedNumber = text;
+  } else if (auto *shown = canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size()))) {
+    shown->setText(qs(text));
+    return;
+  }
+  showEntry();
+}
+
+void Quillmark::setAccountTitles(const std::string &accountName) {
+  setWindowTitle(qs(std::string(app::msg::kAppTitle) + " -- " + accountName));
+}
+
+void Quillmark::setTwoLineAmount(bool twoLines) { amountWord2_->setVisible(twoLines); }
+
+void Quillmark::setNotesShown(bool shown) {
+  for (QLineEdit *note : notes_)
+    note->setVisible(shown);
+}
+
+void Quillmark::colorsChanged() {
+  canvas_->setFaceColor(store_.mainColor != 0 ? colorOf(store_.mainColor)
+                                              : palette().color(QPalette::Button));
+  setFieldColor();
+}
+
+// The entry fields in the field colour, framed lightly so that they sit on the paper like
+// the printed boxes of a cheque.
+void Quillmark::setFieldColor() {
+  const QColor field = colorOf(store_.fieldColor != 0 ? store_.fieldColor
+                                                      : settings::kWindowBackgroundColor);
+  const QColor frame = canvas_->faceColor().darker(170);
+  canvas_->setStyleSheet(QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
+                                 "border-radius: 3px; padding: 0 3px; }"
+                                 "QLineEdit:focus, QComboBox:focus { border: 1px solid %3; }"
+                                 "QLineEdit#Text4 { border: none; background: transparent; }")
+                             .arg(field.name(), frame.name(), frame.darker(150).name()));
+}
+
+settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
+  QImageReader reader(qs(file.string()));
+  const QSize size = reader.size();
+  if (!size.isValid())
+    return settings::PictureFit::Unreadable;
+  const auto picture = platform::loadPicture(file);
+  if (!picture)
+    return settings::PictureFit::Unreadable;
+  return picture->width > kSignatureMaxWidth || picture->height > kSignatureMaxHeight
+             ? settings::PictureFit::TooLarge
+             : settings::PictureFit::Fits;
+}
+
+settings::PictureFit Quillmark::setPrintSignature(const fs::path &file) {
+  const auto fit = pictureFit(file);
+  if (fit == settings::PictureFit::Fits)
+    entry_.face.signature = platform::loadPicture(file);
+  return fit;
+}
+
+void Quillmark::clearPrintSignature() { entry_.face.signature.reset(); }
+
+settings::PictureFit Quillmark::setDisplaySignature(const fs::path &file) {
+  const auto fit = pictureFit(file);
+  if (fit == settings::PictureFit::Fits)
+    displaySignature_ = QPixmap(qs(file.string()));
+  redrawSignature();
+  return fit;
+}
+
+void Quillmark::clearDisplaySignature() {
+  displaySignature_ = QPixmap();
+  redrawSignature();
+}
+
+void Quillmark::redrawSignature() {
+  canvas_->setSignature(store_.check("Check8") == 1 ? displaySignature_ : QPixmap());
+}
+
+void Quillmark::setBackgroundPicture(const fs::path &file) {
+  canvas_->setBackgroundPicture(QPixmap(qs(file.string())));
+}
+
+void Quillmark::clearBackgroundPicture() { canvas_->setBackgroundPicture(QPixmap()); }
+
+std::array<std::string, 6> Quillmark::chequeInProgress() const {
+  const auto &f = entry_.face;
+  return {f.notes[0], f.notes[1], f.notes[2], f.payee, f.amountText, f.memo};
+}
+
+void Quillmark::setChequeInProgress(const std::array<std::string, 6> &texts) {
+  auto &f = entry_.face;
+  f.notes = {texts[0], texts[1], texts[2]};
+  f.payee = texts[3];
+  f.memo = texts[5];
+  setAmount(texts[4]);
+}
+
+void Quillmark::renewAmount(const std::string &amount) {
+  setAmount("9.00");
+  setAmount("0.00");
+  setAmount(amount);
+}
+
+void Quillmark::reformatCheckDate() {
+  if (!entry_.face.dateText.empty())
+    cheque::applyCheckDate(entry_, entry_.face.dateText, dateContext(), prompter_);
+  showEntry();
+}
+
+} // namespace qm::ui
