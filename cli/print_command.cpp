@@ -5,6 +5,7 @@
 #include "core/app/numbers.h"
 #include "core/app/short_date.h"
 #include "core/cheque/booking_check.h"
+#include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/messages.h"
@@ -77,22 +78,15 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.payee = args.payee;
   entry.face.memo = args.memo;
   entry.face.notes = args.notes;
+  // Typed into each field and left, as in the window.
   const auto today = context.clock->today();
-  const auto dated =
-      text::setCheckDate(args.date.value_or(app::shortDateText(today, context.locale)),
-                         entry.dateFields, text::dateOptionsFrom(store), context.locale, today);
-  if (dated.error)
-    *context.err << *dated.error << '\n';
-  entry.dateFields = dated.fields;
-  entry.face.dateText = dated.fields.chkDate;
-  entry.face.partialYear = dated.fields.text4;
-  cheque::setAmountText(entry, args.amount, flow.amountBoxSettings(), *context.prompter);
-  // Leaving the amount box writes the amount with group separators and two decimals.
-  const auto value = app::readAmount(entry.face.amountText, context.locale);
-  if (!value.negative)
-    cheque::setAmountText(entry,
-                          app::formatNumber(value, app::NumberPattern::Grouped2, context.locale),
-                          flow.amountBoxSettings(), *context.prompter);
+  cheque::applyCheckDate(entry, args.date.value_or(app::shortDateText(today, context.locale)),
+                         {text::dateOptionsFrom(store), context.locale, today}, *context.prompter);
+  const auto amountSettings = flow.amountBoxSettings();
+  entry.amountLeft = false;
+  entry.amountWasFilled = false;
+  cheque::setAmountText(entry, args.amount, amountSettings, *context.prompter);
+  cheque::amountLostFocus(entry, amountSettings, *context.prompter);
 }
 
 // The next number must not be the number of the cheque booked last (see booking_check.h).
