@@ -204,12 +204,14 @@ std::string writtenValue(SettingsStore &store, std::string_view key) {
     return std::to_string(store.dateFormatIndex);
   if (key == "NextCheck")
     return InflateStr(store.text("Text9"));
+  // A blank typed into a number would make the spaced form empty and lose the number; the
+  // reader drops the blanks again, so none is kept.
   if (key == "Account") {
-    store.setText("Text7", without(store.text("Text7"), "!"));
+    store.setText("Text7", without(store.text("Text7"), "! "));
     return InflateStr(store.text("Text7")) + " !";
   }
   if (key == "Routing") {
-    store.setText("Text8", without(store.text("Text8"), ":"));
+    store.setText("Text8", without(store.text("Text8"), ": "));
     return ": " + InflateStr(store.text("Text8")) + " :";
   }
   if (key == "PrintSignatureSource" || key == "DisplaySignatureSource")

@@ -293,8 +293,8 @@ TEST(SettingsFile, ShortFilesAndMissingFiles) {
 TEST(SettingsFile, WriterForms) {
   Harness h;
   ASSERT_EQ(h.load(fixture("settings_plain.dat")), LoadOutcome::Loaded);
-  h.store.setText("Text7", "12!34");
-  h.store.setText("Text8", "1:23");
+  h.store.setText("Text7", "12! 34"); // a blank must not empty the spaced form
+  h.store.setText("Text8", "1:2 3");
   h.store.setText("txtBlockSpacing", "12");
   h.store.setCheck("chkSpellFract", 0);
   h.store.setText("Text10", "sig.bmp");
