@@ -260,4 +260,12 @@ std::string plainDecimal(const Decimal &value, char decimalSeparator) {
   return out;
 }
 
+std::int64_t addCents(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b < 0 ? std::numeric_limits<std::int64_t>::min()
+                 : std::numeric_limits<std::int64_t>::max();
+  return sum;
+}
+
 } // namespace qm::app

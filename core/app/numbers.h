@@ -63,4 +63,8 @@ std::string formatCents(std::int64_t cents, NumberPattern pattern, const Locale 
 // The plain decimal write: no group separators, no trailing zeros ("2", "1.5", "0.125", "-3").
 std::string plainDecimal(const Decimal &value, char decimalSeparator = '.');
 
+// The sum of two amounts in cents, held at the limits of the type: toCents gives the limit
+// for a larger number, and two such amounts (a damaged file) must not overflow.
+std::int64_t addCents(std::int64_t a, std::int64_t b);
+
 } // namespace qm::app

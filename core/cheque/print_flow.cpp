@@ -220,8 +220,9 @@ void PrintFlow::bookPrinted() {
   // system writes numbers, written back as a plain number with the locale's decimal mark.
   const auto balanceCents = app::readAmount(p_.balance.current, p_.locale).toCents();
   const auto amountCents = app::readAmount(face.amountText, p_.locale).toCents();
-  p_.balance.current = app::plainDecimal(app::Decimal::fromCents(balanceCents - amountCents),
-                                         p_.locale.decimalSeparator);
+  p_.balance.current =
+      app::plainDecimal(app::Decimal::fromCents(app::addCents(balanceCents, -amountCents)),
+                        p_.locale.decimalSeparator);
   std::string error;
   if (!p_.balance.saveBalance(reg::balanceOptionsFrom(p_.store, p_.locale), &error))
     reportBookingFailure(error);

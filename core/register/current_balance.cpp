@@ -100,8 +100,9 @@ bool CurrentBalance::showBalance(const BalanceOptions &options, app::Prompter &p
 
 bool CurrentBalance::change(std::int64_t amountCents, const BalanceOptions &options,
                             std::string *error) {
-  current = app::plainDecimal(app::Decimal::fromCents(cents(options.locale) + amountCents),
-                              options.locale.decimalSeparator);
+  current =
+      app::plainDecimal(app::Decimal::fromCents(app::addCents(cents(options.locale), amountCents)),
+                        options.locale.decimalSeparator);
   return saveBalance(options, error);
 }
 

@@ -72,7 +72,7 @@ void RegisterList::count(const RegisterRecord &record, RecordKind kind,
     raise(maxDepNo, without(record.number, "D"));
   if (kind == RecordKind::Cheque || kind == RecordKind::Manual)
     if (auto cents = amountCents(record.amount, options.currencyMark, options.locale))
-      withdrawalTotal += *cents;
+      withdrawalTotal = app::addCents(withdrawalTotal, *cents);
 }
 
 void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &prompter) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qm::app;
 
 TEST(ReadsAsNumber, TakesTheLeadingNumberOrZero) {
@@ -73,4 +75,15 @@ TEST(PlainDecimal, DropsTrailingZeros) {
 TEST(GroupSeparator, IsTheOtherOfCommaAndPoint) {
   EXPECT_EQ(programGroupSeparator('.'), ',');
   EXPECT_EQ(programGroupSeparator(','), '.');
+}
+
+TEST(AddCents, HoldsAtTheLimits) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  struct {
+    std::int64_t a, b, sum;
+  } cases[] = {{150, -25, 125},      {kMax, kMax, kMax}, {kMax, -1, kMax - 1},
+               {-kMax, -kMax, kMin}, {-kMax, -1, kMin},  {-kMax, 5, -kMax + 5}};
+  for (const auto &c : cases)
+    EXPECT_EQ(addCents(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace qm;
 using namespace qm::reg;
 using qm::test::ScriptedPrompter;
@@ -93,6 +95,17 @@ TEST(RegisterList, HighestNumbersOnlyRiseAndTotalsResetOnReload) {
   EXPECT_EQ(list.maxDepNo, "15");
   EXPECT_EQ(list.withdrawalTotal, 100);
   EXPECT_EQ(list.searchTotal, 0);
+}
+
+// Found by fuzzing: amounts past the range of cents overflowed the total.
+TEST(RegisterList, TotalsOfHugeAmountsStopAtTheLimit) {
+  TempFolder data;
+  const std::string huge = "\"1\",\"\",\"x\",\"\",\"$ 99999999999999999999999\"\r\n";
+  data.write("Register.dat", huge + huge + "\"2\",\"\",\"y\",\"\",\"$ 1.00\"\r\n");
+  RegisterList list(data / "Register.dat");
+  ScriptedPrompter prompter;
+  list.RefillList({}, prompter);
+  EXPECT_EQ(list.withdrawalTotal, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(RegisterList, MissingFileIsCreatedEmptyAndColourBarsOffDropIcons) {
