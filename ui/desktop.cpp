@@ -41,9 +41,9 @@ int runDesktop(int argc, char **argv) {
         platform::PdfOutput{platform::defaultPdfFolder(), std::nullopt});
   };
   if (printers()->printers().empty()) {
-    prompter.message({std::string(app::msg::kNoPrintersFound) + br +
-                          std::string(app::msg::kInstallPrinter),
-                      std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
+    prompter.message(
+        {std::string(app::msg::kNoPrintersFound) + br + std::string(app::msg::kInstallPrinter),
+         std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
     return 1;
   }
   SplashWindow splash;

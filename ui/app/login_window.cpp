@@ -45,6 +45,8 @@ LoginWindow::LoginWindow(const QString &title, const QString &prompt, QWidget *p
   setFixedSize(sizeHint().expandedTo({340, 0}));
 }
 
-QString LoginWindow::typed() const { return txtPassword_->text(); }
+QString LoginWindow::typed() const {
+  return txtPassword_->text();
+}
 
 } // namespace qm::ui

@@ -130,7 +130,6 @@ private:
   std::unique_ptr<settings::SettingsStore> newAccountStore_;
   bool firstStart_ = true;
   bool killed_ = false;
-  bool sampleView_ = false;
   bool showingEntry_ = false;
 
   ChequeCanvas *canvas_ = nullptr;

@@ -56,7 +56,8 @@ protected:
     s.registryFile = folder / "registry.ini";
     const auto pdfFolder = folder / "pdf";
     s.printers = [pdfFolder] {
-      return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdfFolder, std::nullopt});
+      return std::make_unique<platform::QtPrinterList>(
+          platform::PdfOutput{pdfFolder, std::nullopt});
     };
     s.restartProgram = [] { return true; };
     s.settingsWindow = [this](const ui::SettingsWindowRequest &request) {
