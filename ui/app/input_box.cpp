@@ -70,8 +70,9 @@ bool InputBox::eventFilter(QObject *watched, QEvent *event) {
 }
 
 std::string InputBox::ask(const app::InputRequest &request) {
-  const std::string title =
-      app::trimBlanks(request.title).empty() ? std::string(app::msg::kAppTitle) : request.title;
+  const std::string title = app::trimBlanks(request.title).empty()
+                                ? std::string(app::msg::kAppTitle)
+                                : request.title;
   setWindowTitle(QString::fromStdString(title));
   lblPrompt_->setText(QString::fromStdString(request.prompt).replace("\r\n", "\n"));
   numeric_ = request.numeric;

@@ -40,8 +40,7 @@ std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> buttonsOf(MsgButt
   case MsgButtons::OkCancel:
     return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
   case MsgButtons::AbortRetryIgnore:
-    return {
-        {B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
+    return {{B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
   case MsgButtons::YesNoCancel:
     return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
   case MsgButtons::YesNo:
@@ -61,8 +60,8 @@ MsgAnswer QtPrompter::message(const app::MessageRequest &request) {
   const auto buttons = buttonsOf(request.buttons);
   for (const auto &[button, answer] : buttons)
     box.addButton(button);
-  const auto defaultIndex = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max(request.defaultButton, 0)), buttons.size() - 1);
+  const auto defaultIndex =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(request.defaultButton, 0)), buttons.size() - 1);
   box.setDefaultButton(buttons[defaultIndex].first);
   const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const auto &[button, answer] : buttons)
@@ -77,13 +76,9 @@ std::string QtPrompter::askInput(const app::InputRequest &request) {
   return box.ask(request);
 }
 
-void QtPrompter::beep() {
-  QApplication::beep();
-}
+void QtPrompter::beep() { QApplication::beep(); }
 
-void QtPrompter::processEvents() {
-  QApplication::processEvents();
-}
+void QtPrompter::processEvents() { QApplication::processEvents(); }
 
 std::optional<std::string> QtPrompter::askPassword(const app::InputRequest &request) {
   LoginWindow login(QString::fromStdString(request.title), QString::fromStdString(request.prompt),
