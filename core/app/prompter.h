@@ -82,6 +82,15 @@ public:
     return message({request.question + "\r\nPayee: " + request.payee + "\r\nNumber:" + request.number,
                     request.title, MsgIcon::Question, MsgButtons::YesNoCancel, 0});
   }
+  // The file open dialog (an existing file only): the chosen file's full path, "" when the
+  // dialog was cancelled. `filter` is written as "Name (*.a;*.b)|*.a;*.b".
+  virtual std::string chooseFile(const std::string &title, const std::string &filter,
+                                 const std::string &startFolder) {
+    (void)title;
+    (void)filter;
+    (void)startFolder;
+    return {};
+  }
 };
 
 } // namespace qm::app

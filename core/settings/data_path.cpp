@@ -6,7 +6,8 @@ namespace qm::settings {
 namespace fs = std::filesystem;
 
 std::string fullStoredName(std::string_view name, std::string_view dataFolder) {
-  if (name.empty() || name.find('\\') != std::string_view::npos)
+  // A name with "/" is a path of this system (chosen in a file dialog): already full.
+  if (name.empty() || name.find_first_of("\\/") != std::string_view::npos)
     return std::string(name);
   return std::string(dataFolder) + "\\" + std::string(name);
 }

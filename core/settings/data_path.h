@@ -7,7 +7,8 @@
 
 namespace qm::settings {
 
-// The stored form of a name: a name without "\" gets the data folder and "\" in front.
+// The stored form of a name: a name without "\" (or "/") gets the data folder and "\" in
+// front.
 // An empty name stays empty (it names no file).
 std::string fullStoredName(std::string_view name, std::string_view dataFolder);
 

@@ -42,4 +42,86 @@ inline constexpr std::string_view kEncodedMark = "encrypted";
 inline constexpr std::string_view kDefaultFileport = "C:\\FILEPORT.PRN";
 inline constexpr std::string_view kCarbonCopyCaption = "Print a carbon copy of each ";
 
+// The settings window.
+inline constexpr std::string_view kSettingsTitle = " Settings";
+inline constexpr std::string_view kEnterAccountName = "Please enter an account name.      ";
+inline constexpr std::string_view kRefusedAccountName = "???";
+inline constexpr std::string_view kSignatureFile = "Signature Image File: ";
+inline constexpr std::string_view kSignatureFileMissing = "does not exist.      ";
+inline constexpr std::string_view kDisplaySignatureFile = "Display Signature Image File: ";
+inline constexpr std::string_view kDisplaySignatureFileMissing = "does not exist.     ";
+inline constexpr std::string_view kDisplaySignatureTooLarge =
+    "Scanned Signature Image for display has to be 250 x 65 pixels or smaller.     ";
+inline constexpr std::string_view kPictureUnreadable =
+    "The picture format of this file cannot be read here: please use a JPEG, GIF or BMP "
+    "file.     ";
+inline constexpr std::string_view kVerifyDataProcedure = "Settings.VerifyData       ";
+inline constexpr std::string_view kTemplateNeverWritten =
+    "The template settings file is never written from the settings window.";
+inline constexpr std::string_view kCheckProperties = "Check the properties of your data files,    ";
+inline constexpr std::string_view kReadOnlyUnchecked =
+    "making sure the 'Read-only' property is unchecked.   ";
+inline constexpr std::string_view kRunAppProcedure = "Settings.RunApp";
+inline constexpr std::string_view kProgramNotFound =
+    "Program you've selected to start cannot be found.          ";
+inline constexpr std::string_view kCannotStartProgram = "The program could not be started: ";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+inline constexpr std::string_view kFile = "File ";
+inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
+inline constexpr std::string_view kEnterCurrencyMark =
+    "Please enter your currency mark or symbol.    ";
+inline constexpr std::string_view kEnterCurrencyName =
+    "Please enter proper name (spelling) of your currency.    ";
+inline constexpr std::string_view kFileNotFound = "File not found.";
+inline constexpr std::string_view kImageTooLarge =
+    "The Image has to be 250 x 65 pixels or smaller. ";
+inline constexpr std::string_view kSolutionsNote1 =
+    "The options below are for troubleshooting only.";
+inline constexpr std::string_view kSolutionsNote2 =
+    "Use if your printer refuses to work with the default settings.";
+inline constexpr std::string_view kTip1 = " To increase security save this file under ";
+inline constexpr std::string_view kTip2 = "  a simple name and put it in a folder ";
+inline constexpr std::string_view kTip3 = "  nobody would suspect.";
+inline constexpr std::string_view kSignatureHint =
+    "If you want your signature to show in Main Window go to View and select \"Show "
+    "Signature\" option.";
+inline constexpr std::string_view kPersonalNote = "This data will not be printed.";
+inline constexpr std::string_view kImageFilter =
+    "Image Files (*.jpg;*.gif;*.bmp;*.wmf)|*.jpg;*.gif;*.bmp;*.wmf";
+inline constexpr std::string_view kProgramFilter = "Executables (*.exe)|*.exe";
+inline constexpr std::string_view kProgramsFolder = "C:\\Program Files\\";
+inline constexpr std::string_view kUseDefaultPrinter = "Use Windows default:  ";
+inline constexpr std::string_view kTextOnlyPrinter = "Generic / Text Only";
+inline constexpr std::string_view kNoHelpFile = " Help file not found: ";
+
+// Backup, restore and uninstall.
+inline constexpr std::string_view kBackupFolderTitle =
+    "All current data will be saved in \\QMBackup subfolder under the destination you pick "
+    "here.";
+inline constexpr std::string_view kCannotSaveHere =
+    "Data cannot be saved at the location you provided.     ";
+inline constexpr std::string_view kSavedIn = "Data successfully saved in: ";
+inline constexpr std::string_view kRestoreFolderTitle =
+    "Please pick the location of your saved data.";
+inline constexpr std::string_view kDataNotFound =
+    "Quillmark data not found at the location you provided.     ";
+inline constexpr std::string_view kRestoreTitle = " Restore Tallyfern data";
+inline constexpr std::string_view kBackupSavedOn = "Backup saved on  ";
+inline constexpr std::string_view kHasBeenFound = " has been found. ";
+inline constexpr std::string_view kRestoreWarning =
+    "Warning! All current data for ALL ACCOUNTS will be replaced with backup data if you "
+    "proceed.";
+inline constexpr std::string_view kEnterRestoreCode =
+    "To restore this backup enter code: KQWMB below:";
+inline constexpr std::string_view kRestoreCode = "KQWMB";
+inline constexpr std::string_view kBackupSavedOnColon = "Backup saved on: ";
+inline constexpr std::string_view kHasBeenRestored = " has been restored.         ";
+inline constexpr std::string_view kRestartRequired =
+    "Program restart is required for changes to take effect.    ";
+inline constexpr std::string_view kClickOkToRestart = "Click OK to restart.";
+inline constexpr std::string_view kNotCopied = "These files could not be copied: ";
+inline constexpr std::string_view kUninstallQuestion = "Uninstall this program?    ";
+inline constexpr std::string_view kUninstallerNotFound = "Uninstaller not found.    ";
+inline constexpr std::string_view kUninstaller = "uninstall.exe";
+
 } // namespace qm::settings::msg

@@ -44,6 +44,8 @@ public:
     return PictureFit::Fits;
   }
   virtual void clearDisplaySignature() {}
+  // The settings window's preview imgSign alone (leaving Text10); the print picture stays.
+  virtual void showSignaturePreview(const std::filesystem::path & /*file*/) {}
   virtual void setBackgroundPicture(const std::filesystem::path & /*file*/) {}
   virtual void clearBackgroundPicture() {}
 
@@ -59,6 +61,11 @@ public:
   virtual void renewAmount(const std::string & /*amount*/) {}
   virtual void reformatCheckDate() {}
   virtual void startFinancialProgram() {}
+
+  // After OK has saved: the main window empties its payee drop-down and memo and sets the
+  // amount to "0.00"; the register and payee editor lists, the layout and its editor's
+  // grids are read again.
+  virtual void reloadAfterSettings() {}
 };
 
 } // namespace qm::settings

@@ -59,4 +59,14 @@ std::string ScriptedPrompter::browseForFolder(const std::string &title) {
   return folder;
 }
 
+std::string ScriptedPrompter::chooseFile(const std::string &, const std::string &filter,
+                                         const std::string &) {
+  fileFilters.push_back(filter);
+  if (files.empty())
+    return {};
+  auto file = files.front();
+  files.pop_front();
+  return file;
+}
+
 } // namespace qm::test

@@ -16,6 +16,8 @@ public:
   std::vector<app::InputRequest> inputRequests;
   std::deque<std::string> folders; // answers of the folder picker; when empty: none chosen
   std::vector<std::string> folderTitles;
+  std::deque<std::string> files; // answers of the file dialog; when empty: cancelled
+  std::vector<std::string> fileFilters;
   int beeps = 0;
   std::deque<app::PrintDialogAnswer> printDialogAnswers; // when empty: the preset printer
   std::vector<app::PrintDialogRequest> printDialogs;
@@ -28,6 +30,8 @@ public:
   app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override;
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
   std::string browseForFolder(const std::string &title) override;
+  std::string chooseFile(const std::string &title, const std::string &filter,
+                         const std::string &startFolder) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }

@@ -1,8 +1,8 @@
 #include "ui/app/qt_prompter.h"
 
 #include "ui/app/confirm_window.h"
+#include "ui/app/frm_login.h"
 #include "ui/app/input_box.h"
-#include "ui/app/login_window.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -40,7 +40,8 @@ std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> buttonsOf(MsgButt
   case MsgButtons::OkCancel:
     return {{B::Ok, MsgAnswer::Ok}, {B::Cancel, MsgAnswer::Cancel}};
   case MsgButtons::AbortRetryIgnore:
-    return {{B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
+    return {
+        {B::Abort, MsgAnswer::Abort}, {B::Retry, MsgAnswer::Retry}, {B::Ignore, MsgAnswer::Ignore}};
   case MsgButtons::YesNoCancel:
     return {{B::Yes, MsgAnswer::Yes}, {B::No, MsgAnswer::No}, {B::Cancel, MsgAnswer::Cancel}};
   case MsgButtons::YesNo:
@@ -53,6 +54,16 @@ std::vector<std::pair<QMessageBox::StandardButton, MsgAnswer>> buttonsOf(MsgButt
 
 } // namespace
 
+QtPrompter::QtPrompter(QWidget *owner) : owner_(owner) {}
+
+QtPrompter::~QtPrompter() = default;
+
+std::optional<std::string> QtPrompter::askPassword(const app::InputRequest &request) {
+  if (!login_)
+    login_ = std::make_unique<FrmLogin>(owner_);
+  return login_->ask(QString::fromStdString(request.title), QString::fromStdString(request.prompt));
+}
+
 MsgAnswer QtPrompter::message(const app::MessageRequest &request) {
   QMessageBox box(iconOf(request.icon), QString::fromStdString(request.title),
                   QString::fromStdString(request.text).replace("\r\n", "\n"), QMessageBox::NoButton,
@@ -60,8 +71,8 @@ MsgAnswer QtPrompter::message(const app::MessageRequest &request) {
   const auto buttons = buttonsOf(request.buttons);
   for (const auto &[button, answer] : buttons)
     box.addButton(button);
-  const auto defaultIndex =
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(request.defaultButton, 0)), buttons.size() - 1);
+  const auto defaultIndex = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(request.defaultButton, 0)), buttons.size() - 1);
   box.setDefaultButton(buttons[defaultIndex].first);
   const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
   for (const auto &[button, answer] : buttons)
@@ -76,16 +87,22 @@ std::string QtPrompter::askInput(const app::InputRequest &request) {
   return box.ask(request);
 }
 
-void QtPrompter::beep() { QApplication::beep(); }
+void QtPrompter::beep() {
+  QApplication::beep();
+}
 
-void QtPrompter::processEvents() { QApplication::processEvents(); }
+void QtPrompter::processEvents() {
+  QApplication::processEvents();
+}
 
-std::optional<std::string> QtPrompter::askPassword(const app::InputRequest &request) {
-  LoginWindow login(QString::fromStdString(request.title), QString::fromStdString(request.prompt),
-                    owner_);
-  if (login.exec() != QDialog::Accepted)
-    return std::nullopt;
-  return login.typed().toStdString();
+std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
+                                   const std::string &startFolder) {
+  // "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
+  QString name = QString::fromStdString(filter).section('|', 0, 0);
+  name.replace(';', ' ');
+  return QFileDialog::getOpenFileName(owner_, QString::fromStdString(title),
+                                      QString::fromStdString(startFolder), name)
+      .toStdString();
 }
 
 app::MsgAnswer QtPrompter::confirmPrint(const app::ConfirmPrintRequest &request) {

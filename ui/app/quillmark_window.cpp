@@ -590,8 +590,6 @@ void Quillmark::openSettingsWindow() {
     notAvailable(msg::kSettingsWindowName);
     return;
   }
-  store_.setEnabled("cmdCancel", true);
-  store_.storeCheck();
   services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
   redrawSignature();
 }
@@ -647,10 +645,13 @@ bool Quillmark::formLoad() {
   security::RegistryFile registry(services_.registryFile);
   security::readStoredIdKey(store_, registry);
   settings::readPrinterOptions(store_, account_.dataFolder);
+  // The printer drop-down of the settings: the default printer first.
   std::vector<std::string> printerNames;
   if (services_.printers)
     for (const auto &printer : services_.printers()->printers())
-      printerNames.push_back(printer.deviceName);
+      printerNames.insert(printer.isDefault ? printerNames.begin() : printerNames.end(),
+                          printer.deviceName);
+  store_.setPrinterList(printerNames);
 
   // Choosing the account.
   if (app::askAccountMarkerExists(account_.dataFolder)) {
@@ -989,6 +990,16 @@ void Quillmark::renewAmount(const std::string &amount) {
   setAmount("9.00");
   setAmount("0.00");
   setAmount(amount);
+}
+
+void Quillmark::reloadAfterSettings() {
+  entry_.face.payee.clear();
+  entry_.face.memo.clear();
+  setAmount("0.00");
+  if (register_)
+    register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter_);
+  payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter_);
+  showEntry();
 }
 
 void Quillmark::reformatCheckDate() {

@@ -80,6 +80,7 @@ public:
   void setChequeInProgress(const std::array<std::string, 6> &texts) override;
   void renewAmount(const std::string &amount) override;
   void reformatCheckDate() override;
+  void reloadAfterSettings() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -233,3 +233,26 @@ TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {
   EXPECT_EQ(find<QLabel>("ChkNo")->text().toStdString(), "0100");
   EXPECT_EQ(text(payee()), "Adams");
 }
+
+TEST_F(MainWindow, SettingsFromTheToolbarAreSavedAndShownOnTheCheque) {
+  realSettingsWindow = true;
+  open();
+  typeInto(payee(), "Acme Corp");
+  test::onNextModal([&](QWidget *settingsWindow) {
+    EXPECT_EQ(settingsWindow->objectName(), "frmSettings");
+    auto *names = settingsWindow->findChild<QLineEdit *>("Text1");
+    ASSERT_NE(names, nullptr);
+    names->setFocus(Qt::TabFocusReason);
+    names->selectAll();
+    QTest::keyClick(names, Qt::Key_Backspace);
+    QTest::keyClicks(names, "Margaret & Tom Whitfield");
+    settingsWindow->findChild<QPushButton *>("cmdOK")->click();
+  });
+  main->toolbarClicked("Settings");
+  EXPECT_EQ(find<QLabel>("Label11")->text().toStdString(), "Margaret & Tom Whitfield");
+  EXPECT_NE(folder.read("Default1.dat").find("Names=Margaret & Tom Whitfield\r\n"),
+            std::string::npos);
+  // The window is the store's view again: a later change of the settings reaches it.
+  main->store().view().setMainLabel("Label7", "Prairie Credit Union");
+  EXPECT_EQ(find<QLabel>("Label7")->text().toStdString(), "Prairie Credit Union");
+}
