@@ -141,7 +141,8 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
     return kExitDone;
   }
   if (line.command.empty()) {
-    if (args.empty())
+    // The desktop program takes the data folder as the commands do.
+    if (args.empty() || (args.size() == 2 && line.dataDir))
       return std::nullopt;
     return usageError(context, "no command given");
   }

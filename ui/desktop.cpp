@@ -4,9 +4,11 @@
 #include "core/app/messages.h"
 #include "core/security/registry_file.h"
 #include "platform/qt_printers.h"
+#include "platform/qt_shell.h"
 #include "platform/system_locale.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/quillmark_window.h"
+#include "ui/app/settings_window_opener.h"
 #include "ui/app/splash_window.h"
 
 #include <QApplication>
@@ -41,9 +43,9 @@ int runDesktop(int argc, char **argv) {
         platform::PdfOutput{platform::defaultPdfFolder(), std::nullopt});
   };
   if (printers()->printers().empty()) {
-    prompter.message({std::string(app::msg::kNoPrintersFound) + br +
-                          std::string(app::msg::kInstallPrinter),
-                      std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
+    prompter.message(
+        {std::string(app::msg::kNoPrintersFound) + br + std::string(app::msg::kInstallPrinter),
+         std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
     return 1;
   }
   SplashWindow splash;
@@ -68,6 +70,11 @@ int runDesktop(int argc, char **argv) {
     return QProcess::startDetached(QApplication::applicationFilePath(), args);
   };
   services.exitProgram = [] { QCoreApplication::exit(0); };
+  platform::QtShell shell;
+  services.settingsWindow = [&](const SettingsWindowRequest &request) {
+    showSettingsWindow(request, {shell, services.locale, *services.clock, services.dataFolder,
+                                 services.registryFile, printers()->printers()});
+  };
 
   Quillmark window(services);
   prompter.setOwner(&window);

@@ -24,7 +24,8 @@ std::vector<std::string> characters(const std::string &text) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < text.size();) {
     std::size_t length = 1;
-    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+    while (i + length < text.size() &&
+           (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
       ++length;
     out.push_back(text.substr(i, length));
     i += length;
@@ -49,7 +50,8 @@ bool beginsWithIgnoringCase(const std::string &entry, const std::string &start) 
 
 } // namespace
 
-KeyOutcome autoCompletePayee(int key, const EditState &box, const std::vector<std::string> &entries) {
+KeyOutcome autoCompletePayee(int key, const EditState &box,
+                             const std::vector<std::string> &entries) {
   const auto chars = characters(box.text);
   const bool selected = box.selLength > 0;
   const auto left = static_cast<std::size_t>(std::max(box.selStart, 0));
@@ -86,8 +88,8 @@ void memoLostFocus(ChequeEntry &entry, bool memoCase) {
 
 bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
                     const DateFieldContext &context, app::Prompter &prompter) {
-  const auto result =
-      text::setCheckDate(dateText, entry.dateFields, context.options, context.locale, context.today);
+  const auto result = text::setCheckDate(dateText, entry.dateFields, context.options,
+                                         context.locale, context.today);
   entry.dateFields = result.fields;
   entry.face.partialYear = entry.dateFields.text4;
   if (result.error) {
@@ -106,8 +108,7 @@ bool chkDateLostFocus(ChequeEntry &entry, const DateFieldContext &context,
 
 bool yearLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Prompter &prompter) {
   const auto year = app::readsAsNumber(entry.face.partialYear);
-  entry.face.partialYear =
-      app::formatNumber(year, app::NumberPattern::TwoDigits, context.locale);
+  entry.face.partialYear = app::formatNumber(year, app::NumberPattern::TwoDigits, context.locale);
   entry.dateFields.text4 = entry.face.partialYear;
   return applyCheckDate(entry, entry.face.dateText, context, prompter);
 }
@@ -139,7 +140,8 @@ std::optional<std::string> editNextNumber(ChequeEntry &entry, settings::Settings
     return std::nullopt;
   if (!app::isNumeric(answer, locale)) {
     prompter.message({std::string(msg::kInvalidNumberHead) + answer +
-                          std::string(msg::kInvalidNumberTail) + br + std::string(msg::kOnlyNumeric),
+                          std::string(msg::kInvalidNumberTail) + br +
+                          std::string(msg::kOnlyNumeric),
                       std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation});
     return std::nullopt;
   }

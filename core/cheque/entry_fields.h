@@ -22,7 +22,7 @@ namespace qm::cheque {
 // The payee box as an edit field: its text and selection, in characters (not bytes).
 struct EditState {
   std::string text;
-  int selStart = 0;  // the caret when nothing is selected
+  int selStart = 0; // the caret when nothing is selected
   int selLength = 0;
 };
 
@@ -37,7 +37,8 @@ inline constexpr int kBackspace = 8;
 
 // Auto-complete ("Auto-complete payee names"): the first entry that begins with what has
 // been typed is put into the box with its untyped rest selected.
-KeyOutcome autoCompletePayee(int key, const EditState &box, const std::vector<std::string> &entries);
+KeyOutcome autoCompletePayee(int key, const EditState &box,
+                             const std::vector<std::string> &entries);
 
 // Leaving the payee box: capitalised when "Adjust case" is ticked (also after a hyphen).
 void payeeLostFocus(ChequeEntry &entry, bool adjustCase);
@@ -58,8 +59,7 @@ struct DateFieldContext {
 bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
                     const DateFieldContext &context, app::Prompter &prompter);
 // Leaving ChkDate.
-bool chkDateLostFocus(ChequeEntry &entry, const DateFieldContext &context,
-                      app::Prompter &prompter);
+bool chkDateLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Prompter &prompter);
 // Leaving the two-digit year box: the number it holds as two digits, then the date again.
 bool yearLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Prompter &prompter);
 // A day taken in the calendar: the date box gets it in the short date form.

@@ -58,7 +58,8 @@ void AccountsWindow::pReloadData() {
   list_->clear();
   cmdDelete_->setEnabled(false);
   const QIcon one = style()->standardIcon(QStyle::SP_FileIcon);
-  for (const auto &entry : app::shownAccounts(app::readAccountsFile(dataFolder_ / app::kAccountsFileName))) {
+  for (const auto &entry :
+       app::shownAccounts(app::readAccountsFile(dataFolder_ / app::kAccountsFileName))) {
     list_->addItem(new QListWidgetItem(one, QString::fromStdString(" " + entry.name + " ")));
     cmdDelete_->setEnabled(true);
   }
@@ -76,16 +77,21 @@ std::string AccountsWindow::selectedText() const {
   return item ? item->text().toStdString() : std::string();
 }
 
-int AccountsWindow::entryCount() const { return list_->count(); }
+int AccountsWindow::entryCount() const {
+  return list_->count();
+}
 
-void AccountsWindow::setAskTicked(bool ticked) { chkAsk4Acc_->setChecked(ticked); }
+void AccountsWindow::setAskTicked(bool ticked) {
+  chkAsk4Acc_->setChecked(ticked);
+}
 
 bool AccountsWindow::cmdOK() {
   if (list_->count() == 0) {
     const std::string br(app::msg::kCrLf);
-    const auto answer = prompter_.message(
-        {std::string(app::msg::kNoAccountsQuestion) + br + std::string(app::msg::kNoAccountsExitNote),
-         std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Information, app::MsgButtons::YesNo, 0});
+    const auto answer = prompter_.message({std::string(app::msg::kNoAccountsQuestion) + br +
+                                               std::string(app::msg::kNoAccountsExitNote),
+                                           std::string(app::msg::kAppTitleSpaced),
+                                           app::MsgIcon::Information, app::MsgButtons::YesNo, 0});
     if (answer == app::MsgAnswer::Yes) {
       cmdAdd();
     } else {

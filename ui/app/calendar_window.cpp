@@ -35,7 +35,8 @@ void CalendarWindow::setToday(app::CivilDate today) {
 }
 
 bool CalendarWindow::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
     emit monthView_->activated(monthView_->selectedDate());
     return true;
   }

@@ -75,8 +75,9 @@ void ChequeCanvas::paintEvent(QPaintEvent *) {
   QFont small = font();
   small.setPointSizeF(6.5);
   p.setFont(small);
-  p.drawText(QRect(face::kSignatureLeft, face::kSignatureLineY + 1, right - face::kSignatureLeft, 12),
-             Qt::AlignRight, "AUTHORIZED SIGNATURE");
+  p.drawText(
+      QRect(face::kSignatureLeft, face::kSignatureLineY + 1, right - face::kSignatureLeft, 12),
+      Qt::AlignRight, "AUTHORIZED SIGNATURE");
 
   if (!signature_.isNull()) {
     // Ink over paper: the picture's white lets the cheque show through.

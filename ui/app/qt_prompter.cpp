@@ -1,7 +1,7 @@
 #include "ui/app/qt_prompter.h"
 
-#include "ui/app/frm_login.h"
 #include "ui/app/confirm_window.h"
+#include "ui/app/frm_login.h"
 #include "ui/app/input_box.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/notes_file.h"
 #include "core/cheque/print_flow.h"
-#include "core/layout/null_surface.h"
 #include "core/layout/layout_file.h"
+#include "core/layout/null_surface.h"
 #include "core/register/register_settings.h"
 #include "core/security/id_key.h"
 #include "core/security/registry_file.h"
@@ -30,10 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +53,12 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr long kSignatureMaxWidth = 3750; // twips
 constexpr long kSignatureMaxHeight = 1000;
 
-QString qs(const std::string &text) { return QString::fromStdString(text); }
-std::string ss(const QString &text) { return text.toStdString(); }
+QString qs(const std::string &text) {
+  return QString::fromStdString(text);
+}
+std::string ss(const QString &text) {
+  return text.toStdString();
+}
 
 // The settings keep colours as the original stored them: blue, green, red from the top byte.
 QColor colorOf(std::int32_t value) {
@@ -120,14 +121,14 @@ Quillmark::Quillmark(DesktopServices services)
       services_.dataFolder, prompter_,
       {[this](const std::string &text) { return checkMe(text); },
        [this](const accounts::NewAccount &request, const accounts::AddResult &result,
-              QWidget *owner) {
-         newAccountSettings(request, result, owner);
-       },
+              QWidget *owner) { newAccountSettings(request, result, owner); },
        [this] { killMe(); }, services_.restartProgram},
       this);
 }
 
-Quillmark::~Quillmark() { store_.setView(nullptr); }
+Quillmark::~Quillmark() {
+  store_.setView(nullptr);
+}
 
 // ---------------------------------------------------------------- the face
 
@@ -191,30 +192,28 @@ void Quillmark::buildFace() {
   cmdCal_->setToolTip("Calendar");
   connect(cmdCal_, &QPushButton::clicked, this, &Quillmark::openCalendar);
 
-  auto *payToLabel = addLabel("PayToLabel", "PAY TO THE\nORDER OF", m, face::kPayLineY - 26, 90, 26);
+  auto *payToLabel =
+      addLabel("PayToLabel", "PAY TO THE\nORDER OF", m, face::kPayLineY - 26, 90, 26);
   payToLabel->setFont(caption);
   payTo_ = new QComboBox(canvas_);
   payTo_->setObjectName("PayTo");
   payTo_->setEditable(true);
   payTo_->setInsertPolicy(QComboBox::NoInsert);
-  payTo_->completer()->setCompletionMode(QCompleter::InlineCompletion);
   payTo_->setCompleter(nullptr); // completion follows the program's own rule
   payTo_->setGeometry(m + 90, face::kPayLineY - 26, 410, 24);
   payTo_->installEventFilter(this);
   payTo_->lineEdit()->installEventFilter(this);
   connect(payTo_, &QComboBox::textActivated, this, &Quillmark::payeePicked);
-  connect(payTo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
-    entry_.face.payee = ss(text);
-  });
+  connect(payTo_->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString &text) { entry_.face.payee = ss(text); });
 
   addLabel("lblCurrMark", "$", 528, face::kPayLineY - 26, 14, 24)->setFont(owner);
   amount_ = addField("Amount", 544, face::kPayLineY - 28, 96, 26);
   amount_->setAlignment(Qt::AlignCenter);
   amount_->setFont(owner);
   amount_->setText("0.00");
-  connect(amount_, &QLineEdit::textEdited, this, [this](const QString &text) {
-    setAmount(ss(text));
-  });
+  connect(amount_, &QLineEdit::textEdited, this,
+          [this](const QString &text) { setAmount(ss(text)); });
 
   amountWord_ = addLabel("AmountWord", cheque::kInitialWords, m, face::kWordsLineY - 22, 560, 20);
   amountWord_->setWordWrap(false);
@@ -253,16 +252,14 @@ void Quillmark::buildFace() {
   addLabel("Picture1", "", 0, 0, 0, 0)->hide();
 
   const QFont coded = codedLineFont();
-  for (const auto &[name, x, w] : {std::tuple{"RoutingNo", 60, 200}, std::tuple{"CheckingNo", 270, 210},
-                                   std::tuple{"Label9", 490, 140}}) {
+  for (const auto &[name, x, w] :
+       {std::tuple{"RoutingNo", 60, 200}, std::tuple{"CheckingNo", 270, 210},
+        std::tuple{"Label9", 490, 140}}) {
     QLabel *line = addLabel(name, "", x, face::kCodedLineY, w, 22);
     line->setFont(coded);
   }
   label9_ = canvas_->findChild<QLabel *>("Label9");
 
-  for (QWidget *field : std::initializer_list<QWidget *>{payTo_, amount_, chkDate_, text4_, forAcc_,
-                                                          notes_[0], notes_[1], notes_[2]})
-    field->setAttribute(Qt::WA_MacShowFocusRect, false);
   setTabOrder(payTo_, amount_);
   setTabOrder(amount_, chkDate_);
   setTabOrder(chkDate_, forAcc_);
@@ -283,12 +280,17 @@ void Quillmark::buildToolbar() {
     QStyle::StandardPixmap icon;
   };
   const Button buttons[] = {
-      {"Quit", QStyle::SP_DialogCloseButton},   {nullptr, {}},
-      {"Print", QStyle::SP_DialogSaveButton},   {" Accounts ", QStyle::SP_DirHomeIcon},
-      {"Register", QStyle::SP_FileDialogDetailedView}, {"Payees", QStyle::SP_FileDialogListView},
-      {"Layout", QStyle::SP_FileDialogContentsView},   {"Settings", QStyle::SP_ComputerIcon},
+      {"Quit", QStyle::SP_DialogCloseButton},
       {nullptr, {}},
-      {"Endorse", QStyle::SP_DialogApplyButton}, {nullptr, {}},
+      {"Print", QStyle::SP_DialogSaveButton},
+      {" Accounts ", QStyle::SP_DirHomeIcon},
+      {"Register", QStyle::SP_FileDialogDetailedView},
+      {"Payees", QStyle::SP_FileDialogListView},
+      {"Layout", QStyle::SP_FileDialogContentsView},
+      {"Settings", QStyle::SP_ComputerIcon},
+      {nullptr, {}},
+      {"Endorse", QStyle::SP_DialogApplyButton},
+      {nullptr, {}},
       {"Calculator", QStyle::SP_DesktopIcon},
   };
   for (const auto &button : buttons) {
@@ -317,12 +319,12 @@ void Quillmark::buildKeysAndMenu() {
     Qt::Key key;
     const char *caption;
   };
-  const Key keys[] = {{"C1", Qt::Key_P, "Print"},        {"C2", Qt::Key_R, "Register"},
-                      {"C3", Qt::Key_L, "Layout"},       {"C4", Qt::Key_X, "Quit"},
-                      {"C5", Qt::Key_Q, "Quit"},         {"C6", Qt::Key_F, "Payees"},
-                      {"C7", Qt::Key_S, "Settings"},     {"C8", Qt::Key_O, "Settings"},
-                      {"C9", Qt::Key_A, " Accounts "},   {"C10", Qt::Key_E, "Endorse"},
-                      {"C11", Qt::Key_B, "Batch"},       {"cmdCalc", Qt::Key_C, "Calculator"}};
+  const Key keys[] = {{"C1", Qt::Key_P, "Print"},      {"C2", Qt::Key_R, "Register"},
+                      {"C3", Qt::Key_L, "Layout"},     {"C4", Qt::Key_X, "Quit"},
+                      {"C5", Qt::Key_Q, "Quit"},       {"C6", Qt::Key_F, "Payees"},
+                      {"C7", Qt::Key_S, "Settings"},   {"C8", Qt::Key_O, "Settings"},
+                      {"C9", Qt::Key_A, " Accounts "}, {"C10", Qt::Key_E, "Endorse"},
+                      {"C11", Qt::Key_B, "Batch"},     {"cmdCalc", Qt::Key_C, "Calculator"}};
   for (const auto &key : keys) {
     auto *action = new QAction(this);
     action->setObjectName(key.name);
@@ -348,10 +350,11 @@ void Quillmark::buildKeysAndMenu() {
   };
   const Entry entries[] = {
       {"cprint", "Print  Single    ALT-P", [this] { toolbarClicked("Print"); }, false},
-      {"cBatch", "Print Batch           ALT-B", [this] { notAvailable(msg::kBatchWindowName); }, true},
+      {"cBatch", "Print Batch           ALT-B", [this] { notAvailable(msg::kBatchWindowName); },
+       true},
       {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
-      {"cRegister", "Register               ALT-R", [this] { openRegister(msg::kRegisterDatNotFound); },
-       false},
+      {"cRegister", "Register               ALT-R",
+       [this] { openRegister(msg::kRegisterDatNotFound); }, false},
       {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
       {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
       {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
@@ -370,7 +373,9 @@ void Quillmark::buildKeysAndMenu() {
 }
 
 // The labels and pictures let a right click through to the window, which opens the menu.
-void Quillmark::contextMenuEvent(QContextMenuEvent *event) { start_->popup(event->globalPos()); }
+void Quillmark::contextMenuEvent(QContextMenuEvent *event) {
+  start_->popup(event->globalPos());
+}
 
 // ---------------------------------------------------------------- binding
 
@@ -396,7 +401,7 @@ void Quillmark::showEntry() {
   label4_->move(chkDate_->x() + chkDate_->width(), label4_->y());
   text4_->setVisible(d.text4Visible);
   text4_->move(label4_->x() + label4_->width(), text4_->y());
-  const QWidget *lastDateField = d.text4Visible ? static_cast<QWidget *>(text4_)
+  const QWidget *lastDateField = d.text4Visible    ? static_cast<QWidget *>(text4_)
                                  : d.label4Visible ? static_cast<QWidget *>(label4_)
                                                    : chkDate_;
   cmdCal_->move(lastDateField->x() + lastDateField->width() + 6, cmdCal_->y());
@@ -496,8 +501,8 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
   }
   if (watched == payTo_->lineEdit() && store_.check("chkDAComp") == 1 && !event->text().isEmpty()) {
     QLineEdit *box = payTo_->lineEdit();
-    const int code = event->key() == Qt::Key_Backspace ? cheque::kBackspace
-                                                       : event->text().at(0).unicode();
+    const int code =
+        event->key() == Qt::Key_Backspace ? cheque::kBackspace : event->text().at(0).unicode();
     const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const auto outcome = cheque::autoCompletePayee(
         code, {ss(box->text()), selStart, static_cast<int>(box->selectedText().size())},
@@ -573,8 +578,8 @@ void Quillmark::toolbarClicked(const QString &caption) {
 
 void Quillmark::openRegister(std::string_view notFound) {
   if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
-    prompter_.message({std::string(notFound), std::string(app::msg::kAppTitle),
-                       MsgIcon::Exclamation});
+    prompter_.message(
+        {std::string(notFound), std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
     return;
   }
   notAvailable(msg::kRegisterWindowName);
@@ -585,8 +590,6 @@ void Quillmark::openSettingsWindow() {
     notAvailable(msg::kSettingsWindowName);
     return;
   }
-  store_.setEnabled("cmdCancel", true);
-  store_.storeCheck();
   services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
   redrawSignature();
 }
@@ -595,8 +598,8 @@ void Quillmark::openSettingsWindow() {
 // kept in a store of their own, so that the account that is open keeps its settings.
 void Quillmark::newAccountSettings(const accounts::NewAccount &request,
                                    const accounts::AddResult &result, QWidget *owner) {
-  newAccountStore_ = std::make_unique<settings::SettingsStore>(prompter_,
-                                                               services_.locale.currencySymbol);
+  newAccountStore_ =
+      std::make_unique<settings::SettingsStore>(prompter_, services_.locale.currencySymbol);
   if (!accounts::presetNewAccountSettings(*newAccountStore_, account_.dataFolder, result,
                                           request.name))
     return;
@@ -642,10 +645,13 @@ bool Quillmark::formLoad() {
   security::RegistryFile registry(services_.registryFile);
   security::readStoredIdKey(store_, registry);
   settings::readPrinterOptions(store_, account_.dataFolder);
+  // The printer drop-down of the settings: the default printer first.
   std::vector<std::string> printerNames;
   if (services_.printers)
     for (const auto &printer : services_.printers()->printers())
-      printerNames.push_back(printer.deviceName);
+      printerNames.insert(printer.isDefault ? printerNames.begin() : printerNames.end(),
+                          printer.deviceName);
+  store_.setPrinterList(printerNames);
 
   // Choosing the account.
   if (app::askAccountMarkerExists(account_.dataFolder)) {
@@ -671,10 +677,10 @@ bool Quillmark::formLoad() {
   setCheckDateToday();
   if (printerNames.empty()) {
     QApplication::restoreOverrideCursor();
-    return stop(std::string(app::msg::kPrinterNotFound) + br + std::string(app::msg::kInstallPrinter),
+    return stop(std::string(app::msg::kPrinterNotFound) + br +
+                    std::string(app::msg::kInstallPrinter),
                 MsgIcon::Critical);
   }
-  sampleView_ = false;
   if (!app::fileExists(account_.pathOf(account_.files.settings))) {
     QApplication::restoreOverrideCursor();
     return stop(std::string(app::msg::kFilePrefix) + account_.files.settings +
@@ -771,7 +777,6 @@ bool Quillmark::checkMe(const std::string &selectedText) {
                                     settings::saveData(store_, account_.dataFolder, files.settings);
                                   }};
   layout::loadLayout(layout_, layoutFiles, false, false);
-  sampleView_ = true;
   loadAddInfo();
 
   firstStart_ = false;
@@ -827,12 +832,13 @@ void Quillmark::showOrTray() {
   if (tray_ == nullptr) {
     tray_ = new QSystemTrayIcon(windowIcon(), this);
     tray_->setObjectName("trayIcon");
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
-      if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::Context) {
-        showNormal();
-        activateWindow();
-      }
-    });
+    connect(tray_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason why) {
+              if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::Context) {
+                showNormal();
+                activateWindow();
+              }
+            });
   }
   const QString tip = QString(" %1 %2.%3 \n%4")
                           .arg(app::msg::kAppTitle.data())
@@ -882,7 +888,8 @@ void Quillmark::setMainLabel(std::string_view label, const std::string &text) {
     entry_.nextNumber = text;
   } else if (label == "Label9") {
     entry_.codedNumber = text;
-  } else if (auto *shown = canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size()))) {
+  } else if (auto *shown =
+                 canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size()))) {
     shown->setText(qs(text));
     return;
   }
@@ -893,7 +900,9 @@ void Quillmark::setAccountTitles(const std::string &accountName) {
   setWindowTitle(qs(std::string(app::msg::kAppTitle) + " -- " + accountName));
 }
 
-void Quillmark::setTwoLineAmount(bool twoLines) { amountWord2_->setVisible(twoLines); }
+void Quillmark::setTwoLineAmount(bool twoLines) {
+  amountWord2_->setVisible(twoLines);
+}
 
 void Quillmark::setNotesShown(bool shown) {
   for (QLineEdit *note : notes_)
@@ -909,8 +918,8 @@ void Quillmark::colorsChanged() {
 // The entry fields in the field colour, framed lightly so that they sit on the paper like
 // the printed boxes of a cheque.
 void Quillmark::setFieldColor() {
-  const QColor field = colorOf(store_.fieldColor != 0 ? store_.fieldColor
-                                                      : settings::kWindowBackgroundColor);
+  const QColor field =
+      colorOf(store_.fieldColor != 0 ? store_.fieldColor : settings::kWindowBackgroundColor);
   const QColor frame = canvas_->faceColor().darker(170);
   canvas_->setStyleSheet(QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
                                  "border-radius: 3px; padding: 0 3px; }"
@@ -920,10 +929,6 @@ void Quillmark::setFieldColor() {
 }
 
 settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
-  QImageReader reader(qs(file.string()));
-  const QSize size = reader.size();
-  if (!size.isValid())
-    return settings::PictureFit::Unreadable;
   const auto picture = platform::loadPicture(file);
   if (!picture)
     return settings::PictureFit::Unreadable;
@@ -939,7 +944,9 @@ settings::PictureFit Quillmark::setPrintSignature(const fs::path &file) {
   return fit;
 }
 
-void Quillmark::clearPrintSignature() { entry_.face.signature.reset(); }
+void Quillmark::clearPrintSignature() {
+  entry_.face.signature.reset();
+}
 
 settings::PictureFit Quillmark::setDisplaySignature(const fs::path &file) {
   const auto fit = pictureFit(file);
@@ -962,7 +969,9 @@ void Quillmark::setBackgroundPicture(const fs::path &file) {
   canvas_->setBackgroundPicture(QPixmap(qs(file.string())));
 }
 
-void Quillmark::clearBackgroundPicture() { canvas_->setBackgroundPicture(QPixmap()); }
+void Quillmark::clearBackgroundPicture() {
+  canvas_->setBackgroundPicture(QPixmap());
+}
 
 std::array<std::string, 6> Quillmark::chequeInProgress() const {
   const auto &f = entry_.face;
@@ -981,6 +990,16 @@ void Quillmark::renewAmount(const std::string &amount) {
   setAmount("9.00");
   setAmount("0.00");
   setAmount(amount);
+}
+
+void Quillmark::reloadAfterSettings() {
+  entry_.face.payee.clear();
+  entry_.face.memo.clear();
+  setAmount("0.00");
+  if (register_)
+    register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter_);
+  payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter_);
+  showEntry();
 }
 
 void Quillmark::reformatCheckDate() {

@@ -80,6 +80,7 @@ public:
   void setChequeInProgress(const std::array<std::string, 6> &texts) override;
   void renewAmount(const std::string &amount) override;
   void reformatCheckDate() override;
+  void reloadAfterSettings() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -130,7 +131,6 @@ private:
   std::unique_ptr<settings::SettingsStore> newAccountStore_;
   bool firstStart_ = true;
   bool killed_ = false;
-  bool sampleView_ = false;
   bool showingEntry_ = false;
 
   ChequeCanvas *canvas_ = nullptr;

@@ -11,7 +11,11 @@ void runCalculator(const std::filesystem::path &dataFolder, app::Prompter &promp
   QStringList candidates;
   if (const QString own = qEnvironmentVariable("QUILLMARK_CALCULATOR"); !own.isEmpty())
     candidates << own;
-  candidates << "gnome-calculator" << "kcalc" << "galculator" << "qalculate-gtk" << "xcalc";
+  candidates << "gnome-calculator"
+             << "kcalc"
+             << "galculator"
+             << "qalculate-gtk"
+             << "xcalc";
   for (const QString &name : candidates) {
     const QString program = QStandardPaths::findExecutable(name);
     if (!program.isEmpty() &&

@@ -32,8 +32,12 @@ void SplashWindow::paintEvent(QPaintEvent *) {
   p.drawText(QRect(0, 118, width(), 24), Qt::AlignCenter, "Loading, please wait...");
 }
 
-void SplashWindow::mousePressEvent(QMouseEvent *) { close(); }
+void SplashWindow::mousePressEvent(QMouseEvent *) {
+  close();
+}
 
-void SplashWindow::keyPressEvent(QKeyEvent *) { close(); }
+void SplashWindow::keyPressEvent(QKeyEvent *) {
+  close();
+}
 
 } // namespace qm::ui

@@ -12,8 +12,7 @@ constexpr int kShownMs = 500;
 
 class WaitNotice : public QDialog {
 public:
-  explicit WaitNotice(QWidget *owner)
-      : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+  explicit WaitNotice(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName("frmWait");
     auto *text = new QLabel("Printing, please wait...", this);
     text->setAlignment(Qt::AlignCenter);

@@ -188,10 +188,12 @@ TEST(NextNumberEdit, StoresANumericAnswerAtOnce) {
 
   for (const char *same : {"1005", "  ", ""}) {
     prompter.inputs = {same};
-    EXPECT_EQ(editNextNumber(entry, store, locale, folder.path(), "Default1.dat", 0, 0), std::nullopt);
+    EXPECT_EQ(editNextNumber(entry, store, locale, folder.path(), "Default1.dat", 0, 0),
+              std::nullopt);
   }
   prompter.inputs = {"12a"};
-  EXPECT_EQ(editNextNumber(entry, store, locale, folder.path(), "Default1.dat", 0, 0), std::nullopt);
+  EXPECT_EQ(editNextNumber(entry, store, locale, folder.path(), "Default1.dat", 0, 0),
+            std::nullopt);
   EXPECT_EQ(prompter.lastText(),
             "Invalid check number.  (12a)     \r\nOnly numeric characters are allowed.  ");
   EXPECT_EQ(entry.nextNumber, "1005");

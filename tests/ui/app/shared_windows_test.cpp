@@ -14,9 +14,9 @@ using namespace qm;
 TEST(ConfirmWindow, AnswersWithTheButtonAndEscapeCancels) {
   test::ensureApplication();
   ui::QtPrompter prompter;
-  const app::ConfirmPrintRequest request{"Data sent to:  Print to PDF", "Acme Corp",
-                                         "Please look at the printed Check, did it print correctly?",
-                                         " 1001 "};
+  const app::ConfirmPrintRequest request{
+      "Data sent to:  Print to PDF", "Acme Corp",
+      "Please look at the printed Check, did it print correctly?", " 1001 "};
   QString payee, number;
   test::onNextModal([&](QWidget *window) {
     payee = window->findChild<QLabel *>("Label2")->text();

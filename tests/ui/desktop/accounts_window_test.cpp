@@ -20,8 +20,7 @@ protected:
     return std::make_unique<ui::AccountsWindow>(
         folder.path(), prompter,
         ui::AccountsWindowHooks{[](const std::string &) { return true; },
-                                [](const auto &, const auto &, QWidget *) {},
-                                [this] { ++kills; },
+                                [](const auto &, const auto &, QWidget *) {}, [this] { ++kills; },
                                 [this] {
                                   ++restarts;
                                   return true;

@@ -8,6 +8,7 @@
 #include "core/settings/settings_file.h"
 #include "platform/qt_printers.h"
 #include "ui/app/quillmark_window.h"
+#include "ui/app/settings_window_opener.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -23,6 +24,15 @@ protected:
   TempFolder folder;
   ScriptedPrompter prompter;
   std::vector<ui::SettingsWindowRequest> settingsRequests;
+  bool realSettingsWindow = false; // the settings window itself, or only the request noted
+
+  // Starts nothing: the settings window only asks it about the financial program.
+  struct NoShell : app::Shell {
+    bool startProgram(const std::filesystem::path &, const std::filesystem::path &, bool) override {
+      return false;
+    }
+    bool isProgramRunning(const std::filesystem::path &) const override { return false; }
+  } shell;
 
   void SetUp() override {
     ensureApplication();
@@ -56,11 +66,19 @@ protected:
     s.registryFile = folder / "registry.ini";
     const auto pdfFolder = folder / "pdf";
     s.printers = [pdfFolder] {
-      return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdfFolder, std::nullopt});
+      return std::make_unique<platform::QtPrinterList>(
+          platform::PdfOutput{pdfFolder, std::nullopt});
     };
     s.restartProgram = [] { return true; };
-    s.settingsWindow = [this](const ui::SettingsWindowRequest &request) {
+    s.settingsWindow = [this, s](const ui::SettingsWindowRequest &request) {
       settingsRequests.push_back(request);
+      if (realSettingsWindow)
+        ui::showSettingsWindow(request, {shell,
+                                         app::Locale::enUS(),
+                                         *s.clock,
+                                         folder.path(),
+                                         folder / "registry.ini",
+                                         {{"Print to PDF", "", "", true}}});
     };
     return s;
   }

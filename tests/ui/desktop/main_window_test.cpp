@@ -5,9 +5,9 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,12 +28,15 @@ protected:
     request.dataFolder = folder.path();
     request.dataFile = "Default1.dat";
     settings::loadData(store, request);
-    const std::pair<std::string, std::string> owner[] = {
-        {"Names", "Margaret A. Whitfield"},   {"Address", "1428 Elm Street"},
-        {"CityStZip", "Springfield, IL 62704"}, {"Bank", "First Prairie Savings Bank"},
-        {"BankAddress", "200 Main Street"},    {"BankCSZ", "Springfield, IL 62701"},
-        {"Account", "004417829"},              {"Routing", "071000505"},
-        {"NextCheck", "0099"}};
+    const std::pair<std::string, std::string> owner[] = {{"Names", "Margaret A. Whitfield"},
+                                                         {"Address", "1428 Elm Street"},
+                                                         {"CityStZip", "Springfield, IL 62704"},
+                                                         {"Bank", "First Prairie Savings Bank"},
+                                                         {"BankAddress", "200 Main Street"},
+                                                         {"BankCSZ", "Springfield, IL 62701"},
+                                                         {"Account", "004417829"},
+                                                         {"Routing", "071000505"},
+                                                         {"NextCheck", "0099"}};
     for (const auto &[key, value] : owner)
       EXPECT_EQ(settings::assignByKey(store, key, value), "") << key;
     for (const auto &[key, value] : extra)
@@ -71,11 +74,13 @@ protected:
 
 TEST_F(MainWindow, TheFaceShowsTheAccountAndEveryControlIsThere) {
   open();
-  for (const char *name : {"PayTo", "Amount", "AmountWord", "AmountWord2", "lblCurrMark",
-                           "lblDollars", "ChkDate", "Label4", "Text4", "cmdCal", "forAcc", "Text1",
-                           "Text2", "Text3", "ChkNo", "Label11", "Label1", "Label2", "Label7",
-                           "Label3", "Label6", "RoutingNo", "CheckingNo", "Label9", "Image1",
-                           "Image2", "Picture1", "Toolbar1", "start", "C1", "C11", "cmdCalc"})
+  for (const char *name :
+       {"PayTo",   "Amount", "AmountWord", "AmountWord2", "lblCurrMark", "lblDollars",
+        "ChkDate", "Label4", "Text4",      "cmdCal",      "forAcc",      "Text1",
+        "Text2",   "Text3",  "ChkNo",      "Label11",     "Label1",      "Label2",
+        "Label7",  "Label3", "Label6",     "RoutingNo",   "CheckingNo",  "Label9",
+        "Image1",  "Image2", "Picture1",   "Toolbar1",    "start",       "C1",
+        "C11",     "cmdCalc"})
     EXPECT_NE(main->findChild<QObject *>(name), nullptr) << name;
   EXPECT_EQ(find<QLabel>("Label11")->text(), "Margaret A. Whitfield");
   EXPECT_EQ(find<QLabel>("Label7")->text(), "First Prairie Savings Bank");
@@ -227,4 +232,27 @@ TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {
             "\"0099\",\"Dec 13, 2026\",\"Joe ''JJ'' Smith\",\"rent\",\"$ 1,234.50\"\r\n");
   EXPECT_EQ(find<QLabel>("ChkNo")->text().toStdString(), "0100");
   EXPECT_EQ(text(payee()), "Adams");
+}
+
+TEST_F(MainWindow, SettingsFromTheToolbarAreSavedAndShownOnTheCheque) {
+  realSettingsWindow = true;
+  open();
+  typeInto(payee(), "Acme Corp");
+  test::onNextModal([&](QWidget *settingsWindow) {
+    EXPECT_EQ(settingsWindow->objectName(), "frmSettings");
+    auto *names = settingsWindow->findChild<QLineEdit *>("Text1");
+    ASSERT_NE(names, nullptr);
+    names->setFocus(Qt::TabFocusReason);
+    names->selectAll();
+    QTest::keyClick(names, Qt::Key_Backspace);
+    QTest::keyClicks(names, "Margaret & Tom Whitfield");
+    settingsWindow->findChild<QPushButton *>("cmdOK")->click();
+  });
+  main->toolbarClicked("Settings");
+  EXPECT_EQ(find<QLabel>("Label11")->text().toStdString(), "Margaret & Tom Whitfield");
+  EXPECT_NE(folder.read("Default1.dat").find("Names=Margaret & Tom Whitfield\r\n"),
+            std::string::npos);
+  // The window is the store's view again: a later change of the settings reaches it.
+  main->store().view().setMainLabel("Label7", "Prairie Credit Union");
+  EXPECT_EQ(find<QLabel>("Label7")->text().toStdString(), "Prairie Credit Union");
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 using namespace qm;
@@ -168,6 +169,17 @@ TEST_F(StartUp, TrayModeHidesTheWindowUntilTheIconIsUsed) {
   ASSERT_TRUE(main->formLoad());
   EXPECT_TRUE(main->trayMode());
   EXPECT_FALSE(main->isVisible());
+  auto *tray = main->findChild<QSystemTrayIcon *>("trayIcon");
+  ASSERT_NE(tray, nullptr);
+  EXPECT_TRUE(tray->toolTip().startsWith(" Quillmark 5.8 \n"));
+  emit tray->activated(QSystemTrayIcon::Context); // the right button released
+  EXPECT_TRUE(main->isVisible());
+  main->showMinimized();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(main->isVisible());
+  emit tray->activated(QSystemTrayIcon::Trigger);
+  EXPECT_TRUE(main->isVisible());
   main->killMe();
 }
 
