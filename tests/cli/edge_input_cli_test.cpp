@@ -130,6 +130,10 @@ void runTemplates(const std::vector<std::vector<std::string>> &templates,
         const auto expanded = expand(arg, kind, data);
         args.insert(args.end(), expanded.begin(), expanded.end());
       }
+      // Nothing left but the data folder starts the desktop program, which waits for its
+      // user: that is its start, tested with the windows, not bad input.
+      if (args.empty())
+        continue;
       SCOPED_TRACE(kind.name);
       expectHandled(guarded(data, args), args);
     }
