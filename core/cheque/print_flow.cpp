@@ -6,6 +6,7 @@
 #include "core/app/numbers.h"
 #include "core/app/short_date.h"
 #include "core/app/text_fields.h"
+#include "core/cheque/booking_check.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/io/record_io.h"
@@ -62,6 +63,14 @@ AmountBoxSettings PrintFlow::amountBoxSettings() const {
 
 PrintOutcome PrintFlow::DoPrint() {
   auto &face = p_.entry.face;
+  // A booking cut off before its number was saved: printing now would book that number
+  // a second time.
+  if (auto problem = bookingCheck(p_.account.pathOf(p_.account.files.registerFile),
+                                  p_.entry.nextNumber, p_.store.documentWord)) {
+    p_.prompter.message({*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation,
+                         MsgButtons::Ok, 0});
+    return outcome_ = PrintOutcome::NothingBooked;
+  }
   if (p_.store.check("Check2") == 1)
     face.payee = text::CapitalizeWords(face.payee, true);
   if (upper(face.payee) == msg::kRequestedVoid) {

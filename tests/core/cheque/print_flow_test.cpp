@@ -211,6 +211,14 @@ TEST(PrintFlow, ARegisterThatCannotBeWrittenBooksNothingAndKeepsTheNumber) {
   EXPECT_EQ(t.dir.read("Balance1.dat"), "Balance=2,000.00\r\n");
 }
 
+TEST(PrintFlow, ABookingCutOffBeforeItsNumberWasSavedStopsTheNextPrint) {
+  PrintFlowTest t;
+  t.dir.write("Register1.dat", "\"0099\",\"12/13/2026\",\"Acme Corp\",\"rent\",\"$ 1.00\"\r\n");
+  EXPECT_EQ(t.flow.DoPrint(), PrintOutcome::NothingBooked);
+  EXPECT_EQ(t.printing.jobs, 0);
+  EXPECT_NE(t.prompter.lastText().find("0099"), std::string::npos) << t.prompter.lastText();
+}
+
 TEST(PrintFlow, TheConfirmationCutsALongPayee) {
   PrintFlowTest t;
   t.entry.face.payee = std::string(40, 'p');
