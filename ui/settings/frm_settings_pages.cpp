@@ -294,10 +294,12 @@ QWidget *FrmSettings::buildLocalePage() {
   auto *dateGrid = new QGridLayout;
   dateGrid->setHorizontalSpacing(12);
   dateGrid->setColumnStretch(0, 1);
-  dateGrid->addWidget(checkBox("chkLZero"), 0, 0);
-  dateGrid->addWidget(checkBox("chkPartialDate"), 1, 0);
-  dateGrid->addWidget(checkBox("chkPartialYear"), 2, 0);
-  dateGrid->addWidget(new QLabel("Block Spacing (mm)"), 0, 1);
+  for (int row = 0; const char *name : {"chkLZero", "chkPartialDate", "chkPartialYear"}) {
+    auto *box = checkBox(name);
+    box->setMinimumWidth(box->sizeHint().width()); // never clip a caption
+    dateGrid->addWidget(box, row++, 0);
+  }
+  dateGrid->addWidget(new QLabel("Block Spacing\n(mm)"), 0, 1);
   auto *spacing = lineEdit("txtBlockSpacing", 4);
   spacing->setMaximumWidth(50);
   dateGrid->addWidget(spacing, 0, 2);
