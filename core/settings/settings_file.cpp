@@ -247,14 +247,14 @@ std::string writtenValue(SettingsStore &store, std::string_view key) {
       store.setText("txtBlockSpacing", "10");
     return store.text("txtBlockSpacing");
   }
-  const auto *spec = findControlByFileKey(key);
-  if (spec == nullptr)
+  const auto *controlSpec = findControlByFileKey(key);
+  if (controlSpec == nullptr)
     return {};
-  if (spec->kind == ControlKind::Check) {
-    const int state = store.check(spec->name);
+  if (controlSpec->kind == ControlKind::Check) {
+    const int state = store.check(controlSpec->name);
     return contains(kInverseFlags, key) ? (state == 1 ? "0" : "1") : flagText(state);
   }
-  return store.text(spec->name);
+  return store.text(controlSpec->name);
 }
 
 // The whole line the writer puts at a plain line position.

@@ -72,12 +72,12 @@ std::string listedValue(const SettingsStore &store, std::string_view key) {
   }
   if (key == "DisplaySignatureSource")
     return store.text("Text10");
-  const auto *spec = findControlByFileKey(key);
-  if (spec == nullptr)
+  const auto *controlSpec = findControlByFileKey(key);
+  if (controlSpec == nullptr)
     return {};
-  if (spec->kind != ControlKind::Check)
-    return store.text(spec->name);
-  const int state = store.check(spec->name);
+  if (controlSpec->kind != ControlKind::Check)
+    return store.text(controlSpec->name);
+  const int state = store.check(controlSpec->name);
   if (isStateNumber(key))
     return std::to_string(state);
   if (isInverse(key))
@@ -125,9 +125,9 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
     store.setText("Text10", value);
     return {};
   }
-  const auto *spec = findControlByFileKey(key);
-  if (spec->kind != ControlKind::Check) {
-    store.setText(spec->name, value);
+  const auto *controlSpec = findControlByFileKey(key);
+  if (controlSpec->kind != ControlKind::Check) {
+    store.setText(controlSpec->name, value);
     return {};
   }
   const auto number = wholeNumber(value);
@@ -136,7 +136,7 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
   int state = static_cast<int>(*number);
   if (isInverse(key))
     state = 1 - state;
-  store.setCheck(spec->name, state);
+  store.setCheck(controlSpec->name, state);
   return {};
 }
 

@@ -42,18 +42,18 @@ constexpr std::string_view kPasswordControls[] = {"txtPassword", "txtPConfirm", 
 } // namespace
 
 const ControlSpec *findControl(std::string_view name) {
-  for (const auto &spec : kControls)
-    if (spec.name == name)
-      return &spec;
+  for (const auto &controlSpec : kControls)
+    if (controlSpec.name == name)
+      return &controlSpec;
   return nullptr;
 }
 
 const ControlSpec *findControlByFileKey(std::string_view fileKey) {
   if (fileKey.empty())
     return nullptr;
-  for (const auto &spec : kControls)
-    if (spec.fileKey == fileKey)
-      return &spec;
+  for (const auto &controlSpec : kControls)
+    if (controlSpec.fileKey == fileKey)
+      return &controlSpec;
   return nullptr;
 }
 
@@ -77,9 +77,9 @@ std::string InflateStr(std::string_view daString) {
 SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol)
     : prompter_(&prompter), localeCurrencySymbol_(std::move(currencySymbol)) {
   // The settings window's state when it has just been loaded and no file has been read.
-  for (const auto &spec : kControls)
-    if (spec.kind == ControlKind::Option || spec.kind == ControlKind::List)
-      values_[std::string(spec.name)] = -1;
+  for (const auto &controlSpec : kControls)
+    if (controlSpec.kind == ControlKind::Option || controlSpec.kind == ControlKind::List)
+      values_[std::string(controlSpec.name)] = -1;
   values_["Check20"] = 1;
   values_["optAskPr"] = 0;
   values_["cboLang"] = 0;
@@ -143,8 +143,8 @@ void SettingsStore::assign(std::string_view control, int value) {
 }
 
 void SettingsStore::setCheck(std::string_view control, int state) {
-  const auto *spec = findControl(control);
-  if (spec == nullptr || spec->kind != ControlKind::Check || state < 0 || state > 2)
+  const auto *controlSpec = findControl(control);
+  if (controlSpec == nullptr || controlSpec->kind != ControlKind::Check || state < 0 || state > 2)
     return;
   if (check(control) == state)
     return;
@@ -153,8 +153,8 @@ void SettingsStore::setCheck(std::string_view control, int state) {
 }
 
 void SettingsStore::setIndex(std::string_view control, int value) {
-  const auto *spec = findControl(control);
-  if (spec == nullptr || (spec->kind != ControlKind::Option && spec->kind != ControlKind::List))
+  const auto *controlSpec = findControl(control);
+  if (controlSpec == nullptr || (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
     return;
   // A list index outside the list is refused, as the list itself refuses it.
   const int size = control == "cboPrinters" ? static_cast<int>(printers_.size())
@@ -176,8 +176,8 @@ void SettingsStore::setText(std::string_view control, std::string value) {
       setIndex(control, static_cast<int>(it - printers_.begin()));
     return;
   }
-  const auto *spec = findControl(control);
-  if (spec == nullptr || spec->kind != ControlKind::Text)
+  const auto *controlSpec = findControl(control);
+  if (controlSpec == nullptr || controlSpec->kind != ControlKind::Text)
     return;
   if (text(control) == value)
     return;

@@ -47,10 +47,10 @@ std::pair<std::string, int> splitMember(const std::string &name) {
 }
 
 const settings::ControlSpec *specOf(const std::string &name) {
-  if (const auto *spec = settings::findControl(name))
-    return spec;
-  const auto *spec = settings::findControl(splitMember(name).first);
-  return spec && spec->kind == ControlKind::Option ? spec : nullptr;
+  if (const auto *controlSpec = settings::findControl(name))
+    return controlSpec;
+  const auto *controlSpec = settings::findControl(splitMember(name).first);
+  return controlSpec && controlSpec->kind == ControlKind::Option ? controlSpec : nullptr;
 }
 
 // The boxes whose whole text is selected when the focus enters them.
@@ -127,8 +127,8 @@ void FrmSettings::refresh() {
   for (auto &[name, widget] : controls_) {
     const auto [base, member] = splitMember(name);
     const QSignalBlocker block(widget);
-    if (const auto *spec = specOf(name)) {
-      switch (spec->kind) {
+    if (const auto *controlSpec = specOf(name)) {
+      switch (controlSpec->kind) {
       case ControlKind::Check: {
         auto *box = static_cast<QCheckBox *>(widget);
         const int state = store_.check(name);
@@ -216,11 +216,11 @@ void FrmSettings::userChanged(const std::string &name) {
   if (refreshing_)
     return;
   const auto [base, member] = splitMember(name);
-  const auto *spec = specOf(name);
+  const auto *controlSpec = specOf(name);
   QWidget *widget = controls_[name];
-  if (spec == nullptr)
+  if (controlSpec == nullptr)
     return;
-  switch (spec->kind) {
+  switch (controlSpec->kind) {
   case ControlKind::Check:
     store_.setCheck(name, static_cast<QCheckBox *>(widget)->checkState() == Qt::Checked ? 1 : 0);
     break;

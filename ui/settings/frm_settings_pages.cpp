@@ -31,8 +31,8 @@ QString qs(std::string_view text) {
 QString shownCaption(const std::string &name) {
   if (name == "Check2" || name == "chkACaseWA")
     return "Adjust case";
-  const auto *spec = settings::findControl(name);
-  return spec ? qs(spec->caption) : QString();
+  const auto *controlSpec = settings::findControl(name);
+  return controlSpec ? qs(controlSpec->caption) : QString();
 }
 
 QVBoxLayout *column(QWidget *page) {

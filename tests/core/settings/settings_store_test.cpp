@@ -31,8 +31,8 @@ TEST(SettingsStore, InitialValuesOfTheWindow) {
   EXPECT_EQ(s.store.index("cboLang"), 0);
   EXPECT_TRUE(s.prompter.messages.empty());
   // Every control of the table can be found, and names are unique.
-  for (const auto &spec : kControls)
-    EXPECT_EQ(findControl(spec.name), &spec) << spec.name;
+  for (const auto &controlSpec : kControls)
+    EXPECT_EQ(findControl(controlSpec.name), &controlSpec) << controlSpec.name;
 }
 
 TEST(SettingsStore, HandlersRunAsAUsersChangeWould) {

@@ -361,17 +361,17 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
   const std::set<std::string> fileNames = {"Text10", "Text13", "txtRun",
                                            "Check5", "Check8", "Check15"};
   int changed = 0;
-  for (const auto &spec : settings::kControls) {
-    const std::string name(spec.name);
-    if (spec.fileKey.empty() || fileNames.contains(name))
+  for (const auto &controlSpec : settings::kControls) {
+    const std::string name(controlSpec.name);
+    if (controlSpec.fileKey.empty() || fileNames.contains(name))
       continue;
-    QWidget *widget = spec.kind == settings::ControlKind::Option ? control((name + "(0)").c_str())
+    QWidget *widget = controlSpec.kind == settings::ControlKind::Option ? control((name + "(0)").c_str())
                                                                  : control(name.c_str());
     window->choosePage(pageOf(widget));
     if (!widget->isVisible() || !widget->isEnabled())
       continue;
     ++changed;
-    switch (spec.kind) {
+    switch (controlSpec.kind) {
     case settings::ControlKind::Check:
       click(name.c_str());
       break;
