@@ -2,6 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/locale.h"
+#include "core/app/text_fields.h"
 #include "core/layout/messages.h"
 
 #include <cmath>
@@ -13,22 +14,14 @@ namespace qm::layout {
 namespace {
 
 // Texts are UTF-8 inside the program; cutting and padding count characters, not bytes.
-bool isContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t characterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (char c : text)
-    count += isContinuation(c) ? 0 : 1;
-  return count;
-}
+using app::characterCount;
+using app::isContinuationByte;
 
 // Byte length of the first `count` characters.
 std::size_t bytesOf(std::string_view text, std::size_t count) {
   std::size_t i = 0;
   for (std::size_t seen = 0; i < text.size(); ++i) {
-    if (!isContinuation(text[i]) && seen++ == count)
+    if (!isContinuationByte(text[i]) && seen++ == count)
       break;
   }
   return i;
