@@ -83,7 +83,11 @@ long divideRounded(long long numerator, long long denominator) {
 } // namespace
 
 long thousandthsOf(const std::string &inches, char decimalSeparator) {
-  return static_cast<long>(app::readsAsNumber(normalised(inches, decimalSeparator)).scaled(3));
+  // No page is 100,000 inches wide: a larger figure in a damaged file is held there, so
+  // that no position or sum of positions overflows on its way to twips.
+  constexpr long long kLimit = 100'000'000;
+  const long long value = app::readsAsNumber(normalised(inches, decimalSeparator)).scaled(3);
+  return static_cast<long>(std::clamp(value, -kLimit, kLimit));
 }
 
 long twipsOf(const std::string &inches, char decimalSeparator, long addTwips) {

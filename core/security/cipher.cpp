@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace qm::security {
 namespace {
@@ -50,9 +51,30 @@ constexpr std::array<CodeEntry, 100> kCodeTable = {{
 // entry, and text made of table characters encodes exactly as it always has.
 constexpr char kEscapeMark = '~';
 
-std::string keyCharacter(std::string_view key, int position) {
+// The key character an entry adds to its code; none when the key is too short.
+std::string_view keyCharacter(std::string_view key, int position) {
   const auto index = static_cast<std::size_t>(position - 1);
-  return index < key.size() ? std::string(1, key[index]) : std::string();
+  return index < key.size() ? key.substr(index, 1) : std::string_view();
+}
+
+// Whether a group of the encoded text is this entry's code with the key's character.
+bool groupMatches(std::string_view group, const CodeEntry &entry, std::string_view key) {
+  const std::string_view code(entry.code, 3);
+  const std::string_view keyPart = keyCharacter(key, entry.keyPosition);
+  return group.size() == code.size() + keyPart.size() && group.substr(0, 3) == code &&
+         group.substr(3) == keyPart;
+}
+
+// The table's entries by the first character of their code, each list in table order, so
+// that decoding still takes the first entry that matches.
+const std::array<std::vector<const CodeEntry *>, 256> &entriesByFirstCodeByte() {
+  static const auto index = [] {
+    std::array<std::vector<const CodeEntry *>, 256> byByte;
+    for (const auto &entry : kCodeTable)
+      byByte[static_cast<unsigned char>(entry.code[0])].push_back(&entry);
+    return byByte;
+  }();
+  return index;
 }
 
 const CodeEntry *entryFor(char plain) {
@@ -106,9 +128,9 @@ std::string decodeText(std::string_view text, std::string_view key) {
   for (std::size_t at = 0; at < bytes.size(); at += 4) {
     const std::string_view group = std::string_view(bytes).substr(at, 4);
     const CodeEntry *match = nullptr;
-    for (const auto &entry : kCodeTable)
-      if (group == std::string(entry.code) + keyCharacter(plainKey, entry.keyPosition)) {
-        match = &entry;
+    for (const auto *entry : entriesByFirstCodeByte()[static_cast<unsigned char>(group[0])])
+      if (groupMatches(group, *entry, plainKey)) {
+        match = entry;
         break;
       }
     if (match != nullptr)

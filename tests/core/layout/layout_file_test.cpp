@@ -228,6 +228,9 @@ TEST(LayoutGeometry, InchesToTwipsRoundHalfAway) {
   EXPECT_EQ(twipsOf("0.001", '.'), 1);  // 1.44
   EXPECT_EQ(twipsOf("0.0005", '.'), 1); // 0.001 after rounding to thousandths
   EXPECT_EQ(inchesText(5580, ','), "5,580");
+  // A damaged file's giant figure is held at 100,000 inches instead of overflowing.
+  EXPECT_EQ(twipsOf(std::string(60, '9'), '.', 25), 144'000'025);
+  EXPECT_EQ(twipsOf("-" + std::string(60, '9'), '.'), -144'000'000);
 }
 
 } // namespace
