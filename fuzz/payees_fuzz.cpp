@@ -23,10 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   PayeeDropDown dropDown;
   PayeeFields fields;
   dropDown.refillCombo(dropDownFile, fields, {"$", size % 2 == 0});
-  for (const auto &payee : dropDown.entries()) {
-    fields.payTo = payee;
-    qm::fuzz::require(lookupPayee(dropDownFile, fields, "$"));
-  }
+  // Each lookup reads the whole file again: the first and the last entry are enough to
+  // try the search without making a run quadratic in the file's length.
+  const auto &entries = dropDown.entries();
+  if (!entries.empty())
+    for (const auto &payee : {entries.front(), entries.back()}) {
+      fields.payTo = payee;
+      qm::fuzz::require(lookupPayee(dropDownFile, fields, "$"));
+    }
 
   if (!list.saveData(editorFile, dropDownFile, prompter))
     return 0;

@@ -26,8 +26,8 @@ std::string systemReason() { return std::strerror(errno); }
 
 fs::path temporaryNameBeside(const fs::path &path) {
   static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  const std::string name = "." + path.filename().string() + "." + std::to_string(random()) +
+  static const unsigned processSalt = std::random_device{}();
+  const std::string name = "." + path.filename().string() + "." + std::to_string(processSalt) +
                            "." + std::to_string(counter++) + ".tmp";
   return path.parent_path() / name;
 }
@@ -43,7 +43,10 @@ std::optional<std::string> readFileBytes(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char block[65536];
+  while (in.read(block, sizeof block) || in.gcount() > 0)
+    bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad())
     return std::nullopt;
   return bytes;

@@ -78,10 +78,14 @@ const std::array<std::vector<const CodeEntry *>, 256> &entriesByFirstCodeByte() 
 }
 
 const CodeEntry *entryFor(char plain) {
-  for (const auto &entry : kCodeTable)
-    if (entry.plain == plain)
-      return &entry;
-  return nullptr;
+  static const auto byPlain = [] {
+    std::array<const CodeEntry *, 256> index{};
+    for (const auto &entry : kCodeTable)
+      if (index[static_cast<unsigned char>(entry.plain)] == nullptr)
+        index[static_cast<unsigned char>(entry.plain)] = &entry;
+    return index;
+  }();
+  return byPlain[static_cast<unsigned char>(plain)];
 }
 
 int hexValue(char c) {
