@@ -3,9 +3,17 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/cheque/messages.h"
+#include "core/settings/settings_store.h"
 #include "core/text/amount_words.h"
+#include "core/text/settings_options.h"
 
 namespace qm::cheque {
+
+AmountBoxSettings amountBoxSettingsFrom(const settings::SettingsStore &store,
+                                        const app::Locale &locale) {
+  return {text::wordsOptionsFrom(store), store.check("chk2Lines") == 1, store.documentWord,
+          locale};
+}
 namespace {
 
 constexpr std::size_t kFirstLineLength = 85;

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace qm::settings {
+class SettingsStore;
+}
+
 namespace qm::cheque {
 
 struct AmountBoxSettings {
@@ -16,6 +20,10 @@ struct AmountBoxSettings {
   std::string documentWord = "Check";
   app::Locale locale = app::Locale::enUS();
 };
+
+// The amount box's settings as the account's settings and the locale make them.
+AmountBoxSettings amountBoxSettingsFrom(const settings::SettingsStore &store,
+                                        const app::Locale &locale);
 
 // Assigns the amount box's text and runs its Change, as typing or code would.
 void setAmountText(ChequeEntry &entry, std::string text, const AmountBoxSettings &settings,

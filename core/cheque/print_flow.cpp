@@ -57,8 +57,7 @@ std::optional<std::string> nextChequeNumber(const std::string &number) {
 }
 
 AmountBoxSettings PrintFlow::amountBoxSettings() const {
-  return {text::wordsOptionsFrom(p_.store), p_.store.check("chk2Lines") == 1, p_.store.documentWord,
-          p_.locale};
+  return amountBoxSettingsFrom(p_.store, p_.locale);
 }
 
 PrintOutcome PrintFlow::DoPrint() {

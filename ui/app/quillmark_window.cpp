@@ -409,12 +409,7 @@ void Quillmark::showEntry() {
 }
 
 cheque::AmountBoxSettings Quillmark::amountSettings() const {
-  cheque::AmountBoxSettings s;
-  s.words = text::wordsOptionsFrom(store_);
-  s.twoLines = store_.check("chk2Lines") == 1;
-  s.documentWord = store_.documentWord;
-  s.locale = services_.locale;
-  return s;
+  return cheque::amountBoxSettingsFrom(store_, services_.locale);
 }
 
 cheque::DateFieldContext Quillmark::dateContext() const {
