@@ -4,18 +4,39 @@
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace qm::test {
+
+namespace {
+// Each test process gets a temporary folder of its own. The single-instance sockets live
+// there, so window tests running side by side never end each other's windows.
+void useOwnTemporaryFolder() {
+  const QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/quillmark-ui-XXXXXX";
+  static std::string folder(pattern.constData());
+  if (::mkdtemp(folder.data()) == nullptr)
+    return;
+  ::setenv("TMPDIR", folder.c_str(), 1);
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
+}
+} // namespace
 
 void ensureApplication() {
   static int argc = 1;
   static char name[] = "quillmark-tests";
   static char *argv[] = {name, nullptr};
   // Lives until the process ends: destroying it among the static objects crashes Qt.
-  if (QApplication::instance() == nullptr)
+  if (QApplication::instance() == nullptr) {
+    useOwnTemporaryFolder();
     new QApplication(argc, argv);
+  }
 }
 
 void onNextModal(std::function<void(QWidget *dialog)> act) {
