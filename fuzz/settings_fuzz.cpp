@@ -1,6 +1,9 @@
 // The settings file, plain and encoded, with the ID key known or typed at the question:
-// any file loads without a crash, a saved file has 72 or 71 lines, and saving what a saved
-// file loads settles: from the second save on the file is written byte for byte the same.
+// any file loads without a crash and a saved file has 72 or 71 lines. Inputs whose first
+// byte has its second bit set also check that saving what a saved file loads settles: from
+// the second save on the file is written byte for byte the same. Those three saves and
+// loads are most of a run's cost, so the other inputs skip them and the fuzzer gets
+// through twice as many files.
 #include "core/io/text_file.h"
 #include "core/settings/settings_file.h"
 #include "fuzz/fuzz_input.h"
@@ -43,12 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (size == 0)
     return 0;
   const bool keyKnown = data[0] & 1;
+  const bool checkSettling = data[0] & 2;
   const auto path = qm::fuzz::scratchFile(qm::fuzz::asText(data + 1, size - 1), "Default1.dat");
   Loaded first(path, keyKnown);
   if (first.outcome != LoadOutcome::Loaded)
     return 0;
   const auto lines = settingsFileLines(first.store);
   qm::fuzz::require(lines.size() == kPlainLineCount || lines.size() == kEncodedLineCount);
+  if (!checkSettling)
+    return 0;
   // The first save may still change: an option the file left unselected is written empty
   // and reads back as the first option. From the second save on, the file must hold still.
   const auto folder = path.parent_path();
