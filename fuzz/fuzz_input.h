@@ -19,22 +19,32 @@ inline std::string_view asText(const std::uint8_t *data, std::size_t size) {
   return {reinterpret_cast<const char *>(data), size};
 }
 
-// Readers that take a path get the input through one scratch file per process.
-inline std::filesystem::path scratchFile(std::string_view bytes, const char *name = "input.dat") {
-  static const std::filesystem::path folder = [] {
-    // Memory-backed when the machine has it: the file is rewritten on every run.
+// One scratch folder per process, removed again when the process exits.
+class ScratchFolder {
+public:
+  ScratchFolder() {
+    // Memory-backed when the machine has it: the input file is rewritten on every run.
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    auto dir = base /
-               ("quillmark-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder, ec);
-    });
-    return dir;
-  }();
-  const auto path = folder / name;
+    path_ = base / ("quillmark-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder &) = delete;
+  ScratchFolder &operator=(const ScratchFolder &) = delete;
+  const std::filesystem::path &path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+// Readers that take a path get the input through one scratch file per process.
+inline std::filesystem::path scratchFile(std::string_view bytes, const char *name = "input.dat") {
+  static const ScratchFolder folder;
+  const auto path = folder.path() / name;
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
