@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/settings_loader.h"
 
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
@@ -60,8 +61,9 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
   // The window would now open the settings for the new account; here they are saved as
   // the template has them, with the account's name and size.
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  const security::RegistryFile registry(registryFileForUser());
   std::string error;
-  if (!accounts::presetNewAccountSettings(store, folder, result, request.name) ||
+  if (!accounts::presetNewAccountSettings(store, registry, folder, result, request.name) ||
       !settings::saveData(store, folder, result.files.settings, &error))
     return refuse(context,
                   "The account was added, but its settings could not be written. " + error);

@@ -71,7 +71,8 @@ bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
 }
 
 // The cheque as the main window would hold it after typing each field and leaving it.
-void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintFlow &flow,
+// False when the date is no date (the reader's message says so).
+bool fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintFlow &flow,
                const settings::SettingsStore &store, CliContext &context) {
   entry.nextNumber = store.text("Text9");
   entry.codedNumber = settings::InflateStr(entry.nextNumber);
@@ -80,13 +81,16 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.notes = args.notes;
   // Typed into each field and left, as in the window.
   const auto today = context.clock->today();
-  cheque::applyCheckDate(entry, args.date.value_or(app::shortDateText(today, context.locale)),
-                         {text::dateOptionsFrom(store), context.locale, today}, *context.prompter);
+  if (!cheque::applyCheckDate(entry, args.date.value_or(app::shortDateText(today, context.locale)),
+                              {text::dateOptionsFrom(store), context.locale, today},
+                              *context.prompter))
+    return false;
   const auto amountSettings = flow.amountBoxSettings();
   entry.amountLeft = false;
   entry.amountWasFilled = false;
   cheque::setAmountText(entry, args.amount, amountSettings, *context.prompter);
   cheque::amountLostFocus(entry, amountSettings, *context.prompter);
+  return true;
 }
 
 // The next number must not be the number of the cheque booked last (see booking_check.h).
@@ -155,7 +159,8 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   }
   cheque::PrintFlow flow({entry, store, account, context.locale, *context.clock, prompter, printing,
                           registerList, balance, payeeEditor, dropDown});
-  fillEntry(entry, printArgs, flow, store, context);
+  if (!fillEntry(entry, printArgs, flow, store, context))
+    return kExitRefused;
   const std::string number = entry.nextNumber;
   const auto outcome = flow.DoPrint();
   *context.out << "outcome=" << static_cast<int>(outcome) << '\n'

@@ -9,6 +9,7 @@
 #include "core/io/text_file.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/shared_settings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -122,8 +123,10 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   return result;
 }
 
-bool presetNewAccountSettings(settings::SettingsStore &store, const fs::path &dataFolder,
+bool presetNewAccountSettings(settings::SettingsStore &store,
+                              const security::RegistryFile &registry, const fs::path &dataFolder,
                               const AddResult &added, const std::string &name) {
+  settings::readSharedSettings(store, registry, dataFolder);
   settings::LoadRequest request;
   request.dataFolder = dataFolder;
   request.dataFile = app::AccountFiles::forNumber(0).settings;

@@ -4,6 +4,7 @@
 // the settings window (or set by the command line) from the returned values.
 #include "core/app/account_context.h"
 #include "core/app/prompter.h"
+#include "core/security/registry_file.h"
 
 #include <filesystem>
 #include <string>
@@ -46,9 +47,11 @@ AddResult addAccount(const std::filesystem::path &dataFolder, const NewAccount &
                      app::Prompter &prompter);
 
 // After an account was added: its settings start from the template Default.dat with the
-// account's name and cheque size. The settings window shows them and its OK saves them into
-// the account's own file; the command line saves them at once.
+// account's name and cheque size, and with the user's ID key and the shared printer options
+// as every other account has them. The settings window shows them and its OK saves them
+// into the account's own file; the command line saves them at once.
 bool presetNewAccountSettings(settings::SettingsStore &store,
+                              const security::RegistryFile &registry,
                               const std::filesystem::path &dataFolder, const AddResult &added,
                               const std::string &name);
 

@@ -94,7 +94,9 @@ bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
   entry.face.partialYear = entry.dateFields.text4;
   if (result.error) {
     app::reportError(prompter, *result.error, text::msg::kSetDateProcedure);
-    entry.face.dateText = dateText;
+    // The box goes back to the last good date: a cheque never carries a date other than
+    // the one its register line is booked with.
+    entry.face.dateText = entry.dateFields.chkDate;
     return false;
   }
   entry.face.dateText = entry.dateFields.chkDate;

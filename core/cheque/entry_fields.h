@@ -55,7 +55,7 @@ struct DateFieldContext {
 };
 
 // setCheckDate on the date box's text: the date fields, the face's date and two-digit year.
-// A text that is no date is reported; the fields keep what the box shows. False then.
+// A text that is no date is reported and the box goes back to the last good date. False then.
 bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
                     const DateFieldContext &context, app::Prompter &prompter);
 // Leaving ChkDate.

@@ -110,6 +110,9 @@ PrintOutcome PrintFlow::CheckPrint() {
          std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
     return outcome_;
   }
+  // The printed date is the one the register line is booked with, whatever the box held.
+  if (!face.isVoid() && !p_.entry.dateFields.chkDate.empty())
+    face.dateText = p_.entry.dateFields.chkDate;
   if (!p_.printing.printCheque())
     return outcome_; // nothing was printed: nothing is booked and the number stays
   const ConfirmAnswer answer = confirm();

@@ -105,7 +105,7 @@ inline constexpr std::string_view kRestoreFolderTitle =
     "Please pick the location of your saved data.";
 inline constexpr std::string_view kDataNotFound =
     "Quillmark data not found at the location you provided.     ";
-inline constexpr std::string_view kRestoreTitle = " Restore Tallyfern data";
+inline constexpr std::string_view kRestoreTitle = " Restore Quillmark data";
 inline constexpr std::string_view kBackupSavedOn = "Backup saved on  ";
 inline constexpr std::string_view kHasBeenFound = " has been found. ";
 inline constexpr std::string_view kRestoreWarning =

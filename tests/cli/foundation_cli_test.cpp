@@ -80,8 +80,13 @@ TEST(Cli, AccountsAddAndDeleteRunTheSameRulesAsTheWindows) {
   auto r = quillmark(data, {"accounts", "add", "Home"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "1\tHome\n");
+  // printer.set is shared by all accounts: adding one leaves it as it was.
+  const std::string printerSet = " 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+  data.write("printer.set", printerSet);
   r = quillmark(data, {"accounts", "add", "Shop", "--size", "business"});
   ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(std::filesystem::exists(data / "printer.set"));
+  EXPECT_EQ(data.read("printer.set"), printerSet);
   r = quillmark(data, {"accounts", "add", "home"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Account 'home' already exists."), std::string::npos) << r.err;

@@ -34,6 +34,9 @@ TEST(PrintCli, PrintsToPdfBooksAndAdvancesTheNumber) {
   r = print(data, {"--answer", "cancel"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "outcome=0\nnumber=1003\nbalance=765.50\n");
+  r = print(data, {"--date", "m"}); // no date: nothing is printed or booked
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("\"m\""), std::string::npos) << r.err;
   EXPECT_EQ(quillmark(data, {"register"}).out,
             "cheque\t1001\tDec 13, 2026\tAcme Corp\trent\t$ 1,234.50\n"
             "void\t1002\tDec 13, 2026\t**VOID** (Misprinted)\t**VOID**\t**VOID**\n"

@@ -2,6 +2,7 @@
 
 #include "core/app/helpers.h"
 #include "core/app/numbers.h"
+#include "ui/app/key_filter.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,14 +131,9 @@ bool AccountAddWindow::eventFilter(QObject *watched, QEvent *event) {
   if (box != nullptr && event->type() == QEvent::FocusIn)
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
   if (box == txtCSizeL_ || box == txtCSizeH_) {
-    if (event->type() == QEvent::KeyPress) {
-      const QString typed = static_cast<QKeyEvent *>(event)->text();
-      if (!typed.isEmpty()) {
-        const int code = typed.at(0).unicode() == 0x7F ? 8 : typed.at(0).unicode();
-        if (app::numericKey(code, box->text().toStdString(), false) == 0)
-          return true;
-      }
-    }
+    if (event->type() == QEvent::KeyPress &&
+        numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text()))
+      return true;
     if (event->type() == QEvent::FocusOut) {
       const auto value = app::readsAsNumber(box->text().toStdString());
       box->setText(QString::fromStdString(

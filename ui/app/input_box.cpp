@@ -2,6 +2,7 @@
 
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "ui/app/key_filter.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -56,15 +57,8 @@ bool InputBox::eventFilter(QObject *watched, QEvent *event) {
   if (watched == txtField_ && event->type() == QEvent::FocusIn)
     QTimer::singleShot(0, txtField_, [this] { txtField_->selectAll(); });
   if (watched == txtField_ && numeric_ && event->type() == QEvent::KeyPress) {
-    auto *key = static_cast<QKeyEvent *>(event);
-    const QString typed = key->text();
-    const bool editingKey = typed.isEmpty() || key->key() == Qt::Key_Return ||
-                            key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
-    if (!editingKey) {
-      const int code = typed.at(0).unicode() == 0x7F ? 8 : typed.at(0).unicode();
-      if (app::numericKey(code, txtField_->text().toStdString(), false) == 0)
-        return true;
-    }
+    if (numericKeyRefused(*static_cast<QKeyEvent *>(event), txtField_->text()))
+      return true;
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -15,8 +15,8 @@
 #include "core/security/id_key.h"
 #include "core/security/registry_file.h"
 #include "core/settings/data_path.h"
-#include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/shared_settings.h"
 #include "core/text/settings_options.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
@@ -25,6 +25,7 @@
 #include "ui/app/instance_server.h"
 #include "ui/app/messages.h"
 #include "ui/app/run_calculator.h"
+#include "ui/app/key_filter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +306,7 @@ void Quillmark::buildToolbar() {
     if (caption == "Print") {
       auto *menu = new QMenu(this);
       menu->addAction("Single   Alt-P", this, [this] { toolbarClicked("Print"); });
-      menu->addAction("Batch   Alt-B", this, [this] { notAvailable(msg::kBatchWindowName); });
+      menu->addAction("Batch   Alt-B", this, [this] { toolbarClicked("Batch"); });
       action->setMenu(menu);
       if (auto *tool = qobject_cast<QToolButton *>(toolbar_->widgetForAction(action)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);
@@ -331,12 +332,7 @@ void Quillmark::buildKeysAndMenu() {
     action->setShortcut(QKeySequence(Qt::ALT | key.key));
     action->setShortcutContext(Qt::WindowShortcut);
     const QString caption = key.caption;
-    connect(action, &QAction::triggered, this, [this, caption] {
-      if (caption == "Batch")
-        notAvailable(msg::kBatchWindowName);
-      else
-        toolbarClicked(caption);
-    });
+    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
     addAction(action);
   }
 
@@ -350,8 +346,7 @@ void Quillmark::buildKeysAndMenu() {
   };
   const Entry entries[] = {
       {"cprint", "Print  Single    ALT-P", [this] { toolbarClicked("Print"); }, false},
-      {"cBatch", "Print Batch           ALT-B", [this] { notAvailable(msg::kBatchWindowName); },
-       true},
+      {"cBatch", "Print Batch           ALT-B", [this] { toolbarClicked("Batch"); }, true},
       {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
       {"cRegister", "Register               ALT-R",
        [this] { openRegister(msg::kRegisterDatNotFound); }, false},
@@ -374,7 +369,28 @@ void Quillmark::buildKeysAndMenu() {
 
 // The labels and pictures let a right click through to the window, which opens the menu.
 void Quillmark::contextMenuEvent(QContextMenuEvent *event) {
-  start_->popup(event->globalPos());
+  if (!busy_)
+    start_->popup(event->globalPos());
+}
+
+Quillmark::BusyGuard::BusyGuard(Quillmark &window) : window_(window) {
+  window_.setBusy(true);
+}
+
+Quillmark::BusyGuard::~BusyGuard() {
+  window_.setBusy(false);
+}
+
+void Quillmark::setBusy(bool busy) {
+  busy_ = busy;
+  toolbar_->setEnabled(!busy);
+  canvas_->setEnabled(!busy);
+  for (QAction *action : actions())
+    action->setEnabled(!busy);
+  if (!busy) {
+    activateWindow();
+    payTo_->setFocus();
+  }
 }
 
 // ---------------------------------------------------------------- binding
@@ -449,35 +465,60 @@ bool Quillmark::fieldFocusEvent(QObject *watched, QEvent *event) {
     return false; // its line edit gets the same events
   if (auto *box = qobject_cast<QLineEdit *>(watched); box != nullptr && in)
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  if (watched == payTo_->lineEdit()) {
-    if (in) {
-      entry_.payeeHasFocus = true;
-    } else {
-      entry_.face.payee = ss(payTo_->currentText());
-      cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
-      showEntry();
-    }
-  } else if (watched == amount_) {
-    if (in && !cheque::amountGotFocus(entry_, prompter_))
-      QTimer::singleShot(0, payTo_, [this] { payTo_->setFocus(); });
-    if (!in) {
-      cheque::amountLostFocus(entry_, amountSettings(), prompter_);
-      showEntry();
-    }
-  } else if (watched == forAcc_ && !in) {
-    cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
-    showEntry();
-  } else if (watched == chkDate_ && !in) {
-    cheque::chkDateLostFocus(entry_, dateContext(), prompter_);
-    showEntry();
-  } else if (watched == text4_ && !in) {
-    cheque::yearLostFocus(entry_, dateContext(), prompter_);
-    showEntry();
+  if (!in) {
+    leaveField(watched);
+  } else if (watched == payTo_->lineEdit()) {
+    entry_.payeeHasFocus = true;
+  } else if (watched == amount_ && !cheque::amountGotFocus(entry_, prompter_)) {
+    QTimer::singleShot(0, payTo_, [this] { payTo_->setFocus(); });
   }
   return false;
 }
 
+bool Quillmark::leaveField(QObject *field) {
+  bool accepted = true;
+  if (field == payTo_->lineEdit()) {
+    entry_.face.payee = ss(payTo_->currentText());
+    cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
+  } else if (field == amount_) {
+    cheque::amountLostFocus(entry_, amountSettings(), prompter_);
+  } else if (field == forAcc_) {
+    cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
+  } else if (field == chkDate_) {
+    accepted = cheque::chkDateLostFocus(entry_, dateContext(), prompter_);
+  } else if (field == text4_) {
+    accepted = cheque::yearLostFocus(entry_, dateContext(), prompter_);
+  } else {
+    return true;
+  }
+  showEntry();
+  return accepted;
+}
+
+// A command started by a key leaves the focus where it was, so the field being edited has
+// not run its leaving rules yet: they run now, as a click on a button would run them.
+bool Quillmark::commitFocusedField() {
+  QObject *field = QApplication::focusWidget();
+  if (field == nullptr || !canvas_->isAncestorOf(static_cast<QWidget *>(field)))
+    return true;
+  const bool accepted = leaveField(field);
+  // The field still has the focus.
+  if (field == payTo_->lineEdit())
+    entry_.payeeHasFocus = true;
+  else if (field == amount_)
+    entry_.amountLeft = false;
+  return accepted;
+}
+
 bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
+  // An Alt key reaches a field when its shortcut did not fire (the window was not active,
+  // as right after a modal window closed): it runs its command instead of typing a letter.
+  if (event->modifiers() == Qt::AltModifier)
+    for (QAction *action : actions())
+      if (action->isEnabled() && action->shortcut() == QKeySequence(Qt::ALT | event->key())) {
+        action->trigger();
+        return true;
+      }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool entryField = watched == payTo_->lineEdit() || watched == amount_ ||
                           watched == chkDate_ || watched == forAcc_ || watched == notes_[0] ||
@@ -490,14 +531,12 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
     focusNextChild(); // Enter moves on as Tab does
     return true;
   }
-  if (watched == amount_ && !event->text().isEmpty()) {
-    const int code = event->text().at(0).unicode() == 0x7F ? 8 : event->text().at(0).unicode();
-    return app::numericKey(code, ss(amount_->text()), false) == 0;
-  }
-  if (watched == payTo_->lineEdit() && store_.check("chkDAComp") == 1 && !event->text().isEmpty()) {
+  if (watched == amount_)
+    return numericKeyRefused(*event, amount_->text());
+  const auto typed = typedCharacter(*event);
+  if (watched == payTo_->lineEdit() && store_.check("chkDAComp") == 1 && typed) {
     QLineEdit *box = payTo_->lineEdit();
-    const int code =
-        event->key() == Qt::Key_Backspace ? cheque::kBackspace : event->text().at(0).unicode();
+    const int code = *typed;
     const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const auto outcome = cheque::autoCompletePayee(
         code, {ss(box->text()), selStart, static_cast<int>(box->selectedText().size())},
@@ -550,10 +589,16 @@ void Quillmark::notAvailable(const QString &what) {
 }
 
 void Quillmark::toolbarClicked(const QString &caption) {
+  if (busy_)
+    return;
+  if (!commitFocusedField() && caption != "Quit")
+    return;
   if (caption == "Quit") {
     killMe();
   } else if (caption == "Print") {
     DoPrint();
+  } else if (caption == "Batch") {
+    notAvailable(msg::kBatchWindowName);
   } else if (caption == "Register") {
     openRegister(msg::kRegisterNotFound);
   } else if (caption == "Settings") {
@@ -595,7 +640,9 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
                                    const accounts::AddResult &result, QWidget *owner) {
   newAccountStore_ =
       std::make_unique<settings::SettingsStore>(prompter_, services_.locale.currencySymbol);
-  if (!accounts::presetNewAccountSettings(*newAccountStore_, account_.dataFolder, result,
+  newAccountStore_->setPrinterList(store_.printerList());
+  const security::RegistryFile registry(services_.registryFile);
+  if (!accounts::presetNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
                                           request.name))
     return;
   if (services_.settingsWindow) {
@@ -637,9 +684,8 @@ bool Quillmark::formLoad() {
   if (app::fileExists(account_.pathOf("setup.exe")) || app::fileExists(account_.pathOf("setup")))
     return stop(std::string(app::msg::kRunSetupFirst), MsgIcon::Exclamation);
 
-  security::RegistryFile registry(services_.registryFile);
-  security::readStoredIdKey(store_, registry);
-  settings::readPrinterOptions(store_, account_.dataFolder);
+  settings::readSharedSettings(store_, security::RegistryFile(services_.registryFile),
+                               account_.dataFolder);
   // The printer drop-down of the settings: the default printer first.
   std::vector<std::string> printerNames;
   if (services_.printers)
@@ -802,10 +848,12 @@ void Quillmark::loadAddInfo() {
 }
 
 void Quillmark::DoPrint() {
-  if (!register_ || !balance_)
+  if (!register_ || !balance_ || busy_)
     return;
   // What was typed last counts, also when the field has not been left yet.
   entry_.face.payee = ss(payTo_->currentText());
+  // While the job runs and the confirmation waits, nothing else can start a second flow.
+  const BusyGuard busy(*this);
   auto printers = services_.printers();
   layout::NullSurface preview, picture; // this window shows no layout views
   cheque::LayoutChequePrinting printing({store_, account_, services_.locale.decimalSeparator,

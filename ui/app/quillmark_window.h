@@ -105,6 +105,21 @@ private:
   void refillCombo();
   void loadAddInfo();
   bool fieldFocusEvent(QObject *watched, QEvent *event);
+  // The leaving rules of one entry field; false when it refused what it holds.
+  bool leaveField(QObject *field);
+  bool commitFocusedField();
+  // The window takes no command and no typing while a cheque prints.
+  class BusyGuard {
+  public:
+    explicit BusyGuard(Quillmark &window);
+    ~BusyGuard();
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+
+  private:
+    Quillmark &window_;
+  };
+  void setBusy(bool busy);
   bool fieldKeyEvent(QObject *watched, QKeyEvent *event);
   void payeePicked(const QString &payee);
   void nextNumberClicked();
@@ -132,6 +147,7 @@ private:
   bool firstStart_ = true;
   bool killed_ = false;
   bool showingEntry_ = false;
+  bool busy_ = false;
 
   ChequeCanvas *canvas_ = nullptr;
   QToolBar *toolbar_ = nullptr;

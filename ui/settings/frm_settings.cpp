@@ -8,6 +8,7 @@
 #include "platform/qt_printers.h"
 #include "ui/app/frm_about.h"
 #include "ui/settings/settings_widgets.h"
+#include "ui/app/key_filter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -469,12 +470,8 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
     // Only what the numeric key filter lets through reaches the number boxes.
     if (name != "Text9" && name != "txtIDKey")
       break;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->text().isEmpty())
-      break;
-    const int code = key->key() == Qt::Key_Backspace ? 8 : key->text().at(0).unicode();
-    const auto text = static_cast<QLineEdit *>(controls_[name])->text().toStdString();
-    if (app::numericKey(code, text, false) == 0)
+    if (numericKeyRefused(*static_cast<QKeyEvent *>(event),
+                          static_cast<QLineEdit *>(controls_[name])->text()))
       return true;
     break;
   }

@@ -1,6 +1,7 @@
 #include "ui/util/frm_color_pick.h"
 
 #include "core/app/helpers.h"
+#include "ui/app/key_filter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -299,15 +300,10 @@ bool FrmColorPick::eventFilter(QObject *watched, QEvent *event) {
   const int hslAt = int(std::find(hslBoxes_.begin(), hslBoxes_.end(), box) - hslBoxes_.begin());
   const int rgbAt = int(std::find(rgbBoxes_.begin(), rgbBoxes_.end(), box) - rgbBoxes_.begin());
   switch (event->type()) {
-  case QEvent::KeyPress: {
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-      break;
-    const int code = key->key() == Qt::Key_Backspace ? 8 : key->text().at(0).unicode();
-    if (app::numericKey(code, box->text().toStdString(), false) == 0)
+  case QEvent::KeyPress:
+    if (numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text()))
       return true;
     break;
-  }
   case QEvent::FocusIn:
     QTimer::singleShot(0, box, &QLineEdit::selectAll);
     break;

@@ -1,5 +1,9 @@
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
+#include "core/app/data_folder.h"
+#include "core/security/id_key.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_store.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -134,4 +138,45 @@ TEST(DeleteAccount, TheLastAccountStays) {
   ScriptedPrompter prompter;
   EXPECT_EQ(deleteAccount(dir.path(), " Home ", prompter), DeleteStatus::LastAccount);
   EXPECT_TRUE(prompter.inputRequests.empty());
+}
+
+// A new account's settings are saved from a store of their own: it must carry the user's ID
+// key and the shared printer options, or saving it replaces the one and deletes the other.
+TEST(AddAccount, LeavesTheUserKeyAndPrinterSetAsTheyWere) {
+  TempFolder dir;
+  ASSERT_TRUE(app::seedDataFolder(dir.path()));
+  ScriptedPrompter prompter;
+  security::RegistryFile registry(dir / "config/registry.ini");
+  {
+    settings::SettingsStore keyed(prompter, "$");
+    keyed.setText("txtIDKey", "4815162342");
+    security::storeIdKey(keyed, registry);
+  }
+  const auto home = addAccount(dir.path(), {"Home"}, prompter);
+  settings::SettingsStore homeStore(prompter, "$");
+  ASSERT_TRUE(presetNewAccountSettings(homeStore, registry, dir.path(), home, "Home"));
+  homeStore.setCheck("chkSecurity", 1);
+  ASSERT_TRUE(settings::saveData(homeStore, dir.path(), home.files.settings));
+  dir.write("printer.set", " 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+  const std::string keyBefore = dir.read("config/registry.ini");
+
+  const auto office = addAccount(dir.path(), {"Office"}, prompter);
+  settings::SettingsStore officeStore(prompter, "$");
+  ASSERT_TRUE(presetNewAccountSettings(officeStore, registry, dir.path(), office, "Office"));
+  EXPECT_TRUE(officeStore.idKeyKnown);
+  EXPECT_EQ(officeStore.text("txtIDKey"), "4815162342");
+  ASSERT_TRUE(settings::saveData(officeStore, dir.path(), office.files.settings));
+
+  EXPECT_EQ(dir.read("config/registry.ini"), keyBefore);
+  ASSERT_TRUE(std::filesystem::exists(dir / "printer.set"));
+  EXPECT_EQ(dir.read("printer.set"), " 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+  // The account enciphered with the key still reads.
+  settings::SettingsStore reread(prompter, "$");
+  security::readStoredIdKey(reread, registry);
+  settings::LoadRequest request;
+  request.dataFolder = dir.path();
+  request.dataFile = home.files.settings;
+  EXPECT_EQ(settings::loadData(reread, request), settings::LoadOutcome::Loaded);
+  EXPECT_EQ(reread.text("AccountName"), "Home");
+  EXPECT_EQ(reread.check("chkSecurity"), 1);
 }

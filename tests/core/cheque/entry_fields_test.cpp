@@ -161,10 +161,15 @@ TEST(DateFields, YearBoxAndCalendarSetTheDate) {
   EXPECT_NE(entry.dateFields.checkDateText.find("05"), std::string::npos)
       << entry.dateFields.checkDateText;
 
-  entry.face.dateText = "not a date";
-  EXPECT_FALSE(chkDateLostFocus(entry, context, prompter));
-  EXPECT_EQ(entry.face.dateText, "not a date");
-  EXPECT_NE(prompter.lastText().find("not a date"), std::string::npos);
+  const std::string goodDate = entry.face.dateText;
+  const std::string booked = entry.dateFields.checkDateText;
+  for (const char *bad : {"not a date", "m"}) {
+    entry.face.dateText = bad;
+    EXPECT_FALSE(chkDateLostFocus(entry, context, prompter));
+    EXPECT_NE(prompter.lastText().find(bad), std::string::npos);
+    EXPECT_EQ(entry.face.dateText, goodDate) << "the box goes back to the last good date";
+    EXPECT_EQ(entry.dateFields.checkDateText, booked);
+  }
 }
 
 TEST(NextNumberEdit, StoresANumericAnswerAtOnce) {

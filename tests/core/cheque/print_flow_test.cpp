@@ -44,7 +44,7 @@ struct PrintFlowTest {
     account.dataFolder = dir.path();
     account.number = 1;
     account.files = added.files;
-    EXPECT_TRUE(accounts::presetNewAccountSettings(store, dir.path(), added, "Home"));
+    EXPECT_TRUE(accounts::presetNewAccountSettings(store, security::RegistryFile(dir / "registry.ini"), dir.path(), added, "Home"));
     store.setCheck("Check13", 1); // add typed payees to the payee list
     store.setText("Text9", "0099");
     EXPECT_TRUE(settings::saveData(store, dir.path(), account.files.settings));

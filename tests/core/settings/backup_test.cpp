@@ -124,7 +124,7 @@ TEST(Backup, RestoresFromEitherFolderOnlyWithTheCapitalCode) {
     EXPECT_EQ(t.data.read("Accounts.dat"), "Accounts.dat of the data folder\r\n");
     EXPECT_EQ(t.data.read("Default6.dat"), "account six\r\n") << "accounts 6-9 are not restored";
     EXPECT_FALSE(fs::exists(t.data / "Default.dat"));
-    EXPECT_EQ(t.prompter.inputRequests.back().title, " Restore Tallyfern data");
+    EXPECT_EQ(t.prompter.inputRequests.back().title, " Restore Quillmark data");
     EXPECT_EQ(t.prompter.inputRequests.back().prompt,
               "Backup saved on  12/3/2026 has been found. \r\n\r\nWarning! All current data for "
               "ALL ACCOUNTS will be replaced with backup data if you proceed.\r\n\r\nTo restore "
