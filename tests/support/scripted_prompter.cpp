@@ -4,6 +4,8 @@ namespace qm::test {
 
 app::MsgAnswer ScriptedPrompter::message(const app::MessageRequest &request) {
   messages.push_back(request);
+  if (onMessage)
+    onMessage(request);
   if (!answers.empty()) {
     const auto answer = answers.front();
     answers.pop_front();

@@ -3,6 +3,7 @@
 #include "core/app/prompter.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
   std::vector<app::PrintDialogRequest> printDialogs;
   std::deque<std::optional<std::string>> passwords; // when empty: Cancel
   std::vector<app::InputRequest> passwordRequests;
+  // Runs while a message box is up (after it was recorded): what a user could do meanwhile.
+  std::function<void(const app::MessageRequest &)> onMessage;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;

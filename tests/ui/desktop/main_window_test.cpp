@@ -256,3 +256,107 @@ TEST_F(MainWindow, SettingsFromTheToolbarAreSavedAndShownOnTheCheque) {
   main->store().view().setMainLabel("Label7", "Prairie Credit Union");
   EXPECT_EQ(find<QLabel>("Label7")->text().toStdString(), "Prairie Credit Union");
 }
+
+// The register line of every printed cheque, and the one PDF the job wrote.
+namespace {
+std::string onlyPdfText(const std::filesystem::path &folder) {
+  std::vector<std::filesystem::path> pdfs;
+  if (std::filesystem::exists(folder))
+    for (const auto &file : std::filesystem::directory_iterator(folder))
+      pdfs.push_back(file.path());
+  if (pdfs.size() != 1)
+    return "(" + std::to_string(pdfs.size()) + " PDF files)";
+  return test::runProgram("/usr/bin/pdftotext", {pdfs[0].string(), "-"}).out;
+}
+} // namespace
+
+// Alt+P leaves the focus in the field, so the field's leaving rules must run before the
+// cheque is printed: what is booked is what the cheque shows.
+TEST_F(MainWindow, AltPFromAFieldBeingEditedPrintsWhatItBooks) {
+  struct Case {
+    const char *field;
+    const char *typed;
+    const char *registerLine;
+    const char *printed;
+  } cases[] = {
+      {"Amount", "1234.5", "\"0099\",\"Dec 13, 2026\",\"Acme Corp\",\"\",\"$ 1,234.50\"\r\n",
+       "1,234.50"},
+      {"ChkDate", "1/5/2027", "\"0100\",\"Jan 5, 2027\",\"Acme Corp\",\"\",\"$ 25.00\"\r\n",
+       "Jan 5, 2027"},
+  };
+  open();
+  std::string booked;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.field);
+    std::filesystem::remove_all(folder / "pdf");
+    typeInto(payee(), "Acme Corp");
+    typeInto(field("Amount"), "25");
+    leaveTo(field("forAcc"));
+    typeInto(field(c.field), c.typed);
+    QTest::keyClick(field(c.field), Qt::Key_P, Qt::AltModifier);
+    booked += c.registerLine;
+    EXPECT_EQ(folder.read("Register1.dat"), booked);
+    EXPECT_NE(onlyPdfText(folder / "pdf").find(c.printed), std::string::npos);
+  }
+}
+
+TEST_F(MainWindow, ADateThatIsNoDateGoesBackAndIsNeverPrinted) {
+  open();
+  typeInto(payee(), "Acme Corp");
+  typeInto(field("Amount"), "25");
+  typeInto(field("ChkDate"), "m");
+  leaveTo(field("forAcc"));
+  EXPECT_NE(prompter.lastText().find("Settings.SetDate"), std::string::npos);
+  EXPECT_EQ(text(field("ChkDate")), "Dec 13, 2026");
+
+  // Typed again and printed at once: refused with the same message, nothing printed.
+  typeInto(field("ChkDate"), "m");
+  QTest::keyClick(field("ChkDate"), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(folder.read("Register1.dat"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / "pdf") &&
+               !std::filesystem::is_empty(folder / "pdf"));
+  EXPECT_EQ(text(field("ChkDate")), "Dec 13, 2026");
+}
+
+// The window takes no second print while the first job runs or its confirmation waits.
+TEST_F(MainWindow, APrintInProgressTakesNoSecondCommand) {
+  open();
+  typeInto(payee(), "Acme Corp");
+  typeInto(field("Amount"), "25");
+  leaveTo(payee());
+  bool toolbarEnabled = true, canvasEnabled = true, asked = false;
+  prompter.onMessage = [&](const app::MessageRequest &) {
+    if (asked)
+      return;
+    asked = true;
+    toolbarEnabled = find<QWidget>("Toolbar1")->isEnabled();
+    canvasEnabled = field("Amount")->isEnabled();
+    main->toolbarClicked("Print"); // a second click while the confirmation waits
+  };
+  main->toolbarClicked("Print");
+  prompter.onMessage = nullptr;
+  EXPECT_FALSE(toolbarEnabled);
+  EXPECT_FALSE(canvasEnabled);
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"0099\",\"Dec 13, 2026\",\"Acme Corp\",\"\",\"$ 25.00\"\r\n");
+  EXPECT_TRUE(find<QWidget>("Toolbar1")->isEnabled());
+  EXPECT_TRUE(field("Amount")->isEnabled());
+}
+
+// Tab and Shift+Tab move on from the filtered boxes; Ctrl+A selects the amount.
+TEST_F(MainWindow, FilteredBoxesLetTabAndShortcutsThrough) {
+  open();
+  main->store().setCheck("chkDAComp", 1);
+  typeInto(payee(), "Acme Corp");
+  QTest::keyClick(payee(), Qt::Key_Tab);
+  EXPECT_TRUE(field("Amount")->hasFocus());
+  QTest::keyClicks(field("Amount"), "12");
+  QTest::keyClick(field("Amount"), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(field("Amount")->selectedText(), field("Amount")->text());
+  QTest::keyClick(field("Amount"), Qt::Key_Tab);
+  EXPECT_TRUE(field("ChkDate")->hasFocus());
+  QTest::keyClick(field("ChkDate"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(field("Amount")->hasFocus());
+  QTest::keyClick(field("Amount"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(payee()->hasFocus());
+}
