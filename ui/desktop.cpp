@@ -61,6 +61,8 @@ int runDesktop(int argc, char **argv) {
   app::seedDataFolder(services.dataFolder);
   services.clock = std::make_shared<app::SystemClock>();
   services.prompter = &prompter;
+  platform::QtShell shell;
+  services.shell = &shell;
   services.registryFile =
       security::defaultRegistryFile(environment("XDG_CONFIG_HOME"), environment("HOME"));
   services.printers = printers;
@@ -70,7 +72,6 @@ int runDesktop(int argc, char **argv) {
     return QProcess::startDetached(QApplication::applicationFilePath(), args);
   };
   services.exitProgram = [] { QCoreApplication::exit(0); };
-  platform::QtShell shell;
   services.settingsWindow = [&](const SettingsWindowRequest &request) {
     showSettingsWindow(request, {shell, services.locale, *services.clock, services.dataFolder,
                                  services.registryFile, printers()->printers()});

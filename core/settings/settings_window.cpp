@@ -231,11 +231,11 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
   return true;
 }
 
-void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool firstStart) {
-  const bool on = store.check("chkRun") == 1 && firstStart;
+void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start) {
+  const bool ticked = store.check("chkRun") == 1;
   for (auto name : {"Command1", "cmdRunNow", "txtRun"})
-    store.setEnabled(name, on);
-  if (!on || isBlank(store.text("txtRun")))
+    store.setEnabled(name, ticked);
+  if (!ticked || !start || isBlank(store.text("txtRun")))
     return;
   const auto program =
       resolveStoredName(fullStoredName(store.text("txtRun"), store.dataFolder), store.dataFolder);

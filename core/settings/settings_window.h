@@ -65,8 +65,10 @@ bool acceptChosenFile(SettingsStore &store, std::string_view control, const std:
 // A signature picture chosen with Command3 or a click on imgSign.
 bool acceptChosenSignature(SettingsStore &store, const std::string &chosen);
 
-// Starts the user's financial program named by txtRun, unless it runs already.
-void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool firstStart);
+// The financial program's controls follow chkRun. When `start` is set (the program's first
+// start, or "Run now") and chkRun is ticked, the program named by txtRun is started unless
+// it runs already.
+void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start);
 
 // cboPrinters: the default printer first, then the others in their order, without the
 // text-only printer that QMP captures through. Also sets the caption of optAskPr(0).

@@ -10,14 +10,17 @@ namespace qm::ui {
 // Where things stand on the cheque, in pixels of the face.
 namespace face {
 inline constexpr int kWidth = 660;
-inline constexpr int kHeight = 318;
+inline constexpr int kHeight = 342;
 inline constexpr int kMargin = 18;
 inline constexpr int kPayLineY = 130;
 inline constexpr int kWordsLineY = 166;
-inline constexpr int kMemoLineY = 268;
+// The three notes lines stand between the second words line and the memo.
+inline constexpr int kNotesTop = 192;
+inline constexpr int kNotesStep = 24;
+inline constexpr int kMemoLineY = 292;
 inline constexpr int kSignatureLeft = 400;
-inline constexpr int kSignatureLineY = 268;
-inline constexpr int kCodedLineY = 284;
+inline constexpr int kSignatureLineY = 292;
+inline constexpr int kCodedLineY = 308;
 } // namespace face
 
 class ChequeCanvas : public QWidget {

@@ -4,6 +4,7 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/prompter.h"
+#include "core/app/shell.h"
 #include "core/layout/printer.h"
 
 #include <filesystem>
@@ -34,6 +35,7 @@ struct DesktopServices {
   app::Locale locale = app::Locale::enUS();
   std::shared_ptr<const app::Clock> clock;
   app::Prompter *prompter = nullptr;
+  app::Shell *shell = nullptr;        // starts the user's financial program
   std::filesystem::path registryFile; // the user's ID key store
   std::function<std::unique_ptr<layout::PrinterList>()> printers;
   // Starts the program again after an account was deleted; false when that failed.

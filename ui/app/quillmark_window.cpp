@@ -16,6 +16,7 @@
 #include "core/security/registry_file.h"
 #include "core/settings/data_path.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_window.h"
 #include "core/settings/shared_settings.h"
 #include "core/text/settings_options.h"
 #include "platform/qt_printers.h"
@@ -23,9 +24,9 @@
 #include "ui/app/calendar_window.h"
 #include "ui/app/cheque_canvas.h"
 #include "ui/app/instance_server.h"
+#include "ui/app/key_filter.h"
 #include "ui/app/messages.h"
 #include "ui/app/run_calculator.h"
-#include "ui/app/key_filter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,7 +230,10 @@ void Quillmark::buildFace() {
   const char *tips[] = {" Additional info (i.e. phone#) ", " Additional  info (i.e. DL#) ",
                         " Additional info (i.e. SS#) "};
   for (int i = 0; i < 3; ++i) {
-    notes_[i] = addField(i == 0 ? "Text1" : i == 1 ? "Text2" : "Text3", m, 178 + i * 24, 240, 22);
+    notes_[i] = addField(i == 0   ? "Text1"
+                         : i == 1 ? "Text2"
+                                  : "Text3",
+                         m, face::kNotesTop + i * face::kNotesStep, 240, 22);
     notes_[i]->setToolTip(tips[i]);
     notes_[i]->setPlaceholderText(i == 0 ? "Notes" : "");
     notes_[i]->hide();
@@ -1043,6 +1047,13 @@ void Quillmark::reloadAfterSettings() {
     register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter_);
   payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter_);
   showEntry();
+}
+
+// The settings reader asks for this when it opens an account; the program is started only
+// at the first start.
+void Quillmark::startFinancialProgram() {
+  if (services_.shell)
+    settings::startFinancialProgram(store_, *services_.shell, firstStart_);
 }
 
 void Quillmark::reformatCheckDate() {

@@ -81,6 +81,7 @@ public:
   void renewAmount(const std::string &amount) override;
   void reformatCheckDate() override;
   void reloadAfterSettings() override;
+  void startFinancialProgram() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +15,14 @@ SplashWindow::SplashWindow()
   setFixedSize(380, 170);
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
+  qApp->installEventFilter(this);
+}
+
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->isWindow() && isVisible())
+    hide();
+  return QWidget::eventFilter(watched, event);
 }
 
 void SplashWindow::paintEvent(QPaintEvent *) {

@@ -1,5 +1,7 @@
 #pragma once
-// frmSplash: shown while the program loads; a click or any key closes it early.
+// frmSplash: shown while the program loads; a click or any key closes it early. It steps
+// aside as soon as another window shows, so that no question of the start-up (the accounts
+// window, a password, a message) stands behind it.
 #include <QWidget>
 
 namespace qm::ui {
@@ -10,6 +12,7 @@ public:
   SplashWindow();
 
 protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;

@@ -7,8 +7,8 @@
 #include "core/text/date_formats.h"
 #include "platform/qt_printers.h"
 #include "ui/app/frm_about.h"
-#include "ui/settings/settings_widgets.h"
 #include "ui/app/key_filter.h"
+#include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -303,7 +303,8 @@ void FrmSettings::buttonClicked(const std::string &name) {
         store_, "txtRun",
         store_.prompter().chooseFile("", std::string(settings::msg::kProgramFilter), start));
   } else if (name == "cmdRunNow") {
-    startFinancialProgram();
+    settings::startFinancialProgram(store_, shell_, true);
+    refresh();
   } else if (name == "Command8") {
     focusControl("Text13");
     settings::acceptChosenFile(store_, "Text13", chooseImage());

@@ -1,4 +1,5 @@
 #include "ui/app/qt_prompter.h"
+#include "ui/app/splash_window.h"
 #include "ui/app/wait_notice.h"
 
 #include "tests/support/ui/ui_test_support.h"
@@ -10,6 +11,16 @@
 #include <gtest/gtest.h>
 
 using namespace qm;
+
+// A question of the start-up never stands behind the splash.
+TEST(SplashWindow, StepsAsideWhenAnotherWindowShows) {
+  test::ensureApplication();
+  ui::SplashWindow splash;
+  splash.show();
+  QWidget question;
+  question.show();
+  EXPECT_FALSE(splash.isVisible());
+}
 
 TEST(ConfirmWindow, AnswersWithTheButtonAndEscapeCancels) {
   test::ensureApplication();

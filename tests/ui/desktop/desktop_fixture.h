@@ -26,10 +26,13 @@ protected:
   std::vector<ui::SettingsWindowRequest> settingsRequests;
   bool realSettingsWindow = false; // the settings window itself, or only the request noted
 
-  // Starts nothing: the settings window only asks it about the financial program.
+  // Starts nothing, and notes what it was asked to start.
   struct NoShell : app::Shell {
-    bool startProgram(const std::filesystem::path &, const std::filesystem::path &, bool) override {
-      return false;
+    std::vector<std::filesystem::path> started;
+    bool startProgram(const std::filesystem::path &program, const std::filesystem::path &,
+                      bool) override {
+      started.push_back(program);
+      return true;
     }
     bool isProgramRunning(const std::filesystem::path &) const override { return false; }
   } shell;
@@ -63,6 +66,7 @@ protected:
     s.dataFolder = folder.path();
     s.clock = std::make_shared<app::FixedClock>(app::CivilDate{2026, 12, 13});
     s.prompter = &prompter;
+    s.shell = &shell;
     s.registryFile = folder / "registry.ini";
     const auto pdfFolder = folder / "pdf";
     s.printers = [pdfFolder] {

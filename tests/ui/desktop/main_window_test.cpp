@@ -184,6 +184,15 @@ TEST_F(MainWindow, ScreenshotOfAFilledInCheque) {
   QApplication::processEvents();
   const QString path = test::saveScreenshot(main.get(), "main_window_cheque");
   EXPECT_FALSE(QPixmap(path).isNull());
+  // With the notes shown no two entry fields stand over each other.
+  const char *fields[] = {"PayTo", "Amount", "ChkDate", "forAcc", "Text1", "Text2", "Text3"};
+  for (const char *a : fields)
+    for (const char *b : fields) {
+      if (std::string(a) < b) {
+        EXPECT_FALSE(find<QWidget>(a)->geometry().intersects(find<QWidget>(b)->geometry()))
+            << a << " over " << b;
+      }
+    }
 }
 
 TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {

@@ -46,6 +46,29 @@ TEST_F(StartUp, WithAskAccountOpensTheFirstListedAccountWithoutAsking) {
   main->killMe();
 }
 
+TEST_F(StartUp, TheFinancialProgramStartsWithTheFirstAccountOnly) {
+  for (const char *name : {"Household", "Business"})
+    addAccount(name, "RunFProgram", "1");
+  for (const char *file : {"Default1.dat", "Default2.dat"}) {
+    test::ScriptedPrompter quiet;
+    settings::SettingsStore store(quiet, "$");
+    settings::LoadRequest request;
+    request.dataFolder = folder.path();
+    request.dataFile = file;
+    settings::loadData(store, request);
+    settings::assignByKey(store, "FExe", "money");
+    ASSERT_TRUE(settings::saveData(store, folder.path(), file));
+  }
+  folder.write("askAccount.dat", "");
+  auto main = window();
+  ASSERT_TRUE(main->formLoad());
+  ASSERT_EQ(shell.started.size(), 1u);
+  EXPECT_EQ(shell.started[0], folder / "money");
+  EXPECT_TRUE(main->checkMe(" Business "));
+  EXPECT_EQ(shell.started.size(), 1u);
+  main->killMe();
+}
+
 TEST_F(StartUp, WithoutAskAccountTheUserChoosesAndTheMarkerFollowsTheBox) {
   addAccount("Household");
   addAccount("Business");

@@ -304,9 +304,13 @@ TEST_F(Settings, RunNowStartsTheFinancialProgramOnlyWhenItIsNotRunning) {
   click("cmdRunNow");
   EXPECT_NE(prompter.lastText().find("Program you've selected to start cannot be found."),
             std::string::npos);
-  // After start-up the button only switches the three controls off.
+  // After start-up the button still starts it; unticked, its controls are greyed.
   window->setFirstStart(false);
+  shell.startWorks = true;
+  const auto tries = shell.started.size();
   click("cmdRunNow");
+  EXPECT_EQ(shell.started.size(), tries + 1);
+  click("chkRun");
   EXPECT_FALSE(control("txtRun")->isEnabled());
   EXPECT_FALSE(control("cmdRunNow")->isEnabled());
 }
@@ -365,8 +369,9 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
     const std::string name(controlSpec.name);
     if (controlSpec.fileKey.empty() || fileNames.contains(name))
       continue;
-    QWidget *widget = controlSpec.kind == settings::ControlKind::Option ? control((name + "(0)").c_str())
-                                                                 : control(name.c_str());
+    QWidget *widget = controlSpec.kind == settings::ControlKind::Option
+                          ? control((name + "(0)").c_str())
+                          : control(name.c_str());
     window->choosePage(pageOf(widget));
     if (!widget->isVisible() || !widget->isEnabled())
       continue;
