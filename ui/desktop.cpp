@@ -10,6 +10,7 @@
 #include "ui/app/quillmark_window.h"
 #include "ui/app/settings_window_opener.h"
 #include "ui/app/splash_window.h"
+#include "ui/app/trapping_application.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -33,9 +34,10 @@ std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
 } // namespace
 
 int runDesktop(int argc, char **argv) {
-  QApplication application(argc, argv);
+  TrappingApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::msg::kAppTitle.data()));
   QtPrompter prompter;
+  application.setPrompter(&prompter);
   const std::string br(app::msg::kCrLf);
 
   auto printers = [] {
@@ -72,9 +74,11 @@ int runDesktop(int argc, char **argv) {
     return QProcess::startDetached(QApplication::applicationFilePath(), args);
   };
   services.exitProgram = [] { QCoreApplication::exit(0); };
+  SettingsWindowOpener settingsWindows(
+      {shell, services.locale, *services.clock, services.dataFolder, services.registryFile, {}});
   services.settingsWindow = [&](const SettingsWindowRequest &request) {
-    showSettingsWindow(request, {shell, services.locale, *services.clock, services.dataFolder,
-                                 services.registryFile, printers()->printers()});
+    settingsWindows.setPrinters(printers()->printers());
+    settingsWindows.show(request);
   };
 
   Quillmark window(services);

@@ -2,6 +2,8 @@
 
 #include "core/app/messages.h"
 
+#include <exception>
+
 namespace qm::app {
 
 std::string errorReportText(std::string_view description, std::string_view procedure) {
@@ -18,6 +20,21 @@ std::string errorReportText(std::string_view description, std::string_view proce
 void reportError(Prompter &prompter, std::string_view description, std::string_view procedure) {
   prompter.message({errorReportText(description, procedure), std::string(msg::kAppTitle),
                     MsgIcon::Exclamation, MsgButtons::Ok, 0});
+}
+
+bool trapErrors(Prompter &prompter, std::string_view procedure, const std::function<void()> &work,
+                std::string_view tail) {
+  std::string description;
+  try {
+    work();
+    return true;
+  } catch (const std::exception &error) {
+    description = error.what();
+  } catch (...) {
+    description = msg::kUnknownError;
+  }
+  reportError(prompter, description + std::string(tail), procedure);
+  return false;
 }
 
 } // namespace qm::app

@@ -11,6 +11,7 @@ inline constexpr int kVersionMajor = 5;
 inline constexpr int kVersionMinor = 8;
 inline constexpr int kVersionRevision = 4099;
 
+inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kErrorHead = "An error has occured in Procedure: ";
 inline constexpr std::string_view kErrorDescription = "Description: ";
 

@@ -62,6 +62,7 @@ inline constexpr std::string_view kCheckProperties = "Check the properties of yo
 inline constexpr std::string_view kReadOnlyUnchecked =
     "making sure the 'Read-only' property is unchecked.   ";
 inline constexpr std::string_view kRunAppProcedure = "Settings.RunApp";
+inline constexpr std::string_view kFormLoadProcedure = "Settings.FormLoad       ";
 inline constexpr std::string_view kProgramNotFound =
     "Program you've selected to start cannot be found.          ";
 inline constexpr std::string_view kCannotStartProgram = "The program could not be started: ";

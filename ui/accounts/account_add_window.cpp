@@ -1,5 +1,7 @@
 #include "ui/accounts/account_add_window.h"
 
+#include "core/accounts/messages.h"
+#include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/numbers.h"
 #include "ui/app/key_filter.h"
@@ -93,6 +95,14 @@ accounts::NewAccount AccountAddWindow::request() const {
 }
 
 void AccountAddWindow::cmdOK() {
+  // Steps done before a failure stay done; the window closes.
+  if (!app::trapErrors(
+          prompter_, accounts::msg::kAddProcedure, [this] { addAccount(); },
+          accounts::msg::kCannotAdd))
+    reject();
+}
+
+void AccountAddWindow::addAccount() {
   const auto wanted = request();
   const auto result = accounts::addAccount(dataFolder_, wanted, prompter_);
   auto refocus = [](QLineEdit *box, const char *text) {

@@ -28,6 +28,8 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  void addAccount();
+
   std::filesystem::path dataFolder_;
   app::Prompter &prompter_;
   Added added_;

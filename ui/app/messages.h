@@ -4,6 +4,10 @@
 
 namespace qm::ui::msg {
 
+// Procedure texts of the main window's error traps.
+inline constexpr std::string_view kFormLoadProcedure = "Main.FormLoad ";
+inline constexpr std::string_view kCheckMeProcedure = "Accounts checkMe   ";
+
 inline constexpr std::string_view kRegisterNotFound = "  Register data not found.        ";
 inline constexpr std::string_view kRegisterDatNotFound = "  Register.dat not found.        ";
 // The second line of the notification-area tip.

@@ -7,6 +7,7 @@
 #include "core/app/messages.h"
 #include "core/app/short_date.h"
 #include "core/cheque/layout_cheque_printing.h"
+#include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/layout_file.h"
@@ -33,6 +34,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +131,9 @@ Quillmark::Quillmark(DesktopServices services)
 }
 
 Quillmark::~Quillmark() {
+  // The windows kept for this one (the settings window) work on its store: they go while
+  // the store is still there.
+  qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
   store_.setView(nullptr);
 }
 
@@ -674,6 +679,17 @@ void Quillmark::openAccountsWindow() {
 // ---------------------------------------------------------------- start and accounts
 
 bool Quillmark::formLoad() {
+  bool running = false;
+  if (app::trapErrors(prompter_, msg::kFormLoadProcedure, [&] { running = loadWindow(); }))
+    return running;
+  setAmount("0.00");
+  while (QApplication::overrideCursor() != nullptr)
+    QApplication::restoreOverrideCursor();
+  killMe();
+  return false;
+}
+
+bool Quillmark::loadWindow() {
   const std::string br(app::msg::kCrLf);
   auto stop = [&](std::string text, MsgIcon icon) {
     prompter_.message({std::move(text), std::string(app::msg::kAppTitle), icon});
@@ -766,6 +782,15 @@ bool Quillmark::formLoad() {
 }
 
 bool Quillmark::checkMe(const std::string &selectedText) {
+  bool opened = false;
+  if (app::trapErrors(prompter_, msg::kCheckMeProcedure,
+                      [&] { opened = openAccount(selectedText); }))
+    return opened;
+  killMe();
+  return false;
+}
+
+bool Quillmark::openAccount(const std::string &selectedText) {
   const auto entries = app::readAccountsFile(account_.pathOf(app::kAccountsFileName));
   const auto number = app::accountNumberFor(entries, selectedText);
   if (!number)
@@ -808,6 +833,19 @@ bool Quillmark::checkMe(const std::string &selectedText) {
   setAmount("0.00");
   refillCombo();
 
+  loadAccountLayout();
+  loadAddInfo();
+
+  firstStart_ = false;
+  account_.previousSettingsFile = files.settings;
+  if (isVisible())
+    instances_->listen(windowTitle());
+  prompter_.processEvents();
+  return true;
+}
+
+void Quillmark::loadAccountLayout() {
+  const auto &files = account_.files;
   std::string chequeSize = store_.text("txtChkSize");
   layout::LayoutFiles layoutFiles{account_.dataFolder,
                                   account_.dataFolder / "drives",
@@ -822,14 +860,6 @@ bool Quillmark::checkMe(const std::string &selectedText) {
                                     settings::saveData(store_, account_.dataFolder, files.settings);
                                   }};
   layout::loadLayout(layout_, layoutFiles, false, false);
-  loadAddInfo();
-
-  firstStart_ = false;
-  account_.previousSettingsFile = files.settings;
-  if (isVisible())
-    instances_->listen(windowTitle());
-  prompter_.processEvents();
-  return true;
 }
 
 void Quillmark::refillCombo() {
@@ -864,7 +894,8 @@ void Quillmark::DoPrint() {
                                          prompter_, *printers, entry_, preview, picture});
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter_,
                           printing, *register_, *balance_, payeeEditor_, dropDown_});
-  flow.DoPrint();
+  // What was done before a failure stays done.
+  app::trapErrors(prompter_, cheque::msg::kCheckPrintProcedure, [&] { flow.DoPrint(); });
   payTo_->clear();
   for (const auto &payee : dropDown_.entries())
     payTo_->addItem(qs(payee));
@@ -1046,6 +1077,8 @@ void Quillmark::reloadAfterSettings() {
   if (register_)
     register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter_);
   payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter_);
+  refillCombo();
+  loadAccountLayout();
   showEntry();
 }
 

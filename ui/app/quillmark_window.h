@@ -90,6 +90,8 @@ protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+  bool loadWindow();                                 // formLoad without its error trap
+  bool openAccount(const std::string &selectedText); // checkMe without its error trap
   void buildFace();
   void buildToolbar();
   void buildKeysAndMenu();
@@ -104,6 +106,7 @@ private:
   void setCheckDateToday();
   void setFieldColor();
   void refillCombo();
+  void loadAccountLayout();
   void loadAddInfo();
   bool fieldFocusEvent(QObject *watched, QEvent *event);
   // The leaving rules of one entry field; false when it refused what it holds.

@@ -1,35 +1,48 @@
 #include "ui/app/settings_window_opener.h"
 
-#include "core/security/registry_file.h"
+#include "core/app/error_report.h"
+#include "core/settings/messages.h"
 #include "core/settings/settings_store.h"
 #include "ui/settings/frm_settings.h"
 
 namespace qm::ui {
 
-void showSettingsWindow(const SettingsWindowRequest &request, const SettingsWindowParts &parts) {
+SettingsWindowOpener::SettingsWindowOpener(SettingsWindowParts parts)
+    : parts_(std::move(parts)), registry_(parts_.registryFile) {}
+
+void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   auto &store = request.store;
   // While it is open the settings window is what the store changes; it passes the main
-  // window's part on (the window makes itself the store's view as it is built).
+  // window's part on.
   settings::SettingsView &mainView = store.view();
-  security::RegistryFile registry(parts.registryFile);
-  {
-    FrmSettings window(store, parts.shell, parts.locale, request.owner);
-    window.setContext({parts.dataFolder, request.settingsFile, &registry});
-    window.setClock(parts.clock);
-    window.setInstalledPrinters(parts.printers);
-    window.setMainView(&mainView);
-    store.setView(&window);
-    window.refresh();
-    if (request.newAccount) {
-      window.setWindowTitle(QString::fromStdString(" Settings - " + request.accountName));
-      if (request.owner != nullptr)
-        window.move(request.owner->pos());
-    } else if (request.owner != nullptr) {
-      window.move(request.owner->geometry().center() - window.rect().center());
-    }
-    window.openModal(!request.newAccount);
+  std::unique_ptr<FrmSettings> newAccountWindow;
+  const bool built = app::trapErrors(store.prompter(), settings::msg::kFormLoadProcedure, [&] {
+    if (request.newAccount)
+      newAccountWindow =
+          std::make_unique<FrmSettings>(store, parts_.shell, parts_.locale, request.owner);
+    else if (kept_.isNull())
+      kept_ = new FrmSettings(store, parts_.shell, parts_.locale, request.owner);
+  });
+  if (!built) {
+    store.setView(&mainView);
+    return;
   }
-  // The closed window leaves the store without a view; the main window takes it back.
+  FrmSettings *window = request.newAccount ? newAccountWindow.get() : kept_.data();
+  window->setContext({parts_.dataFolder, request.settingsFile, &registry_});
+  window->setClock(parts_.clock);
+  window->setInstalledPrinters(parts_.printers);
+  window->setMainView(&mainView);
+  store.setView(window);
+  window->refresh();
+  const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
+  window->setWindowTitle(
+      QString::fromStdString(std::string(settings::msg::kSettingsTitle) + " - " + name));
+  if (request.owner != nullptr)
+    window->move(request.newAccount ? request.owner->pos()
+                                    : request.owner->geometry().center() - window->rect().center());
+  window->openModal(!request.newAccount);
+  newAccountWindow.reset();
+  // The closed window leaves the store; the main window takes it back.
   store.setView(&mainView);
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace qm::app;
 
@@ -19,6 +20,18 @@ TEST(ErrorReporter, BuildsTheExactText) {
   EXPECT_EQ(box.icon, MsgIcon::Exclamation);
 }
 
+TEST(ErrorReporter, ATrapReportsWhatItCaughtWithItsProcedure) {
+  qm::test::ScriptedPrompter prompter;
+  EXPECT_TRUE(trapErrors(prompter, "Main.FormLoad ", [] {}));
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_FALSE(trapErrors(prompter, "Main.FormLoad ",
+                          [] { throw std::runtime_error("Permission denied"); }));
+  EXPECT_EQ(prompter.lastText(), "An error has occured in Procedure: Main.FormLoad      \r\n"
+                                 "Description: Permission denied  ");
+  EXPECT_FALSE(trapErrors(prompter, "Color Picker", [] { throw 42; }));
+  EXPECT_EQ(prompter.messages.size(), 2u);
+}
+
 TEST(NumericKey, LetsThroughWhatTheBoxMayHold) {
   struct Case {
     int key;
@@ -26,10 +39,10 @@ TEST(NumericKey, LetsThroughWhatTheBoxMayHold) {
     bool minus;
     bool passes;
   } cases[] = {
-      {'.', "", false, false},  {'.', "12", false, true}, {'.', "12.", false, false},
-      {',', "", false, false},  {',', "1", false, true},  {',', "1,2", false, false},
-      {'-', "12", true, true},  {'-', "-12", true, false}, {'-', "", false, false},
-      {8, "", false, true},     {'7', "", false, true},   {13, "1", true, false},
+      {'.', "", false, false}, {'.', "12", false, true},  {'.', "12.", false, false},
+      {',', "", false, false}, {',', "1", false, true},   {',', "1,2", false, false},
+      {'-', "12", true, true}, {'-', "-12", true, false}, {'-', "", false, false},
+      {8, "", false, true},    {'7', "", false, true},    {13, "1", true, false},
       {'a', "1", true, false},
   };
   for (const auto &c : cases)

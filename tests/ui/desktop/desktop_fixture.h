@@ -25,6 +25,7 @@ protected:
   ScriptedPrompter prompter;
   std::vector<ui::SettingsWindowRequest> settingsRequests;
   bool realSettingsWindow = false; // the settings window itself, or only the request noted
+  std::shared_ptr<ui::SettingsWindowOpener> settingsWindows;
 
   // Starts nothing, and notes what it was asked to start.
   struct NoShell : app::Shell {
@@ -74,15 +75,17 @@ protected:
           platform::PdfOutput{pdfFolder, std::nullopt});
     };
     s.restartProgram = [] { return true; };
-    s.settingsWindow = [this, s](const ui::SettingsWindowRequest &request) {
+    settingsWindows = std::make_shared<ui::SettingsWindowOpener>(
+        ui::SettingsWindowParts{shell,
+                                app::Locale::enUS(),
+                                *s.clock,
+                                folder.path(),
+                                folder / "registry.ini",
+                                {{"Print to PDF", "", "", true}}});
+    s.settingsWindow = [this, opener = settingsWindows](const ui::SettingsWindowRequest &request) {
       settingsRequests.push_back(request);
       if (realSettingsWindow)
-        ui::showSettingsWindow(request, {shell,
-                                         app::Locale::enUS(),
-                                         *s.clock,
-                                         folder.path(),
-                                         folder / "registry.ini",
-                                         {{"Print to PDF", "", "", true}}});
+        opener->show(request);
     };
     return s;
   }

@@ -2,6 +2,7 @@
 
 #include "core/payees/payee_editor_list.h"
 #include "tests/support/run_program.h"
+#include "ui/settings/frm_settings.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -368,4 +369,31 @@ TEST_F(MainWindow, FilteredBoxesLetTabAndShortcutsThrough) {
   EXPECT_TRUE(field("Amount")->hasFocus());
   QTest::keyClick(field("Amount"), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_TRUE(payee()->hasFocus());
+}
+
+// The settings window is loaded once: it carries the account's name and opens again on the
+// page it was left on; its OK refills the payee drop-down from the file.
+TEST_F(MainWindow, TheSettingsWindowIsKeptAndNamedForTheAccount) {
+  realSettingsWindow = true;
+  open();
+  QString title;
+  test::onNextModal([&](QWidget *settingsWindow) {
+    title = settingsWindow->windowTitle();
+    static_cast<ui::FrmSettings *>(settingsWindow)->choosePage(4);
+    settingsWindow->findChild<QPushButton *>("cmdCancel")->click();
+  });
+  main->toolbarClicked("Settings");
+  EXPECT_EQ(title.toStdString(), " Settings - Household");
+
+  payees::PayeeEditorList list;
+  list.entries = {{"", true, "Zephyr Water", "", ""}};
+  ASSERT_TRUE(list.saveData(folder / "FPayee1.dat", folder / "CPayee1.dat", prompter));
+  int page = 0;
+  test::onNextModal([&](QWidget *settingsWindow) {
+    page = static_cast<ui::FrmSettings *>(settingsWindow)->currentPage();
+    settingsWindow->findChild<QPushButton *>("cmdOK")->click();
+  });
+  main->toolbarClicked("Settings");
+  EXPECT_EQ(page, 4);
+  EXPECT_NE(find<QComboBox>("PayTo")->findText("Zephyr Water"), -1);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <stdexcept>
 
 using namespace qm;
 
@@ -130,6 +131,21 @@ TEST_F(StartUp, FirstStartCreatesAnAccountAndOpensIt) {
                            "Balance1.dat", "FPayee1.dat", "CPayee1.dat"})
     EXPECT_TRUE(app::fileExists(folder / file)) << file;
   main->killMe();
+}
+
+// Anything the start-up did not foresee is shown in the error box and ends the program.
+TEST_F(StartUp, AFailureWhileLoadingIsReportedAndEndsTheProgram) {
+  addAccount("Household");
+  folder.write("askAccount.dat", "");
+  auto failing = services();
+  failing.printers = []() -> std::unique_ptr<layout::PrinterList> {
+    throw std::runtime_error("the print system did not answer");
+  };
+  ui::Quillmark main(failing);
+  EXPECT_FALSE(main.formLoad());
+  EXPECT_TRUE(main.killed());
+  EXPECT_EQ(prompter.lastText(), "An error has occured in Procedure: Main.FormLoad      \r\n"
+                                 "Description: the print system did not answer  ");
 }
 
 TEST_F(StartUp, NoAccountAndNoEndsTheProgram) {
