@@ -105,8 +105,8 @@ const Command *findCommand(const std::string &name) {
 // --account N names a listed account; without it the first listed account is used, and
 // with none listed the bare names (the templates) are in use.
 std::optional<std::string> openAccount(CliContext &context) {
-  const auto entries =
-      app::shownAccounts(app::readAccountsFile(context.account.dataFolder / app::kAccountsFileName));
+  const auto entries = app::shownAccounts(
+      app::readAccountsFile(context.account.dataFolder / app::kAccountsFileName));
   const app::AccountEntry *chosen = nullptr;
   for (const auto &entry : entries)
     if (!context.accountOption || entry.accountNumber() == context.accountOption) {

@@ -4,7 +4,8 @@ namespace qm::cli {
 
 const std::vector<Command> &commandTable() {
   static const std::vector<Command> table = {
-      {"accounts", "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
+      {"accounts",
+       "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
        "                                list, add or delete accounts",
        runAccounts, false},
       {"settings", "settings [set KEY=VALUE...]    list the settings as Key=value, or change them",

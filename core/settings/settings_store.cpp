@@ -154,7 +154,8 @@ void SettingsStore::setCheck(std::string_view control, int state) {
 
 void SettingsStore::setIndex(std::string_view control, int value) {
   const auto *controlSpec = findControl(control);
-  if (controlSpec == nullptr || (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
+  if (controlSpec == nullptr ||
+      (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
     return;
   // A list index outside the list is refused, as the list itself refuses it.
   const int size = control == "cboPrinters" ? static_cast<int>(printers_.size())

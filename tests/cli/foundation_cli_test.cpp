@@ -57,8 +57,8 @@ TEST(Cli, HelpListsTheCommands) {
 }
 
 TEST(Cli, WithoutACommandOrADisplayItExplainsInsteadOfCrashing) {
-  const auto r = runProgram(QM_BINARY, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
-                                            {"QT_QPA_PLATFORM", ""}});
+  const auto r = runProgram(QM_BINARY, {},
+                            {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
 }
