@@ -118,6 +118,48 @@ TEST(SettingsCli, OverridesAndRefusals) {
   EXPECT_NE(r.err.find("Default.dat"), std::string::npos);
 }
 
+TEST(SettingsCli, OverridesLastOneRunWhateverTheRunSaves) {
+  const std::vector<std::string> overrides = {
+      "--set", "Names=Doe, Jane", "--set", "CustomCurrency=1", "--set", "CurrName=Euro",
+      "--set", "DateFormat=5",    "--set", "NoConf=1",         "--set", "EnableFillers=1"};
+  struct {
+    std::vector<std::string> command;
+    const char *emptied; // a setting cleared first, so that the run asks for it and saves it
+    std::vector<std::string> changed;
+  } runs[] = {
+      {{"print", "--payee", "Acme", "--amount", "12.50", "--pdf", "@"}, "", {"NextCheck=1002"}},
+      {{"--answer", "no", "sample", "--pdf", "@"}, "Size=", {"Size=6 x 2.75"}},
+      {{"settings"}, "", {}},
+  };
+  for (const auto &c : runs) {
+    SCOPED_TRACE(c.command.front());
+    TempFolder data;
+    ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
+    std::vector<std::string> setup = {"settings", "set", "NextCheck=1001"};
+    if (*c.emptied != '\0')
+      setup.push_back(c.emptied);
+    ASSERT_EQ(quillmark(data, setup).status, 0);
+    const auto before = quillmark(data, {"--locale", "en_US", "settings"});
+    ASSERT_EQ(before.status, 0) << before.err;
+
+    auto args = overrides;
+    args.insert(args.begin(), {"--locale", "en_US"});
+    for (auto arg : c.command)
+      args.push_back(arg == "@" ? (data / "out.pdf").string() : arg);
+    const auto run = quillmark(data, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::string expected = "\n" + before.out;
+    for (const auto &line : c.changed) {
+      const auto key = "\n" + line.substr(0, line.find('=') + 1);
+      const auto at = expected.find(key);
+      ASSERT_NE(at, std::string::npos) << key;
+      expected.replace(at + 1, expected.find('\n', at + 1) - at - 1, line);
+    }
+    EXPECT_EQ("\n" + quillmark(data, {"--locale", "en_US", "settings"}).out, expected);
+  }
+}
+
 TEST(SettingsCli, EncodeAndDecode) {
   TempFolder data;
   const auto encoded = quillmark(data, {"encode", "--key", kKey, "Platform=PC"});
