@@ -3,7 +3,6 @@
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
-#include "core/app/short_date.h"
 #include "core/cheque/booking_check.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
@@ -78,10 +77,14 @@ void fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.payee = args.payee;
   entry.face.memo = args.memo;
   entry.face.notes = args.notes;
-  // Typed into each field and left, as in the window.
-  const auto today = context.clock->today();
-  cheque::applyCheckDate(entry, args.date.value_or(app::shortDateText(today, context.locale)),
-                         {text::dateOptionsFrom(store), context.locale, today}, *context.prompter);
+  // Typed into each field and left, as in the window; without --date the date box keeps
+  // the date the window starts with.
+  const cheque::DateFieldContext dates{text::dateOptionsFrom(store), context.locale,
+                                       context.clock->today()};
+  if (args.date)
+    cheque::applyCheckDate(entry, *args.date, dates, *context.prompter);
+  else
+    cheque::setCheckDateToday(entry, dates, *context.prompter);
   const auto amountSettings = flow.amountBoxSettings();
   entry.amountLeft = false;
   entry.amountWasFilled = false;

@@ -422,8 +422,7 @@ void Quillmark::setAmount(const std::string &text) {
 }
 
 void Quillmark::setCheckDateToday() {
-  cheque::applyCheckDate(entry_, app::shortDateText(services_.clock->today(), services_.locale),
-                         dateContext(), prompter_);
+  cheque::setCheckDateToday(entry_, dateContext(), prompter_);
   showEntry();
 }
 
