@@ -123,7 +123,9 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
+  SignatureView signature(context.print);
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  store.setView(&signature);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
@@ -146,6 +148,7 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
 
   auto printers = context.print.printers(printArgs.pdf);
   cheque::ChequeEntry entry;
+  entry.face.signature = signature.signature;
   layout::NullSurface preview, picture;
   cheque::LayoutChequePrinting printing({store, account, context.locale.decimalSeparator, prompter,
                                          *printers, entry, preview, picture});

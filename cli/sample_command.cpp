@@ -48,7 +48,9 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
+  SignatureView signature(context.print);
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  store.setView(&signature);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
@@ -79,8 +81,7 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   cheque::ChequeFace face;
   face.dateText = entry.face.dateText;
   face.partialYear = entry.face.partialYear;
-  if (store.check("Check5") == 1 && store.signatureReady && context.print.loadPicture)
-    face.signature = context.print.loadPicture(store.text("Text10"));
+  face.signature = signature.signature;
 
   const auto renderOptions = layout::renderSettingsFrom(store, decimal);
   layout::NullSurface preview, picture;

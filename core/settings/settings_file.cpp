@@ -388,7 +388,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   flag("Check8", "DisplaySignatureImage");
   view.clearDisplaySignature();
   if (!signature.empty()) {
-    const auto file = resolveStoredName(signature, folder);
+    const auto file = signatureFile(signature, folder);
     const bool exists = app::fileExists(file);
     if (exists && store.check("Check8") == 1)
       view.setDisplaySignature(file);

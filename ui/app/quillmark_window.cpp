@@ -17,6 +17,7 @@
 #include "core/settings/data_path.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_window.h"
 #include "core/text/settings_options.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
@@ -50,8 +51,6 @@ using app::MsgIcon;
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-constexpr long kSignatureMaxWidth = 3750; // twips
-constexpr long kSignatureMaxHeight = 1000;
 
 QString qs(const std::string &text) {
   return QString::fromStdString(text);
@@ -926,9 +925,8 @@ settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
   const auto picture = platform::loadPicture(file);
   if (!picture)
     return settings::PictureFit::Unreadable;
-  return picture->width > kSignatureMaxWidth || picture->height > kSignatureMaxHeight
-             ? settings::PictureFit::TooLarge
-             : settings::PictureFit::Fits;
+  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
+                                                                  : settings::PictureFit::TooLarge;
 }
 
 settings::PictureFit Quillmark::setPrintSignature(const fs::path &file) {
