@@ -25,8 +25,11 @@ int usageError(CliContext &context, const std::string &message) {
 std::string helpText() {
   std::ostringstream text;
   text << "Usage: quillmark [--data-dir DIR] [--account N] [--locale NAME] [--today YYYY-MM-DD]\n"
-          "                 [--set KEY=VALUE]... [--answer yes|no|cancel] COMMAND ...\n"
-          "Without a command the desktop program starts.\n\nCommands:\n";
+          "                 [--set KEY=VALUE]... [--answer yes|no|cancel] [--password-stdin]\n"
+          "                 COMMAND ...\n"
+          "Without a command the desktop program starts.\n"
+          "A password-locked account asks for its password on the terminal; with\n"
+          "--password-stdin the password is the first line of standard input.\n\nCommands:\n";
   for (const auto &command : commandTable())
     text << "  " << command.usage << '\n';
   text << "\nExit status: 0 done, 1 refused, 2 usage, 3 input/output error.\n";
@@ -42,6 +45,7 @@ struct ParsedLine {
   std::optional<std::string> today;
   std::vector<std::pair<std::string, std::string>> overrides;
   std::optional<std::string> answer;
+  bool passwordStdin = false;
   bool help = false;
   std::string command;
   std::vector<std::string> commandArgs;
@@ -72,6 +76,8 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
       line.overrides.emplace_back(value->substr(0, eq), value->substr(eq + 1));
     } else if (beforeCommand && (arg == "--help" || arg == "-h")) {
       line.help = true;
+    } else if (arg == "--password-stdin") {
+      line.passwordStdin = true;
     } else if (arg == "--data-dir" || arg == "--account" || arg == "--locale" || arg == "--today") {
       auto value = valueAfter(i);
       if (!value)
@@ -132,6 +138,7 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
   context.out = &env.out;
   context.err = &env.err;
   context.print = env.print;
+  context.inputIsTerminal = env.inputIsTerminal;
 
   ParsedLine line;
   if (auto problem = parseLine(args, line))
@@ -183,6 +190,7 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
       return usageError(context, "--answer takes yes, no or cancel");
   }
   context.settingOverrides = line.overrides;
+  context.passwordStdin = line.passwordStdin;
   context.prompter = std::make_unique<AnswerPrompter>(context.answer, env.err);
 
   app::DataFolderInputs folderInputs;

@@ -20,6 +20,7 @@ struct CliEnvironment {
   std::ostream &out;
   std::ostream &err;
   PrintServices print = {};
+  bool inputIsTerminal = false;
 };
 
 // Runs a command and returns its exit status, or nothing when the arguments name no

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/settings_loader.h"
 #include "core/payees/payee_editor_list.h"
 
 #include <ostream>
@@ -9,6 +10,11 @@ namespace qm::cli {
 int runPayees(CliContext &context, const std::vector<std::string> &args) {
   if (!args.empty())
     return usageError(context, "payees takes no arguments");
+  // Nothing of a locked account is shown without its password.
+  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  int status = kExitDone;
+  if (!loadSettingsForCommand(context, store, status))
+    return status;
   payees::PayeeEditorList list;
   list.RefillList(context.account.pathOf(context.account.files.payeeEditor), *context.prompter);
   for (const auto &entry : list.entries)

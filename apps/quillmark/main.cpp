@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char **argv) {
     qm::platform::ensureGuiApplication();
     return qm::platform::loadPicture(file);
   };
+  env.inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
   if (auto status = qm::cli::runCommandLine(args, env))
     return *status;
   if (!hasDisplay()) {

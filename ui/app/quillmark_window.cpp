@@ -696,8 +696,7 @@ bool Quillmark::formLoad() {
   instances_->listen(title);
   QApplication::restoreOverrideCursor();
 
-  if (store_.encryptedFile && !app::trimBlanks(store_.text("txtPassword")).empty() &&
-      !security::runLogin(store_, account_.name)) {
+  if (security::accountLocked(store_) && !security::runLogin(store_, account_.name)) {
     killMe();
     return false;
   }
