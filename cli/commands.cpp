@@ -25,7 +25,9 @@ const std::vector<Command> &commandTable() {
        "amount; then total=",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
-      {"payees", "payees                        the payee list: shown, payee, memo, amount",
+      {"payees",
+       "payees                        the payee lists: the editor's (shown, payee, memo,\n"
+       "                                amount), then the drop-down's (payee, memo, amount)",
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},
