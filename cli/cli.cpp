@@ -27,7 +27,7 @@ std::string helpText() {
   text << "Usage: quillmark [--data-dir DIR] [--account N] [--locale NAME] [--today YYYY-MM-DD]\n"
           "                 [--set KEY=VALUE]... [--answer yes|no|cancel] [--password-stdin]\n"
           "                 COMMAND ...\n"
-          "Without a command the desktop program starts.\n"
+          "Without a command the desktop program starts (on account N with --account N).\n"
           "A password-locked account asks for its password on the terminal; with\n"
           "--password-stdin the password is the first line of standard input.\n\nCommands:\n";
   for (const auto &command : commandTable())
@@ -47,7 +47,7 @@ struct ParsedLine {
   std::optional<std::string> answer;
   bool passwordStdin = false;
   bool help = false;
-  std::string command;
+  std::optional<std::string> command;
   std::vector<std::string> commandArgs;
 };
 
@@ -61,7 +61,7 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
-    const bool beforeCommand = line.command.empty();
+    const bool beforeCommand = !line.command;
     if (arg == "--set" || arg == "--answer") {
       auto value = valueAfter(i);
       if (!value)
@@ -130,9 +130,42 @@ std::optional<std::string> openAccount(CliContext &context) {
   return std::nullopt;
 }
 
+// Checks the values of the global options into `context` (all but the locale, which a
+// command takes from the system when none is given).
+std::optional<std::string> takeGlobalOptions(const ParsedLine &line, CliContext &context) {
+  if (line.locale && !app::Locale::preset(*line.locale))
+    return "unknown locale '" + *line.locale + "' (en_US, en_GB, fr_FR)";
+  if (line.today) {
+    auto date = app::parseIsoDate(*line.today);
+    if (!date)
+      return "--today takes a date as YYYY-MM-DD";
+    context.clock = std::make_unique<app::FixedClock>(*date);
+  } else {
+    context.clock = std::make_unique<app::SystemClock>();
+  }
+  if (line.account) {
+    const auto &text = *line.account;
+    if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+      return "--account takes an account number from 1 to 9";
+    context.accountOption = text[0] - '0';
+  }
+  if (line.answer) {
+    if (*line.answer == "yes")
+      context.answer = Answer::Yes;
+    else if (*line.answer == "no")
+      context.answer = Answer::No;
+    else if (*line.answer == "cancel")
+      context.answer = Answer::Cancel;
+    else
+      return "--answer takes yes, no or cancel";
+  }
+  return std::nullopt;
+}
+
 } // namespace
 
-std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env) {
+std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                                  DesktopStart *desktop) {
   CliContext context;
   context.in = &env.in;
   context.out = &env.out;
@@ -147,48 +180,25 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
     env.out << helpText();
     return kExitDone;
   }
-  if (line.command.empty()) {
-    // The desktop program takes the data folder as the commands do.
-    if (args.empty() || (args.size() == 2 && line.dataDir))
-      return std::nullopt;
-    return usageError(context, "no command given");
+  if (auto problem = takeGlobalOptions(line, context))
+    return usageError(context, *problem);
+  if (!line.command) {
+    // Options that only a command uses say that one was forgotten; the global ones start
+    // the desktop program.
+    if (!line.overrides.empty() || line.answer || line.passwordStdin)
+      return usageError(context, "no command given");
+    if (desktop != nullptr)
+      desktop->account = context.accountOption;
+    return std::nullopt;
   }
-  const Command *command = findCommand(line.command);
+  const Command *command = findCommand(*line.command);
   if (command == nullptr)
-    return usageError(context, "unknown command '" + line.command + "'");
+    return usageError(context, "unknown command '" + *line.command + "'");
 
-  if (line.locale) {
-    auto locale = app::Locale::preset(*line.locale);
-    if (!locale)
-      return usageError(context, "unknown locale '" + *line.locale + "' (en_US, en_GB, fr_FR)");
-    context.locale = *locale;
-  } else {
+  if (line.locale)
+    context.locale = *app::Locale::preset(*line.locale);
+  else
     context.locale = env.systemLocale ? env.systemLocale() : app::Locale::enUS();
-  }
-  if (line.today) {
-    auto date = app::parseIsoDate(*line.today);
-    if (!date)
-      return usageError(context, "--today takes a date as YYYY-MM-DD");
-    context.clock = std::make_unique<app::FixedClock>(*date);
-  } else {
-    context.clock = std::make_unique<app::SystemClock>();
-  }
-  if (line.account) {
-    const auto &text = *line.account;
-    if (text.size() != 1 || text[0] < '1' || text[0] > '9')
-      return usageError(context, "--account takes an account number from 1 to 9");
-    context.accountOption = text[0] - '0';
-  }
-  if (line.answer) {
-    if (*line.answer == "yes")
-      context.answer = Answer::Yes;
-    else if (*line.answer == "no")
-      context.answer = Answer::No;
-    else if (*line.answer == "cancel")
-      context.answer = Answer::Cancel;
-    else
-      return usageError(context, "--answer takes yes, no or cancel");
-  }
   context.settingOverrides = line.overrides;
   context.passwordStdin = line.passwordStdin;
   context.prompter = std::make_unique<AnswerPrompter>(context.answer, env.err);

@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
 
 } // namespace
 
-int runDesktop(int argc, char **argv) {
+int runDesktop(int argc, char **argv, std::optional<int> account) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::msg::kAppTitle.data()));
   QtPrompter prompter;
@@ -60,6 +60,7 @@ int runDesktop(int argc, char **argv) {
                                                 environment("XDG_DATA_HOME"), environment("HOME")});
   app::seedDataFolder(services.dataFolder);
   services.clock = std::make_shared<app::SystemClock>();
+  services.startAccount = account;
   services.prompter = &prompter;
   services.registryFile =
       security::defaultRegistryFile(environment("XDG_CONFIG_HOME"), environment("HOME"));

@@ -56,7 +56,8 @@ int main(int argc, char **argv) {
     return qm::platform::loadPicture(file);
   };
   env.inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
-  if (auto status = qm::cli::runCommandLine(args, env))
+  qm::cli::DesktopStart desktop;
+  if (auto status = qm::cli::runCommandLine(args, env, &desktop))
     return *status;
   if (!hasDisplay()) {
     std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
@@ -64,5 +65,5 @@ int main(int argc, char **argv) {
                  "Run 'quillmark --help' for the commands that work without one.\n";
     return qm::cli::kExitUsage;
   }
-  return qm::ui::runDesktop(argc, argv);
+  return qm::ui::runDesktop(argc, argv, desktop.account);
 }

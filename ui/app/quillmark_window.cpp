@@ -646,8 +646,16 @@ bool Quillmark::formLoad() {
                           printer.deviceName);
   store_.setPrinterList(printerNames);
 
-  // Choosing the account.
-  if (app::askAccountMarkerExists(account_.dataFolder)) {
+  // Choosing the account: one named on the command line opens at once, as the marker opens
+  // the first listed one.
+  if (services_.startAccount)
+    for (const auto &entry :
+         app::shownAccounts(app::readAccountsFile(account_.pathOf(app::kAccountsFileName))))
+      if (entry.accountNumber() == services_.startAccount) {
+        checkMe(entry.name);
+        break;
+      }
+  if (account_.number == 0 && app::askAccountMarkerExists(account_.dataFolder)) {
     accounts_->setAskTicked(true);
     accounts_->cmdOK();
   }
