@@ -6,6 +6,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/helpers.h"
 
+#include <exception>
 #include <ostream>
 #include <sstream>
 
@@ -32,7 +33,7 @@ std::string helpText() {
           "--password-stdin the password is the first line of standard input.\n\nCommands:\n";
   for (const auto &command : commandTable())
     text << "  " << command.usage << '\n';
-  text << "\nExit status: 0 done, 1 refused, 2 usage, 3 input/output error.\n";
+  text << "\nExit status: 0 done, 1 refused, 2 usage, 3 input/output or unexpected error.\n";
   return text.str();
 }
 
@@ -162,10 +163,8 @@ std::optional<std::string> takeGlobalOptions(const ParsedLine &line, CliContext 
   return std::nullopt;
 }
 
-} // namespace
-
-std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
-                                  DesktopStart *desktop) {
+std::optional<int> runLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                           DesktopStart *desktop) {
   CliContext context;
   context.in = &env.in;
   context.out = &env.out;
@@ -219,6 +218,22 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
     if (auto problem = openAccount(context))
       return refuse(context, *problem);
   return command->run(context, line.commandArgs);
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                                  DesktopStart *desktop) {
+  // Nothing a command meets may end the program unreported: whatever escapes it is an
+  // input/output failure with its message.
+  try {
+    return runLine(args, env, desktop);
+  } catch (const std::exception &failure) {
+    env.err << "quillmark: " << failure.what() << '\n';
+  } catch (...) {
+    env.err << "quillmark: unexpected error\n";
+  }
+  return kExitIo;
 }
 
 } // namespace qm::cli

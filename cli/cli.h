@@ -31,7 +31,8 @@ struct DesktopStart {
 // Runs a command and returns its exit status, or nothing when the line names no command and
 // holds only global options (--data-dir, --account, --locale, --today; the desktop program
 // reads --data-dir itself, opens the --account given and takes the locale and the date from
-// the system): then the desktop program starts, with `desktop` filled in.
+// the system): then the desktop program starts, with `desktop` filled in. Whatever a command
+// throws ends it with status 3 and the message on stderr.
 std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
                                   DesktopStart *desktop = nullptr);
 

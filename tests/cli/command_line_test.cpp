@@ -1,11 +1,12 @@
 // The command line's own routing, run in this process: which lines start the desktop
-// program.
+// program, and that nothing a command meets escapes it.
 #include "cli/cli.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 using namespace qm;
 using qm::test::TempFolder;
@@ -69,4 +70,12 @@ TEST(CommandLine, OnlyGlobalOptionsStartTheDesktopOnTheAccountGiven) {
     EXPECT_EQ(run.status, 2) << testing::PrintToString(c.args);
     EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
   }
+}
+
+TEST(CommandLine, AnythingACommandThrowsEndsItWithStatusThreeAndTheMessage) {
+  const auto run = runLine({"accounts"}, [](const char *) -> std::optional<std::string> {
+    throw std::runtime_error("environment unreadable");
+  });
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "quillmark: environment unreadable\n");
 }

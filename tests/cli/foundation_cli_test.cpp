@@ -41,6 +41,9 @@ TEST(Cli, StatusesForUsageAndRefusal) {
       {{"accounts", "extra"}, 2, "accounts [add"},
       {{"accounts", "add", "X", "--size", "huge"}, 2, "--size"},
       {{"--set", "novalue", "accounts"}, 2, "KEY=VALUE"},
+      // An empty file name cannot be made absolute: the failure ends the run with its
+      // message instead of aborting it.
+      {{"sample", "--pdf", ""}, 3, "quillmark: "},
   };
   for (const auto &c : cases) {
     const auto r = quillmark(data, c.args);
