@@ -6,6 +6,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/helpers.h"
 
+#include <exception>
 #include <ostream>
 #include <sstream>
 
@@ -25,11 +26,14 @@ int usageError(CliContext &context, const std::string &message) {
 std::string helpText() {
   std::ostringstream text;
   text << "Usage: quillmark [--data-dir DIR] [--account N] [--locale NAME] [--today YYYY-MM-DD]\n"
-          "                 [--set KEY=VALUE]... [--answer yes|no|cancel] COMMAND ...\n"
-          "Without a command the desktop program starts.\n\nCommands:\n";
+          "                 [--set KEY=VALUE]... [--answer yes|no|cancel] [--password-stdin]\n"
+          "                 COMMAND ...\n"
+          "Without a command the desktop program starts (on account N with --account N).\n"
+          "A password-locked account asks for its password on the terminal; with\n"
+          "--password-stdin the password is the first line of standard input.\n\nCommands:\n";
   for (const auto &command : commandTable())
     text << "  " << command.usage << '\n';
-  text << "\nExit status: 0 done, 1 refused, 2 usage, 3 input/output error.\n";
+  text << "\nExit status: 0 done, 1 refused, 2 usage, 3 input/output or unexpected error.\n";
   return text.str();
 }
 
@@ -42,8 +46,9 @@ struct ParsedLine {
   std::optional<std::string> today;
   std::vector<std::pair<std::string, std::string>> overrides;
   std::optional<std::string> answer;
+  bool passwordStdin = false;
   bool help = false;
-  std::string command;
+  std::optional<std::string> command;
   std::vector<std::string> commandArgs;
 };
 
@@ -57,7 +62,7 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string &arg = args[i];
-    const bool beforeCommand = line.command.empty();
+    const bool beforeCommand = !line.command;
     if (arg == "--set" || arg == "--answer") {
       auto value = valueAfter(i);
       if (!value)
@@ -72,6 +77,8 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
       line.overrides.emplace_back(value->substr(0, eq), value->substr(eq + 1));
     } else if (beforeCommand && (arg == "--help" || arg == "-h")) {
       line.help = true;
+    } else if (arg == "--password-stdin") {
+      line.passwordStdin = true;
     } else if (arg == "--data-dir" || arg == "--account" || arg == "--locale" || arg == "--today") {
       auto value = valueAfter(i);
       if (!value)
@@ -105,8 +112,8 @@ const Command *findCommand(const std::string &name) {
 // --account N names a listed account; without it the first listed account is used, and
 // with none listed the bare names (the templates) are in use.
 std::optional<std::string> openAccount(CliContext &context) {
-  const auto entries =
-      app::shownAccounts(app::readAccountsFile(context.account.dataFolder / app::kAccountsFileName));
+  const auto entries = app::shownAccounts(
+      app::readAccountsFile(context.account.dataFolder / app::kAccountsFileName));
   const app::AccountEntry *chosen = nullptr;
   for (const auto &entry : entries)
     if (!context.accountOption || entry.accountNumber() == context.accountOption) {
@@ -124,44 +131,15 @@ std::optional<std::string> openAccount(CliContext &context) {
   return std::nullopt;
 }
 
-} // namespace
-
-std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env) {
-  CliContext context;
-  context.in = &env.in;
-  context.out = &env.out;
-  context.err = &env.err;
-  context.print = env.print;
-
-  ParsedLine line;
-  if (auto problem = parseLine(args, line))
-    return usageError(context, *problem);
-  if (line.help) {
-    env.out << helpText();
-    return kExitDone;
-  }
-  if (line.command.empty()) {
-    // The desktop program takes the data folder as the commands do.
-    if (args.empty() || (args.size() == 2 && line.dataDir))
-      return std::nullopt;
-    return usageError(context, "no command given");
-  }
-  const Command *command = findCommand(line.command);
-  if (command == nullptr)
-    return usageError(context, "unknown command '" + line.command + "'");
-
-  if (line.locale) {
-    auto locale = app::Locale::preset(*line.locale);
-    if (!locale)
-      return usageError(context, "unknown locale '" + *line.locale + "' (en_US, en_GB, fr_FR)");
-    context.locale = *locale;
-  } else {
-    context.locale = env.systemLocale ? env.systemLocale() : app::Locale::enUS();
-  }
+// Checks the values of the global options into `context` (all but the locale, which a
+// command takes from the system when none is given).
+std::optional<std::string> takeGlobalOptions(const ParsedLine &line, CliContext &context) {
+  if (line.locale && !app::Locale::preset(*line.locale))
+    return "unknown locale '" + *line.locale + "' (en_US, en_GB, fr_FR)";
   if (line.today) {
     auto date = app::parseIsoDate(*line.today);
     if (!date)
-      return usageError(context, "--today takes a date as YYYY-MM-DD");
+      return "--today takes a date as YYYY-MM-DD";
     context.clock = std::make_unique<app::FixedClock>(*date);
   } else {
     context.clock = std::make_unique<app::SystemClock>();
@@ -169,7 +147,7 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
   if (line.account) {
     const auto &text = *line.account;
     if (text.size() != 1 || text[0] < '1' || text[0] > '9')
-      return usageError(context, "--account takes an account number from 1 to 9");
+      return "--account takes an account number from 1 to 9";
     context.accountOption = text[0] - '0';
   }
   if (line.answer) {
@@ -180,9 +158,48 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
     else if (*line.answer == "cancel")
       context.answer = Answer::Cancel;
     else
-      return usageError(context, "--answer takes yes, no or cancel");
+      return "--answer takes yes, no or cancel";
   }
+  return std::nullopt;
+}
+
+std::optional<int> runLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                           DesktopStart *desktop) {
+  CliContext context;
+  context.in = &env.in;
+  context.out = &env.out;
+  context.err = &env.err;
+  context.print = env.print;
+  context.inputIsTerminal = env.inputIsTerminal;
+
+  ParsedLine line;
+  if (auto problem = parseLine(args, line))
+    return usageError(context, *problem);
+  if (line.help) {
+    env.out << helpText();
+    return kExitDone;
+  }
+  if (auto problem = takeGlobalOptions(line, context))
+    return usageError(context, *problem);
+  if (!line.command) {
+    // Options that only a command uses say that one was forgotten; the global ones start
+    // the desktop program.
+    if (!line.overrides.empty() || line.answer || line.passwordStdin)
+      return usageError(context, "no command given");
+    if (desktop != nullptr)
+      desktop->account = context.accountOption;
+    return std::nullopt;
+  }
+  const Command *command = findCommand(*line.command);
+  if (command == nullptr)
+    return usageError(context, "unknown command '" + *line.command + "'");
+
+  if (line.locale)
+    context.locale = *app::Locale::preset(*line.locale);
+  else
+    context.locale = env.systemLocale ? env.systemLocale() : app::Locale::enUS();
   context.settingOverrides = line.overrides;
+  context.passwordStdin = line.passwordStdin;
   context.prompter = std::make_unique<AnswerPrompter>(context.answer, env.err);
 
   app::DataFolderInputs folderInputs;
@@ -201,6 +218,22 @@ std::optional<int> runCommandLine(const std::vector<std::string> &args, const Cl
     if (auto problem = openAccount(context))
       return refuse(context, *problem);
   return command->run(context, line.commandArgs);
+}
+
+} // namespace
+
+std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                                  DesktopStart *desktop) {
+  // Nothing a command meets may end the program unreported: whatever escapes it is an
+  // input/output failure with its message.
+  try {
+    return runLine(args, env, desktop);
+  } catch (const std::exception &failure) {
+    env.err << "quillmark: " << failure.what() << '\n';
+  } catch (...) {
+    env.err << "quillmark: unexpected error\n";
+  }
+  return kExitIo;
 }
 
 } // namespace qm::cli

@@ -20,11 +20,21 @@ struct CliEnvironment {
   std::ostream &out;
   std::ostream &err;
   PrintServices print = {};
+  bool inputIsTerminal = false;
 };
 
-// Runs a command and returns its exit status, or nothing when the arguments name no
-// command (then the desktop program starts).
-std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env);
+// What the desktop program starts with when the line names no command.
+struct DesktopStart {
+  std::optional<int> account; // --account N: this account opens at once
+};
+
+// Runs a command and returns its exit status, or nothing when the line names no command and
+// holds only global options (--data-dir, --account, --locale, --today; the desktop program
+// reads --data-dir itself, opens the --account given and takes the locale and the date from
+// the system): then the desktop program starts, with `desktop` filled in. Whatever a command
+// throws ends it with status 3 and the message on stderr.
+std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
+                                  DesktopStart *desktop = nullptr);
 
 // The help text of `quillmark --help`.
 std::string helpText();

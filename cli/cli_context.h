@@ -27,6 +27,8 @@ struct CliContext {
   std::unique_ptr<app::Clock> clock;
   std::vector<std::pair<std::string, std::string>> settingOverrides; // --set KEY=VALUE
   Answer answer = Answer::Yes;
+  bool passwordStdin = false;   // --password-stdin: a locked account's password is the first line
+  bool inputIsTerminal = false; // standard input is a terminal: secrets are asked there
   std::unique_ptr<app::Prompter> prompter;
   std::istream *in = nullptr;
   std::ostream *out = nullptr;

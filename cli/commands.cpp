@@ -4,7 +4,8 @@ namespace qm::cli {
 
 const std::vector<Command> &commandTable() {
   static const std::vector<Command> table = {
-      {"accounts", "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
+      {"accounts",
+       "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
        "                                list, add or delete accounts",
        runAccounts, false},
       {"settings", "settings [set KEY=VALUE...]    list the settings as Key=value, or change them",
@@ -24,7 +25,9 @@ const std::vector<Command> &commandTable() {
        "amount; then total=",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
-      {"payees", "payees                        the payee list: shown, payee, memo, amount",
+      {"payees",
+       "payees                        the payee lists: the editor's (shown, payee, memo,\n"
+       "                                amount), then the drop-down's (payee, memo, amount)",
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},

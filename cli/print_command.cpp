@@ -3,7 +3,6 @@
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
-#include "core/app/short_date.h"
 #include "core/cheque/booking_check.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
@@ -79,12 +78,16 @@ bool fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.payee = args.payee;
   entry.face.memo = args.memo;
   entry.face.notes = args.notes;
-  // Typed into each field and left, as in the window.
-  const auto today = context.clock->today();
-  if (!cheque::applyCheckDate(entry, args.date.value_or(app::shortDateText(today, context.locale)),
-                              {text::dateOptionsFrom(store), context.locale, today},
-                              *context.prompter))
-    return false;
+  // Typed into each field and left, as in the window; without --date the date box keeps
+  // the date the window starts with.
+  const cheque::DateFieldContext dates{text::dateOptionsFrom(store), context.locale,
+                                       context.clock->today()};
+  if (args.date) {
+    if (!cheque::applyCheckDate(entry, *args.date, dates, *context.prompter))
+      return false;
+  } else {
+    cheque::setCheckDateToday(entry, dates, *context.prompter);
+  }
   const auto amountSettings = flow.amountBoxSettings();
   entry.amountLeft = false;
   entry.amountWasFilled = false;
@@ -124,7 +127,9 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
+  SignatureView signature(context.print);
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  store.setView(&signature);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
@@ -147,6 +152,7 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
 
   auto printers = context.print.printers(printArgs.pdf);
   cheque::ChequeEntry entry;
+  entry.face.signature = signature.signature;
   layout::NullSurface preview, picture;
   cheque::LayoutChequePrinting printing({store, account, context.locale.decimalSeparator, prompter,
                                          *printers, entry, preview, picture});

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 #include "core/app/messages.h"
-#include "core/app/short_date.h"
+#include "core/cheque/entry_fields.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_file.h"
 #include "core/layout/layout_settings.h"
@@ -9,6 +9,7 @@
 #include "core/layout/null_surface.h"
 #include "core/layout/print_job.h"
 #include "core/settings/settings_file.h"
+#include "core/text/settings_options.h"
 
 #include <ostream>
 
@@ -47,7 +48,9 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
+  SignatureView signature(context.print);
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  store.setView(&signature);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
@@ -70,11 +73,15 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   if (layout::loadLayout(record, files, false, false) == layout::LoadResult::Failed)
     return kExitIo;
 
+  // The date and the partial year are the main window's, as it starts, also in a sample.
+  cheque::ChequeEntry entry;
+  cheque::setCheckDateToday(entry,
+                            {text::dateOptionsFrom(store), context.locale, context.clock->today()},
+                            *context.prompter);
   cheque::ChequeFace face;
-  face.dateText = app::shortDateText(context.clock->today(), context.locale);
-  face.partialYear = face.dateText.substr(face.dateText.size() - 2);
-  if (store.check("Check5") == 1 && store.signatureReady && context.print.loadPicture)
-    face.signature = context.print.loadPicture(store.text("Text10"));
+  face.dateText = entry.face.dateText;
+  face.partialYear = entry.face.partialYear;
+  face.signature = signature.signature;
 
   const auto renderOptions = layout::renderSettingsFrom(store, decimal);
   layout::NullSurface preview, picture;

@@ -1,6 +1,7 @@
 #include "cli/settings_loader.h"
 
 #include "core/security/id_key.h"
+#include "core/security/messages.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
 
@@ -18,41 +19,89 @@ std::optional<std::string> environment(const char *name) {
   return value == nullptr ? std::nullopt : std::optional<std::string>(value);
 }
 
-// Passes every message on, but answers the ID key question from the terminal, without
-// echoing what is typed. Without a terminal the answer is empty, which the reader refuses.
-class KeyQuestionPrompter final : public app::Prompter {
+// A line of standard input; on a terminal what is typed is not echoed. Nothing at the end
+// of the input. A carriage return left by a Windows-made file is not part of the line.
+std::optional<std::string> readSecretLine(std::istream &in, bool terminal) {
+  termios saved{};
+  const bool quiet = terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (quiet) {
+    termios silent = saved;
+    silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+  }
+  std::string line;
+  const bool read = static_cast<bool>(std::getline(in, line));
+  if (quiet)
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  if (!read)
+    return std::nullopt;
+  if (line.ends_with('\r'))
+    line.pop_back();
+  return line;
+}
+
+std::string withoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+// Passes every message on, but answers the ID key question and the password window from
+// the terminal, without echoing what is typed, or the password from the first line of
+// standard input (--password-stdin). Nothing typed is ever written anywhere.
+class SecretPrompter final : public app::Prompter {
 public:
-  KeyQuestionPrompter(app::Prompter &inner, std::istream &in, std::ostream &err)
-      : inner_(inner), in_(in), err_(err) {}
+  SecretPrompter(app::Prompter &inner, const CliContext &context)
+      : inner_(inner), context_(context) {}
   app::MsgAnswer message(const app::MessageRequest &request) override {
     return inner_.message(request);
   }
   std::string askInput(const app::InputRequest &request) override {
-    if (!request.numeric || ::isatty(STDIN_FILENO) == 0)
+    if (!request.numeric || !context_.inputIsTerminal)
       return inner_.askInput(request);
-    std::string prompt = request.prompt;
-    std::erase(prompt, '\r');
-    err_ << prompt << ' ' << std::flush;
-    termios saved{};
-    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (quiet) {
-      termios silent = saved;
-      silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-      ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    *context_.err << withoutCarriageReturns(request.prompt) << ' ' << std::flush;
+    const auto key = readSecretLine(*context_.in, true);
+    *context_.err << '\n';
+    return key.value_or("");
+  }
+  // The window asks until the right password or Cancel; the terminal asks until the right
+  // password or the end of input; standard input gives its first line once.
+  std::optional<std::string> askPassword(const app::InputRequest &request) override {
+    if (context_.passwordStdin) {
+      if (passwordRead_)
+        return std::nullopt;
+      passwordRead_ = true;
+      return readSecretLine(*context_.in, context_.inputIsTerminal);
     }
-    std::string key;
-    std::getline(in_, key);
-    if (quiet)
-      ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    err_ << '\n';
-    return key;
+    if (!context_.inputIsTerminal)
+      return std::nullopt;
+    *context_.err << withoutCarriageReturns(request.title) << '\n'
+                  << withoutCarriageReturns(request.prompt) << '\n'
+                  << kPasswordLabel << ' ' << std::flush;
+    const auto typed = readSecretLine(*context_.in, true);
+    *context_.err << '\n';
+    return typed;
   }
 
 private:
+  static constexpr const char *kPasswordLabel = "Password:";
   app::Prompter &inner_;
-  std::istream &in_;
-  std::ostream &err_;
+  const CliContext &context_;
+  bool passwordRead_ = false;
 };
+
+// A locked account opens as at the desktop program's start: only after the right password.
+int unlock(CliContext &context, settings::SettingsStore &store, SecretPrompter &secrets) {
+  if (!context.passwordStdin && !context.inputIsTerminal)
+    return refuse(context, std::string(security::msg::kLocked) +
+                               "\nThere is no terminal to ask on: give the password on the "
+                               "first line of standard input with --password-stdin.");
+  store.setPrompter(secrets);
+  const bool passed = security::runLogin(store, context.account.name);
+  store.setPrompter(*context.prompter);
+  if (!passed)
+    return refuse(context, "The account stays locked: nothing was done.");
+  return kExitDone;
+}
 
 } // namespace
 
@@ -81,16 +130,16 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
   request.keepStoredPrinter = true;
   request.overrides = context.settingOverrides;
 
-  KeyQuestionPrompter keyQuestion(*context.prompter, *context.in, *context.err);
-  store.setPrompter(keyQuestion);
+  SecretPrompter secrets(*context.prompter, context);
+  store.setPrompter(secrets);
   const auto outcome = settings::loadData(store, request);
   store.setPrompter(*context.prompter);
   if (outcome != settings::LoadOutcome::Loaded) {
     exitStatus = kExitRefused;
     return false;
   }
-  exitStatus = kExitDone;
-  return true;
+  exitStatus = security::accountLocked(store) ? unlock(context, store, secrets) : kExitDone;
+  return exitStatus == kExitDone;
 }
 
 } // namespace qm::cli

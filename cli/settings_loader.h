@@ -12,9 +12,10 @@ namespace qm::cli {
 // The user's registry file: $XDG_CONFIG_HOME/Quillmark/registry.ini (~/.config when unset).
 std::filesystem::path registryFileForUser();
 
-// Loads into `store` (built on *context.prompter). On false the command must stop with
-// `exitStatus`: 2 for an unknown --set key, 1 when the file cannot be read or decoded (the
-// program's own message is on stderr).
+// Loads into `store` (built on *context.prompter); a password-locked account is opened only
+// with its password (asked on the terminal, or read with --password-stdin). On false the
+// command must stop with `exitStatus`: 2 for an unknown --set key, 1 when the file cannot
+// be read or decoded or the account stays locked (the program's own message is on stderr).
 bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus);
 
 } // namespace qm::cli

@@ -33,7 +33,7 @@ std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
 
 } // namespace
 
-int runDesktop(int argc, char **argv) {
+int runDesktop(int argc, char **argv, std::optional<int> account) {
   TrappingApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::msg::kAppTitle.data()));
   QtPrompter prompter;
@@ -62,6 +62,7 @@ int runDesktop(int argc, char **argv) {
                                                 environment("XDG_DATA_HOME"), environment("HOME")});
   app::seedDataFolder(services.dataFolder);
   services.clock = std::make_shared<app::SystemClock>();
+  services.startAccount = account;
   services.prompter = &prompter;
   platform::QtShell shell;
   services.shell = &shell;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -54,7 +55,9 @@ int main(int argc, char **argv) {
     qm::platform::ensureGuiApplication();
     return qm::platform::loadPicture(file);
   };
-  if (auto status = qm::cli::runCommandLine(args, env))
+  env.inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
+  qm::cli::DesktopStart desktop;
+  if (auto status = qm::cli::runCommandLine(args, env, &desktop))
     return *status;
   if (!hasDisplay()) {
     std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
@@ -62,5 +65,5 @@ int main(int argc, char **argv) {
                  "Run 'quillmark --help' for the commands that work without one.\n";
     return qm::cli::kExitUsage;
   }
-  return qm::ui::runDesktop(argc, argv);
+  return qm::ui::runDesktop(argc, argv, desktop.account);
 }

@@ -103,6 +103,12 @@ bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
   return true;
 }
 
+bool setCheckDateToday(ChequeEntry &entry, const DateFieldContext &context,
+                       app::Prompter &prompter) {
+  return applyCheckDate(entry, app::shortDateText(context.today, context.locale), context,
+                        prompter);
+}
+
 bool chkDateLostFocus(ChequeEntry &entry, const DateFieldContext &context,
                       app::Prompter &prompter) {
   return applyCheckDate(entry, entry.face.dateText, context, prompter);

@@ -58,6 +58,11 @@ struct DateFieldContext {
 // A text that is no date is reported and the box goes back to the last good date. False then.
 bool applyCheckDate(ChequeEntry &entry, const std::string &dateText,
                     const DateFieldContext &context, app::Prompter &prompter);
+// The date box as the main window fills it when it starts: today in the system's short
+// form, through setCheckDate. Printing without a date of its own and the print sample take
+// the same text.
+bool setCheckDateToday(ChequeEntry &entry, const DateFieldContext &context,
+                       app::Prompter &prompter);
 // Leaving ChkDate.
 bool chkDateLostFocus(ChequeEntry &entry, const DateFieldContext &context, app::Prompter &prompter);
 // Leaving the two-digit year box: the number it holds as two digits, then the date again.

@@ -7,6 +7,20 @@
 
 namespace qm::payees {
 
+namespace {
+
+bool listed(const PayeeRecord &record) {
+  return !record.payee.empty();
+}
+
+} // namespace
+
+std::vector<PayeeRecord> listedRecords(const std::filesystem::path &dropDownFile) {
+  auto records = readPayeeFile(dropDownFile).value_or(std::vector<PayeeRecord>{});
+  std::erase_if(records, [](const PayeeRecord &record) { return !listed(record); });
+  return records;
+}
+
 void PayeeDropDown::refillCombo(const std::filesystem::path &dropDownFile, PayeeFields &fields,
                                 const DropDownOptions &options) {
   if (fields.amount.empty())
@@ -17,7 +31,7 @@ void PayeeDropDown::refillCombo(const std::filesystem::path &dropDownFile, Payee
     if (!records->empty())
       first = records->front();
     for (const auto &record : *records)
-      if (!record.payee.empty())
+      if (listed(record))
         entries_.push_back(record.payee);
   }
   fields.payTo = first.payee;

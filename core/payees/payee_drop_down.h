@@ -1,6 +1,8 @@
 #pragma once
 // The payee drop-down of the main window (PayTo), filled from the drop-down file, and the
 // three main-window fields that filling and picking a payee set.
+#include "core/payees/payee_record.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +21,10 @@ struct DropDownOptions {
   std::string currencyMark = "$";
   bool startBlank = false; // Check11 "Start with a blank form"
 };
+
+// The records of the drop-down file that the drop-down lists, in file order: every one
+// with a payee, duplicates kept. None when the file is missing or cannot be read.
+std::vector<PayeeRecord> listedRecords(const std::filesystem::path &dropDownFile);
 
 class PayeeDropDown {
 public:

@@ -67,4 +67,8 @@ bool runLogin(settings::SettingsStore &store, const std::string &accountName) {
   }
 }
 
+bool accountLocked(const settings::SettingsStore &store) {
+  return store.encryptedFile && !app::trimBlanks(store.text("txtPassword")).empty();
+}
+
 } // namespace qm::security

@@ -22,4 +22,7 @@ bool saveIdKeyClicked(settings::SettingsStore &store, RegistryFile &registry);
 // The password window: asks until the right password is typed or the window is cancelled.
 bool runLogin(settings::SettingsStore &store, const std::string &accountName);
 
+// An account whose settings file is encoded and holds a password opens only after runLogin.
+bool accountLocked(const settings::SettingsStore &store);
+
 } // namespace qm::security

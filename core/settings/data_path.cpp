@@ -29,4 +29,8 @@ fs::path resolveStoredName(std::string_view name, const fs::path &dataFolder) {
   return base.empty() ? fs::path(text) : base / text;
 }
 
+fs::path signatureFile(std::string_view text10, const fs::path &dataFolder) {
+  return resolveStoredName(fullStoredName(text10, dataFolder.string()), dataFolder);
+}
+
 } // namespace qm::settings

@@ -17,4 +17,10 @@ std::string fullStoredName(std::string_view name, std::string_view dataFolder);
 std::filesystem::path resolveStoredName(std::string_view name,
                                         const std::filesystem::path &dataFolder);
 
+// The signature picture that Text10 names, whether it holds the stored form ("<data
+// folder>\sig.bmp", as the writer puts it), a bare name or a drive path. Every user of the
+// signature (the reader, the settings window, printing and the print sample) takes it here.
+std::filesystem::path signatureFile(std::string_view text10,
+                                    const std::filesystem::path &dataFolder);
+
 } // namespace qm::settings

@@ -276,6 +276,16 @@ std::string writtenLine(SettingsStore &store, std::string_view key) {
   return line;
 }
 
+using Slots = std::array<std::string, kPlainLineCount + 1>;
+
+// The value lines (4 to 72) as the writer makes them from the store now.
+Slots writtenSlots(SettingsStore &store) {
+  Slots slots;
+  for (int line = kFirstValueLine; line <= kPlainLineCount; ++line)
+    slots[line] = writtenLine(store, kKeys[line - kFirstValueLine]);
+  return slots;
+}
+
 void finalSteps(SettingsStore &store, const LoadRequest &request) {
   auto &view = store.view();
   if (view.settingsWindowVisible())
@@ -317,8 +327,7 @@ void setPassword(SettingsStore &store, const std::string &password) {
 
 // The values of the lines, applied in the reader's order. `value(key)` is lineValue of
 // the line at that key's position.
-void applyValues(SettingsStore &store, const std::array<std::string, kPlainLineCount + 1> &slots,
-                 bool keepStoredPrinter) {
+void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinter) {
   auto value = [&](std::string_view key) { return lineValue(slots[plainLineOf(key)]); };
   auto flag = [&](std::string_view control, std::string_view key) {
     store.setCheck(control, readsAsOne(value(key)) ? 1 : 0);
@@ -379,7 +388,7 @@ void applyValues(SettingsStore &store, const std::array<std::string, kPlainLineC
   flag("Check8", "DisplaySignatureImage");
   view.clearDisplaySignature();
   if (!signature.empty()) {
-    const auto file = resolveStoredName(signature, folder);
+    const auto file = signatureFile(signature, folder);
     const bool exists = app::fileExists(file);
     if (exists && store.check("Check8") == 1)
       view.setDisplaySignature(file);
@@ -552,6 +561,7 @@ std::string lineValue(std::string_view line) {
 }
 
 LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
+  store.linesBeforeOverrides = {};
   store.dataFolder = request.dataFolder.string();
   const fs::path path = request.dataFolder / request.dataFile;
   if (!app::fileExists(path)) {
@@ -610,7 +620,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   if (keyKnownAtStart && loginRefused())
     return LoadOutcome::PasswordRefused;
 
-  std::array<std::string, kPlainLineCount + 1> slots;
+  Slots slots;
   if (encoded) {
     const auto order = encodedOrder();
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -654,19 +664,31 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   if (encoded)
     for (int line = kFirstValueLine; line <= kPlainLineCount; ++line)
       slots[line] = security::decodeText(slots[line], store.text("txtIDKey"));
+  const Slots fileSlots = slots;
   for (const auto &[key, value] : request.overrides)
     if (const int line = plainLineOf(key); line != 0)
       slots[line] = key + "=" + value;
 
   applyValues(store, slots, request.keepStoredPrinter);
   finalSteps(store, request);
+  if (!request.overrides.empty()) {
+    const Slots loaded = writtenSlots(store);
+    store.linesBeforeOverrides = {{fileSlots.begin(), fileSlots.end()},
+                                  {loaded.begin(), loaded.end()}};
+  }
   return LoadOutcome::Loaded;
 }
 
 std::vector<std::string> settingsFileLines(SettingsStore &store) {
-  std::array<std::string, kPlainLineCount + 1> slots;
-  for (int line = kFirstValueLine; line <= kPlainLineCount; ++line)
-    slots[line] = writtenLine(store, kKeys[line - kFirstValueLine]);
+  Slots slots = writtenSlots(store);
+  // Overrides were for one run: a line the run left as the load made it goes back to what
+  // the file held, so only what the run itself changed (the next number, the cheque size)
+  // is written.
+  const auto &before = store.linesBeforeOverrides;
+  if (before.file.size() == slots.size() && before.loaded.size() == slots.size())
+    for (int line = kFirstValueLine; line <= kPlainLineCount; ++line)
+      if (slots[line] == before.loaded[line])
+        slots[line] = before.file[line];
 
   const bool encoded = store.check("chkSecurity") == 1 && store.idKeyKnown;
   std::vector<std::string> lines = {

@@ -154,7 +154,8 @@ void SettingsStore::setCheck(std::string_view control, int state) {
 
 void SettingsStore::setIndex(std::string_view control, int value) {
   const auto *controlSpec = findControl(control);
-  if (controlSpec == nullptr || (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
+  if (controlSpec == nullptr ||
+      (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
     return;
   // A list index outside the list is refused, as the list itself refuses it.
   const int size = control == "cboPrinters" ? static_cast<int>(printers_.size())
@@ -284,7 +285,7 @@ void SettingsStore::onChanged(std::string_view control) {
     setEnabled("cboPrinters", value == 2);
     setEnabled("lblPrinter1", value == 2);
   } else if (control == "Check8") {
-    const auto file = resolveStoredName(fullStoredName(text("Text10"), dataFolder), dataFolder);
+    const auto file = signatureFile(text("Text10"), dataFolder);
     if (value == 1 && app::fileExists(file) && view_->pictureFit(file) == PictureFit::TooLarge)
       prompter_->message({std::string(msg::kDisplaySignatureChanged) +
                               std::string(app::msg::kCrLf) + std::string(msg::kPickSmallerImage),
@@ -409,7 +410,7 @@ void SettingsStore::applySignature(const std::string &path, int flag, const std:
     for (auto name : {"Command3", "Text10", "Check8"})
       setEnabled(name, true);
     setVisible("Label2", true);
-    const auto file = resolveStoredName(fullStoredName(path, folder), folder);
+    const auto file = signatureFile(path, folder);
     if (!app::fileExists(file)) {
       prompter_->message({std::string(msg::kSignatureNotFound), std::string(app::msg::kAppTitle),
                           MsgIcon::Exclamation});

@@ -202,6 +202,14 @@ public:
   std::array<int, 6> printerOptions{}; // pOp1..pOp6
   std::string dollarsCaption;          // lblDollars of the main window
   std::string dataFolder;              // for relative picture names
+  // Set by a load with one-run overrides (the command line's --set): each plain line, by
+  // its number, as the file held it and as the writer made it right after the load. The
+  // writer puts the file's own line back wherever the run changed nothing, so that an
+  // override never reaches the file. Empty after any other load.
+  struct LinesBeforeOverrides {
+    std::vector<std::string> file;
+    std::vector<std::string> loaded;
+  } linesBeforeOverrides;
 
   void setDollarsCaption(std::string caption);
 

@@ -80,8 +80,8 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
     view.clearDisplaySignature();
 
   const std::string signature = fullStoredName(store.text("Text10"), folder);
-  const auto signatureFile = resolveStoredName(signature, context.dataFolder);
-  const bool signatureThere = app::fileExists(signatureFile);
+  const auto signaturePicture = signatureFile(signature, context.dataFolder);
+  const bool signatureThere = app::fileExists(signaturePicture);
   if (store.check("Check5") == 1) {
     if (!signatureThere) {
       tell(store,
@@ -91,7 +91,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       store.signatureReady = false;
       return {OkOutcome::Refused, 9, "Text10"};
     }
-    if (const auto fit = view.pictureFit(signatureFile); fit != PictureFit::Fits) {
+    if (const auto fit = view.pictureFit(signaturePicture); fit != PictureFit::Fits) {
       store.setVisible("Frame3", false);
       store.setVisible("imgSign", false);
       tell(store, sizeMessage(msg::kSignatureTooLarge, fit), app::msg::kAppTitle,
@@ -108,7 +108,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       store.signatureReady = false;
       return {OkOutcome::Refused, 5, "Check8"};
     }
-    if (const auto fit = view.setDisplaySignature(signatureFile); fit != PictureFit::Fits) {
+    if (const auto fit = view.setDisplaySignature(signaturePicture); fit != PictureFit::Fits) {
       view.clearDisplaySignature();
       tell(store, sizeMessage(msg::kDisplaySignatureTooLarge, fit), app::msg::kAppTitleSpaced,
            MsgIcon::Exclamation);
@@ -163,8 +163,7 @@ void backgroundImageLeft(SettingsStore &store) {
 
 void signatureFileLeft(SettingsStore &store) {
   store.setVisible("lblTip", false);
-  const auto file =
-      resolveStoredName(fullStoredName(store.text("Text10"), store.dataFolder), store.dataFolder);
+  const auto file = signatureFile(store.text("Text10"), store.dataFolder);
   const auto show = [&store](bool on) {
     store.setVisible("Frame3", on);
     store.setVisible("imgSign", on);

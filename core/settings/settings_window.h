@@ -19,7 +19,7 @@ namespace qm::settings {
 inline constexpr int kSignatureMaxWidth = 3750;
 inline constexpr int kSignatureMaxHeight = 1000;
 inline constexpr int kTwipsPerPixel = 15;
-inline bool signatureFits(int widthTwips, int heightTwips) {
+inline bool signatureFits(long widthTwips, long heightTwips) {
   return widthTwips <= kSignatureMaxWidth && heightTwips <= kSignatureMaxHeight;
 }
 

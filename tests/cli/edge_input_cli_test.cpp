@@ -98,6 +98,18 @@ std::string pdfIn(const TempFolder &data, const std::string &arg) {
   return arg == "@pdf" ? (data / "out.pdf").string() : arg;
 }
 
+// Whether a line names no command: it holds global options with their values and nothing
+// else.
+bool onlyGlobalOptions(const std::vector<std::string> &args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const auto &arg = args[i];
+    if (arg != "--data-dir" && arg != "--account" && arg != "--locale" && arg != "--today")
+      return false;
+    ++i; // its value
+  }
+  return true;
+}
+
 // The arguments a template argument becomes for one kind of bad value.
 std::vector<std::string> expand(const std::string &arg, const ArgumentKind &kind,
                                 const TempFolder &data) {
@@ -130,9 +142,9 @@ void runTemplates(const std::vector<std::vector<std::string>> &templates,
         const auto expanded = expand(arg, kind, data);
         args.insert(args.end(), expanded.begin(), expanded.end());
       }
-      // Nothing left but the data folder starts the desktop program, which waits for its
+      // A line of global options alone starts the desktop program, which waits for its
       // user: that is its start, tested with the windows, not bad input.
-      if (args.empty())
+      if (onlyGlobalOptions(args))
         continue;
       SCOPED_TRACE(kind.name);
       expectHandled(guarded(data, args), args);

@@ -41,6 +41,9 @@ TEST(Cli, StatusesForUsageAndRefusal) {
       {{"accounts", "extra"}, 2, "accounts [add"},
       {{"accounts", "add", "X", "--size", "huge"}, 2, "--size"},
       {{"--set", "novalue", "accounts"}, 2, "KEY=VALUE"},
+      // An empty file name cannot be made absolute: the failure ends the run with its
+      // message instead of aborting it.
+      {{"sample", "--pdf", ""}, 3, "quillmark: "},
   };
   for (const auto &c : cases) {
     const auto r = quillmark(data, c.args);
@@ -57,8 +60,8 @@ TEST(Cli, HelpListsTheCommands) {
 }
 
 TEST(Cli, WithoutACommandOrADisplayItExplainsInsteadOfCrashing) {
-  const auto r = runProgram(QM_BINARY, {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
-                                            {"QT_QPA_PLATFORM", ""}});
+  const auto r = runProgram(QM_BINARY, {},
+                            {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}});
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("needs a display"), std::string::npos) << r.err;
 }

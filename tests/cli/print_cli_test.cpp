@@ -5,10 +5,37 @@
 using namespace qm::test;
 
 namespace {
+
+// A small picture as a 24-bit BMP at 96 dpi: 40 x 20 pixels are 600 x 300 twips.
+std::string bmp(int width, int height) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  std::string bytes;
+  auto u16 = [&](int value) {
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+  };
+  auto u32 = [&](int value) {
+    u16(value & 0xFFFF);
+    u16((value >> 16) & 0xFFFF);
+  };
+  bytes += "BM";
+  for (int value : {54 + row * height, 0, 54, 40, width, height})
+    u32(value);
+  u16(1);
+  u16(24);
+  for (int value : {0, row * height, 3780, 3780, 0, 0})
+    u32(value);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < row; ++x)
+      bytes += static_cast<char>((x / 3 + y) % 2 == 0 ? 0x00 : 0xFF);
+  return bytes;
+}
+
 ProgramResult print(const TempFolder &data, std::vector<std::string> extra) {
-  std::vector<std::string> args = {"--locale", "en_US", "--today", "2026-12-13", "print",
-                                   "--payee", "Acme Corp", "--amount", "1234.5", "--memo", "rent",
-                                   "--pdf", (data / "cheque.pdf").string()};
+  std::vector<std::string> args = {"--locale", "en_US",   "--today",   "2026-12-13",
+                                   "print",    "--payee", "Acme Corp", "--amount",
+                                   "1234.5",   "--memo",  "rent",      "--pdf"};
+  args.push_back((data / "cheque.pdf").string());
   args.insert(args.end(), extra.begin(), extra.end());
   return quillmark(data, args);
 }
@@ -50,5 +77,40 @@ TEST(PrintCli, RefusesWithoutAnAccountOrWithMissingArguments) {
   EXPECT_NE(r.err.find("accounts add"), std::string::npos);
   EXPECT_EQ(quillmark(data, {"print", "--payee", "X"}).status, 2);
   EXPECT_EQ(quillmark(data, {"print", "--payee", "X", "--amount", "1", "--printer", "A", "--pdf",
-                             "b.pdf"}).status, 2);
+                             "b.pdf"})
+                .status,
+            2);
+}
+
+TEST(PrintCli, TheScannedSignatureIsPrintedAsTheMainWindowLoadsIt) {
+  if (!std::filesystem::exists("/usr/bin/pdfimages"))
+    GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
+  TempFolder data;
+  ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
+  data.write("sig.bmp", bmp(40, 20));
+  ASSERT_EQ(quillmark(data, {"settings", "set", "NextCheck=1001", "PrintSignatureSource=sig.bmp",
+                             "UseScannedSignature=1"})
+                .status,
+            0);
+  // The file holds the name in its stored form: the data folder, "\" and the name.
+  ASSERT_NE(data.read("Default1.dat")
+                .find("PrintSignatureSource=" + data.path().string() + "\\sig.bmp\r\n"),
+            std::string::npos);
+
+  const auto pdf = (data / "cheque.pdf").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"print", "--payee", "Acme", "--amount", "12.50", "--pdf", pdf}, {"sample", "--pdf", pdf}};
+  for (const auto &command : commands) {
+    SCOPED_TRACE(command.front());
+    std::filesystem::remove(pdf);
+    const auto r = quillmark(data, command);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto list = runProgram("/usr/bin/pdfimages", {"-list", pdf});
+    ASSERT_EQ(list.status, 0) << list.err;
+    int images = 0;
+    for (std::size_t at = list.out.find(" image "); at != std::string::npos;
+         at = list.out.find(" image ", at + 1))
+      ++images;
+    EXPECT_EQ(images, 1) << list.out;
+  }
 }

@@ -56,12 +56,26 @@ TEST(RegisterCli, BalanceAsStoredOrAskedForOnce) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST(RegisterCli, PayeesListsTheEditorFile) {
+TEST(RegisterCli, PayeesListsTheEditorsListAndTheDropDownsEachUnderItsName) {
   TempFolder data;
   openAccountOne(data);
   data.write("FPayee1.dat",
              "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n\"0\",\"Bob\",\"\",\"0.00\"\r\n");
-  const auto r = quillmark(data, {"--locale", "en_US", "payees"});
+  // The drop-down file is what the main window offers: here it lags behind the editor's
+  // ticks, and a record without a payee is not offered.
+  data.write("CPayee1.dat", "\"\",\"Carol\",\"\",\"$ 5.00\"\r\n\"\",\"\",\"x\",\"\"\r\n"
+                            "\"2\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n");
+  auto r = quillmark(data, {"--locale", "en_US", "payees"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "1\tACME\tAcct 7\t$ 12.50\n0\tBob\t\t0.00\n");
+  EXPECT_EQ(r.out, "# payee editor: FPayee1.dat\n"
+                   "1\tACME\tAcct 7\t$ 12.50\n0\tBob\t\t0.00\n"
+                   "# drop-down: CPayee1.dat\n"
+                   "Carol\t\t$ 5.00\nACME\tAcct 7\t$ 12.50\n");
+
+  std::filesystem::remove(data / "CPayee1.dat");
+  r = quillmark(data, {"--locale", "en_US", "payees"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "# payee editor: FPayee1.dat\n"
+                   "1\tACME\tAcct 7\t$ 12.50\n0\tBob\t\t0.00\n"
+                   "# drop-down: CPayee1.dat\n");
 }

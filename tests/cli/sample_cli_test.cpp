@@ -25,6 +25,24 @@ TEST(SampleCommand, FreshDataFolderGivesAOnePageSample) {
   EXPECT_EQ(result.err.find("outdated"), std::string::npos) << result.err;
 }
 
+TEST(SampleCommand, PrintsTheDateTheMainWindowStartsWith) {
+  TempFolder data;
+  struct {
+    const char *format;
+    const char *printed; // the block format's digits stand one by one in their boxes
+  } cases[] = {{"DateFormat=2", "Dec 13, 2026"}, {"DateFormat=15", "1 2 1 3 2 0 2 6"}};
+  for (const auto &c : cases) {
+    const auto pdf = data / "s.pdf";
+    const auto result = quillmark(data, {"--locale", "en_US", "--today", "2026-12-13", "--set",
+                                         c.format, "sample", "--pdf", pdf.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto text = pdfText(pdf);
+    EXPECT_NE(text.find(c.printed), std::string::npos) << c.format << "\n" << text;
+    EXPECT_EQ(text.find("12/13/"), std::string::npos) << c.format << "\n" << text;
+    EXPECT_EQ(text.find("1 2 /"), std::string::npos) << c.format << "\n" << text;
+  }
+}
+
 TEST(SampleCommand, RefusalsSayWhy) {
   TempFolder data;
   auto result = quillmark(data, {"sample", "--printer", "Nowhere"});

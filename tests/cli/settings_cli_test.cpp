@@ -25,11 +25,11 @@ struct Account {
                  "[HKEY_CURRENT_USER\\Software\\Microsoft\\Current Users]\r\n"
                  "Data=4 8 1 5 1 6 2 3 4 2\r\n");
   }
-  ProgramResult run(std::vector<std::string> args) const {
+  ProgramResult run(std::vector<std::string> args, const std::string &input = {}) const {
     args.insert(args.begin(), {"--data-dir", data.path().string(), "--locale", "en_US"});
     return runProgram(
         QM_BINARY, args,
-        {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", config.path().string()}});
+        {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", config.path().string()}}, input);
   }
 };
 
@@ -60,19 +60,68 @@ TEST(SettingsCli, PlainFileListsAndRoundTrips) {
 TEST(SettingsCli, EncodedFileRoundTripsWithTheStoredKey) {
   Account account(fixture("settings_encoded.dat"));
   account.storeKey();
-  const auto listed = account.run({"settings"});
+  const std::string password = "Open Sesame\n";
+  const auto listed = account.run({"--password-stdin", "settings"}, password);
   ASSERT_EQ(listed.status, 0) << listed.err;
   EXPECT_TRUE(hasLine(listed.out, "Names=Smith, John"));
   EXPECT_TRUE(hasLine(listed.out, "BankCSZ=Montréal, QC H2X 1Y4"));
   EXPECT_EQ((listed.out + listed.err).find(kKey), std::string::npos);
   EXPECT_EQ((listed.out + listed.err).find("Open Sesame"), std::string::npos);
 
-  ASSERT_EQ(account.run({"settings", "set", "Text=x"}).status, 2);
-  ASSERT_EQ(account.run({"settings", "set", "Names=Other"}).status, 0);
+  ASSERT_EQ(account.run({"--password-stdin", "settings", "set", "Text=x"}, password).status, 2);
+  ASSERT_EQ(account.run({"--password-stdin", "settings", "set", "Names=Other"}, password).status,
+            0);
   EXPECT_NE(account.data.read("Default1.dat"), fixture("settings_encoded.dat"));
-  const auto back = account.run({"settings", "set", "Names=Smith, John"});
+  const auto back =
+      account.run({"--password-stdin", "settings", "set", "Names=Smith, John"}, password);
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(account.data.read("Default1.dat"), fixture("settings_encoded.dat"));
+}
+
+TEST(SettingsCli, ALockedAccountOpensOnlyWithItsPassword) {
+  Account account(fixture("settings_encoded.dat"));
+  account.storeKey();
+  ASSERT_EQ(account.run({"accounts"}).status, 0); // seeds the templates
+  account.data.write("Layout1.dat", account.data.read("Layout.dat"));
+  account.data.write("Fonts1.dat", account.data.read("Fonts.dat"));
+  account.data.write("FPayee1.dat", "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n");
+  const std::string pdf = (account.data / "out.pdf").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"settings"},
+      {"register"},
+      {"balance"},
+      {"payees"},
+      {"words", "12.50"},
+      {"date", "1/2/2026"},
+      {"sample", "--pdf", pdf},
+      {"--answer", "yes", "print", "--payee", "Acme", "--amount", "12.50", "--pdf", pdf}};
+  for (const auto &command : commands) {
+    SCOPED_TRACE(testing::PrintToString(command));
+    auto withOption = command;
+    withOption.insert(withOption.begin(), "--password-stdin");
+    auto never = [](const ProgramResult &r) {
+      for (const char *password : {"Open Sesame", "open sesame"})
+        EXPECT_EQ((r.out + r.err).find(password), std::string::npos) << r.out << r.err;
+    };
+
+    const auto unasked = account.run(command, "Open Sesame\n");
+    EXPECT_EQ(unasked.status, 1);
+    EXPECT_EQ(unasked.out, "");
+    EXPECT_NE(unasked.err.find("--password-stdin"), std::string::npos) << unasked.err;
+    never(unasked);
+
+    const auto wrong = account.run(withOption, "open sesame\n");
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_NE(wrong.err.find("Fyngyfx Xkfhngin -- Wtzmxb Kwqwtu.      "), std::string::npos)
+        << wrong.err;
+    never(wrong);
+
+    const auto right = account.run(withOption, "Open Sesame\r\nmore input\n");
+    EXPECT_EQ(right.status, 0) << right.err;
+    never(right);
+  }
+  EXPECT_NE(account.data.read("Register1.dat").find("\"Acme\""), std::string::npos);
 }
 
 TEST(SettingsCli, EncodedFileWithoutAKeyIsRefused) {
@@ -116,6 +165,48 @@ TEST(SettingsCli, OverridesAndRefusals) {
   const auto r = quillmark(fresh, {"--locale", "en_US", "settings", "set", "Names=x"});
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("Default.dat"), std::string::npos);
+}
+
+TEST(SettingsCli, OverridesLastOneRunWhateverTheRunSaves) {
+  const std::vector<std::string> overrides = {
+      "--set", "Names=Doe, Jane", "--set", "CustomCurrency=1", "--set", "CurrName=Euro",
+      "--set", "DateFormat=5",    "--set", "NoConf=1",         "--set", "EnableFillers=1"};
+  struct {
+    std::vector<std::string> command;
+    const char *emptied; // a setting cleared first, so that the run asks for it and saves it
+    std::vector<std::string> changed;
+  } runs[] = {
+      {{"print", "--payee", "Acme", "--amount", "12.50", "--pdf", "@"}, "", {"NextCheck=1002"}},
+      {{"--answer", "no", "sample", "--pdf", "@"}, "Size=", {"Size=6 x 2.75"}},
+      {{"settings"}, "", {}},
+  };
+  for (const auto &c : runs) {
+    SCOPED_TRACE(c.command.front());
+    TempFolder data;
+    ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
+    std::vector<std::string> setup = {"settings", "set", "NextCheck=1001"};
+    if (*c.emptied != '\0')
+      setup.push_back(c.emptied);
+    ASSERT_EQ(quillmark(data, setup).status, 0);
+    const auto before = quillmark(data, {"--locale", "en_US", "settings"});
+    ASSERT_EQ(before.status, 0) << before.err;
+
+    auto args = overrides;
+    args.insert(args.begin(), {"--locale", "en_US"});
+    for (auto arg : c.command)
+      args.push_back(arg == "@" ? (data / "out.pdf").string() : arg);
+    const auto run = quillmark(data, args);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::string expected = "\n" + before.out;
+    for (const auto &line : c.changed) {
+      const auto key = "\n" + line.substr(0, line.find('=') + 1);
+      const auto at = expected.find(key);
+      ASSERT_NE(at, std::string::npos) << key;
+      expected.replace(at + 1, expected.find('\n', at + 1) - at - 1, line);
+    }
+    EXPECT_EQ("\n" + quillmark(data, {"--locale", "en_US", "settings"}).out, expected);
+  }
 }
 
 TEST(SettingsCli, EncodeAndDecode) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -32,6 +33,7 @@ struct SettingsWindowRequest {
 
 struct DesktopServices {
   std::filesystem::path dataFolder;
+  std::optional<int> startAccount; // opened at once when listed (--account N)
   app::Locale locale = app::Locale::enUS();
   std::shared_ptr<const app::Clock> clock;
   app::Prompter *prompter = nullptr;

@@ -54,8 +54,6 @@ using app::MsgIcon;
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-constexpr long kSignatureMaxWidth = 3750; // twips
-constexpr long kSignatureMaxHeight = 1000;
 
 QString qs(const std::string &text) {
   return QString::fromStdString(text);
@@ -447,8 +445,7 @@ void Quillmark::setAmount(const std::string &text) {
 }
 
 void Quillmark::setCheckDateToday() {
-  cheque::applyCheckDate(entry_, app::shortDateText(services_.clock->today(), services_.locale),
-                         dateContext(), prompter_);
+  cheque::setCheckDateToday(entry_, dateContext(), prompter_);
   showEntry();
 }
 
@@ -714,8 +711,16 @@ bool Quillmark::loadWindow() {
                           printer.deviceName);
   store_.setPrinterList(printerNames);
 
-  // Choosing the account.
-  if (app::askAccountMarkerExists(account_.dataFolder)) {
+  // Choosing the account: one named on the command line opens at once, as the marker opens
+  // the first listed one.
+  if (services_.startAccount)
+    for (const auto &entry :
+         app::shownAccounts(app::readAccountsFile(account_.pathOf(app::kAccountsFileName))))
+      if (entry.accountNumber() == services_.startAccount) {
+        checkMe(entry.name);
+        break;
+      }
+  if (account_.number == 0 && app::askAccountMarkerExists(account_.dataFolder)) {
     accounts_->setAskTicked(true);
     accounts_->cmdOK();
   }
@@ -764,8 +769,7 @@ bool Quillmark::loadWindow() {
   instances_->listen(title);
   QApplication::restoreOverrideCursor();
 
-  if (store_.encryptedFile && !app::trimBlanks(store_.text("txtPassword")).empty() &&
-      !security::runLogin(store_, account_.name)) {
+  if (security::accountLocked(store_) && !security::runLogin(store_, account_.name)) {
     killMe();
     return false;
   }
@@ -1010,9 +1014,8 @@ settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
   const auto picture = platform::loadPicture(file);
   if (!picture)
     return settings::PictureFit::Unreadable;
-  return picture->width > kSignatureMaxWidth || picture->height > kSignatureMaxHeight
-             ? settings::PictureFit::TooLarge
-             : settings::PictureFit::Fits;
+  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
+                                                                  : settings::PictureFit::TooLarge;
 }
 
 settings::PictureFit Quillmark::setPrintSignature(const fs::path &file) {

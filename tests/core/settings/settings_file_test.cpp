@@ -1,4 +1,5 @@
 #include "core/io/text_file.h"
+#include "core/security/cipher.h"
 #include "core/security/registry_file.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
@@ -450,6 +451,36 @@ TEST(SettingsFile, OverridesReplaceLineValuesBeforeApplying) {
   EXPECT_EQ(h.store.text("Text1"), "Jones, Ann");
   EXPECT_EQ(h.store.check("chkNoFrac"), 0);
   EXPECT_EQ(h.store.dateFormatIndex, 1);
+}
+
+TEST(SettingsFile, OverridesNeverReachTheFileOnlyWhatTheRunChanged) {
+  // The overrides touch lines the reader ties together (the currency lines follow
+  // CustomCurrency, NoFrac follows Addition); the run then advances the next number.
+  const std::vector<std::pair<std::string, std::string>> overrides = {
+      {"Names", "Doe, Jane"}, {"CustomCurrency", "0"}, {"Addition", "1"},
+      {"DateFormat", "5"},    {"EnableFillers", "0"},  {"Printer", "Print to PDF"}};
+  struct {
+    const char *fixture;
+    bool keyKnown;
+    std::size_t nextCheckLine; // 0-based, in the file's own layout
+  } files[] = {{"settings_plain.dat", false, 5}, {"settings_encoded.dat", true, 39}};
+  for (const auto &c : files) {
+    SCOPED_TRACE(c.fixture);
+    Harness h;
+    if (c.keyKnown)
+      h.knowKey();
+    LoadRequest request;
+    request.overrides = overrides;
+    ASSERT_EQ(h.load(fixture(c.fixture), request), LoadOutcome::Loaded);
+    ASSERT_EQ(h.store.text("Text1"), "Doe, Jane");
+    ASSERT_EQ(h.store.text("Text9"), "1042");
+    h.store.setText("Text9", "1043");
+
+    auto expected = linesOf(fixture(c.fixture));
+    const std::string next = "NextCheck=1 0 4 3";
+    expected[c.nextCheckLine] = c.keyKnown ? security::encodeText(next, kKey) : next;
+    EXPECT_EQ(linesOf(h.save()), expected);
+  }
 }
 
 TEST(PrinterOptions, AllClearDeletesTheFileOneOnWritesAllSix) {

@@ -70,6 +70,27 @@ TEST_F(StartUp, TheFinancialProgramStartsWithTheFirstAccountOnly) {
   main->killMe();
 }
 
+TEST_F(StartUp, AnAccountNamedOnTheCommandLineOpensAtOnceAndAnUnlistedOneIsChosenAsUsual) {
+  addAccount("Household");
+  addAccount("Business");
+  auto named = services();
+  named.startAccount = 2;
+  auto main = std::make_unique<ui::Quillmark>(named);
+  ASSERT_TRUE(main->formLoad());
+  EXPECT_FALSE(main->accountsWindow()->isVisible());
+  EXPECT_EQ(main->account().number, 2);
+  EXPECT_EQ(main->windowTitle(), "Quillmark -- Business");
+  EXPECT_FALSE(app::fileExists(folder / "askAccount.dat"));
+  main->killMe();
+
+  folder.write("askAccount.dat", "");
+  named.startAccount = 7;
+  main = std::make_unique<ui::Quillmark>(named);
+  ASSERT_TRUE(main->formLoad());
+  EXPECT_EQ(main->account().number, 1);
+  main->killMe();
+}
+
 TEST_F(StartUp, WithoutAskAccountTheUserChoosesAndTheMarkerFollowsTheBox) {
   addAccount("Household");
   addAccount("Business");
