@@ -30,6 +30,7 @@ bool seedDataFolder(const fs::path &folder, std::string *error) {
       *error = "Cannot create the data folder " + folder.string();
     return false;
   }
+  io::removeRewriteLeftovers(folder);
   for (const auto &file : embeddedTemplates()) {
     const fs::path target = folder / std::string(file.name);
     if (fs::exists(target, ec))

@@ -3,6 +3,7 @@
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/cheque/messages.h"
+#include "core/cheque/print_flow.h"
 #include "core/register/register_record.h"
 
 #include <cctype>
@@ -12,6 +13,10 @@ namespace qm::cheque {
 std::optional<std::string> bookingCheck(const std::filesystem::path &registerFile,
                                         std::string_view nextNumber,
                                         std::string_view documentWord) {
+  // A number that the flow leaves as it is ("0", empty, text) is expected to repeat: only
+  // one that advances after each booking can show a booking cut off before its number.
+  if (!nextChequeNumber(std::string(nextNumber)))
+    return std::nullopt;
   std::optional<std::string> lastNumber;
   reg::readRegisterFile(registerFile, [&](reg::RegisterRecord &&record) {
     const auto kind = reg::kindOf(record);
@@ -19,7 +24,7 @@ std::optional<std::string> bookingCheck(const std::filesystem::path &registerFil
       lastNumber = app::trimBlanks(record.number);
   });
   const std::string next = app::trimBlanks(std::string(nextNumber));
-  if (!lastNumber || next.empty() || *lastNumber != next)
+  if (!lastNumber || *lastNumber != next)
     return std::nullopt;
   std::string word(documentWord);
   for (auto &c : word)

@@ -12,8 +12,9 @@
 namespace qm::cheque {
 
 // What to tell the user when the last numbered record of the register (a cheque or a void,
-// in file order) carries `nextNumber`; nothing when the two are in step or the register
-// cannot be read (its own reader reports that). `documentWord` is "Check" or "Cheque".
+// in file order) carries `nextNumber`; nothing when the two are in step, when the number is
+// one that printing does not advance (see nextChequeNumber) or when the register cannot be
+// read (its own reader reports that). `documentWord` is "Check" or "Cheque".
 std::optional<std::string> bookingCheck(const std::filesystem::path &registerFile,
                                         std::string_view nextNumber, std::string_view documentWord);
 

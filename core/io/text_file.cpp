@@ -1,10 +1,11 @@
 #include "core/io/text_file.h"
 
 #include "core/io/cp1252.h"
+#include "core/io/synced_file.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -15,15 +16,17 @@ namespace {
 
 RewriteFaultHook gFaultHook = nullptr;
 
-bool faultAt(RewriteStep step) { return gFaultHook != nullptr && gFaultHook(step); }
+bool faultAt(RewriteStep step) {
+  return gFaultHook != nullptr && gFaultHook(step);
+}
 
 void setError(std::string *error, const std::string &text) {
   if (error != nullptr)
     *error = text;
 }
 
-std::string systemReason() { return std::strerror(errno); }
-
+// ".<file name>.<salt>.<count>.tmp": hidden, beside the file it replaces (a rename does not
+// cross file systems), and never the name of another process's or call's temporary file.
 fs::path temporaryNameBeside(const fs::path &path) {
   static std::atomic<unsigned> counter{0};
   static const unsigned processSalt = std::random_device{}();
@@ -32,9 +35,49 @@ fs::path temporaryNameBeside(const fs::path &path) {
   return path.parent_path() / name;
 }
 
+bool allDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 } // namespace
 
-void setRewriteFaultHookForTesting(RewriteFaultHook hook) { gFaultHook = hook; }
+bool isRewriteTemporaryName(std::string_view name) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (!name.starts_with('.') || !name.ends_with(kEnd))
+    return false;
+  name.remove_prefix(1);
+  name.remove_suffix(kEnd.size());
+  for (int number = 0; number < 2; ++number) { // the count, then the salt
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || !allDigits(name.substr(dot + 1)))
+      return false;
+    name = name.substr(0, dot);
+  }
+  return !name.empty();
+}
+
+int removeRewriteLeftovers(const fs::path &folder) {
+  SyncedFolder held(folder);
+  if (!held.tryLockAlone())
+    return 0; // a rewrite is under way: its file stays, and any leftovers go another time
+  std::vector<fs::path> leftovers;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (isRewriteTemporaryName(it->path().filename().string()) &&
+        fs::is_regular_file(it->symlink_status(kindError)))
+      leftovers.push_back(it->path());
+  }
+  int removed = 0;
+  for (const auto &leftover : leftovers)
+    removed += fs::remove(leftover, ec) ? 1 : 0;
+  return removed;
+}
+
+void setRewriteFaultHookForTesting(RewriteFaultHook hook) {
+  gFaultHook = hook;
+}
 
 std::optional<std::string> readFileBytes(const fs::path &path) {
   std::error_code ec;
@@ -96,30 +139,40 @@ bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *erro
     setError(error, "Cannot write " + path.string() + ": " + why);
     return false;
   };
+  // Held shared until the rename is on the disk, so that removeRewriteLeftovers in another
+  // copy of the program leaves this temporary file alone. A folder that cannot be locked is
+  // still written.
+  SyncedFolder folder(path.parent_path());
+  folder.lockShared();
   {
     if (faultAt(RewriteStep::CreateTemp))
       return fail("cannot create a temporary file");
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out)
-      return fail(systemReason());
+    SyncedFile out(temp, SyncedFile::Mode::Replace);
+    if (!out.isOpen())
+      return fail(out.reason());
     if (faultAt(RewriteStep::Write))
       return fail("write failed");
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out)
-      return fail(systemReason());
-    out.close();
-    if (!out)
-      return fail(systemReason());
+    if (!out.write(bytes))
+      return fail(out.reason());
+    // Before the sync, so that the permissions reach the disk with the bytes.
+    const auto oldStatus = fs::status(path, ec);
+    if (!ec && fs::exists(oldStatus))
+      fs::permissions(temp, oldStatus.permissions(), ec);
+    if (faultAt(RewriteStep::Sync))
+      return fail("cannot write the file out to the disk");
+    if (!out.sync() || !out.close())
+      return fail(out.reason());
   }
-  const auto oldStatus = fs::status(path, ec);
-  if (!ec && fs::exists(oldStatus))
-    fs::permissions(temp, oldStatus.permissions(), ec);
   if (faultAt(RewriteStep::Rename))
     return fail("cannot replace the file");
   fs::rename(temp, path, ec);
   if (ec)
     return fail(ec.message());
+  // The new bytes are in place now; only the rename may still be lost to a power cut.
+  if (!folder.sync()) {
+    setError(error, "Cannot write " + path.string() + ": " + folder.reason());
+    return false;
+  }
   return true;
 }
 
@@ -129,16 +182,23 @@ bool rewriteTextLines(const fs::path &path, const std::vector<std::string> &line
 }
 
 bool appendBytes(const fs::path &path, std::string_view bytes, std::string *error) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) {
-    setError(error, "Cannot open " + path.string() + ": " + systemReason());
+  std::error_code ec;
+  const bool created = !fs::exists(path, ec);
+  SyncedFile out(path, SyncedFile::Mode::Append);
+  if (!out.isOpen()) {
+    setError(error, "Cannot open " + path.string() + ": " + out.reason());
     return false;
   }
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) {
-    setError(error, "Cannot write " + path.string() + ": " + systemReason());
+  if (!out.write(bytes) || !out.sync() || !out.close()) {
+    setError(error, "Cannot write " + path.string() + ": " + out.reason());
     return false;
+  }
+  if (created) {
+    SyncedFolder folder(path.parent_path());
+    if (!folder.sync()) {
+      setError(error, "Cannot write " + path.string() + ": " + folder.reason());
+      return false;
+    }
   }
   return true;
 }

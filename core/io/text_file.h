@@ -1,5 +1,5 @@
 #pragma once
-// Whole-file reads, the safe rewrite and flushed appends. Paths are UTF-8; contents are
+// Whole-file reads, the safe rewrite and synced appends. Paths are UTF-8; contents are
 // bytes here and Windows-1252 text one level up (see read/writeTextLines).
 #include <filesystem>
 #include <optional>
@@ -23,14 +23,18 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 std::string encodeTextLines(const std::vector<std::string> &lines);
 
 // Replaces the file whole: the bytes go to a temporary file in the same folder, which is
-// flushed, given the old file's permissions and renamed over it. On any failure the old
-// file is untouched, the temporary file is removed, false is returned and `error` says why.
+// given the old file's permissions, synced to the disk and renamed over it; then the folder
+// is synced, so that the new file is the one found after a power cut. On a failure before
+// the rename the old file is untouched and the temporary file is removed; false is returned
+// and `error` says why. When only the folder's sync fails, the new bytes are in place but
+// may not outlive a power cut, and that is reported as a failure too.
 bool rewriteFile(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
 bool rewriteTextLines(const std::filesystem::path &path, const std::vector<std::string> &lines,
                       std::string *error = nullptr);
 
-// Appends and flushes before returning; creates the file when it is missing.
+// Appends and syncs the file to the disk before returning; creates the file when it is
+// missing (and then syncs its folder too).
 bool appendBytes(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
 // A line of its own even when the file's last line lacks its line end.
@@ -40,8 +44,17 @@ bool appendTextLine(const std::filesystem::path &path, std::string_view line,
 // Creates an empty file when none exists ("a file to be rewritten is first created empty").
 bool ensureFileExists(const std::filesystem::path &path, std::string *error = nullptr);
 
+// Whether `name` is that of a temporary file of rewriteFile: ".<file name>.<n>.<n>.tmp".
+bool isRewriteTemporaryName(std::string_view name);
+
+// Removes the temporary files that rewrites cut off before their rename (the program killed,
+// the power lost) left in `folder`, and nothing else: only names of that form, only files,
+// not in the folders below. A rewrite under way in another copy of the program keeps its
+// file. Returns how many were removed.
+int removeRewriteLeftovers(const std::filesystem::path &folder);
+
 // Test seam: called before each step of rewriteFile; returning true makes that step fail.
-enum class RewriteStep { CreateTemp, Write, Rename };
+enum class RewriteStep { CreateTemp, Write, Sync, Rename };
 using RewriteFaultHook = bool (*)(RewriteStep);
 void setRewriteFaultHookForTesting(RewriteFaultHook hook);
 

@@ -152,7 +152,9 @@ void appendSpanish(std::string &out, std::uint64_t e, std::uint64_t next,
     out += kSpanishTens[r / 10];
     if (r % 10 != 0) {
       out += options.hyphen ? "-" : " y ";
-      out += r % 10 == 1 ? std::string_view("uno") : kSpanishSmall[r % 10].substr(1);
+      // A one that ends the number reads "uno" ("veinte y uno dolares"); before a group word
+      // it is "un", as in "ciento un mil": "veinte y un mil", "cuarenta y un millones".
+      out += r % 10 == 1 && next == 1 ? std::string_view("uno") : kSpanishSmall[r % 10].substr(1);
     }
   }
 }

@@ -83,3 +83,12 @@ TEST(DataFolder, SeedingWritesMissingTemplatesOnly) {
   ASSERT_TRUE(seedDataFolder(target));
   EXPECT_EQ(dir.read("new/data/" + first), "mine");
 }
+
+TEST(DataFolder, StartingClearsAwayTheTemporaryFilesOfCutOffRewrites) {
+  TempFolder dir;
+  dir.write(".Default1.dat.3141592653.0.tmp", "half a settings file");
+  dir.write("Register1.dat", "\"1001\"\r\n");
+  ASSERT_TRUE(seedDataFolder(dir.path()));
+  EXPECT_FALSE(std::filesystem::exists(dir / ".Default1.dat.3141592653.0.tmp"));
+  EXPECT_EQ(dir.read("Register1.dat"), "\"1001\"\r\n");
+}

@@ -28,6 +28,9 @@ TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
       {"blanks around the number", "\" 1001 \",\"\",\"Acme\",\"\",\"$ 1.00\"\r\n", "1001", true},
       {"empty register", "", "1001", false},
       {"no next number", cheque1001, "", false},
+      {"a number that never advances repeats", "\"0\",\"\",\"Acme\",\"\",\"$ 1.00\"\r\n", "0",
+       false},
+      {"text never advances either", "\"A12\",\"\",\"Acme\",\"\",\"$ 1.00\"\r\n", "A12", false},
   };
   for (const auto &c : cases) {
     TempFolder data;

@@ -1,6 +1,8 @@
 #include "core/accounts/account_creation.h"
 #include "core/app/data_folder.h"
 #include "core/cheque/print_flow.h"
+#include "core/io/record_io.h"
+#include "core/io/text_file.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
 #include "core/register/current_balance.h"
@@ -217,6 +219,31 @@ TEST(PrintFlow, ABookingCutOffBeforeItsNumberWasSavedStopsTheNextPrint) {
   EXPECT_EQ(t.flow.DoPrint(), PrintOutcome::NothingBooked);
   EXPECT_EQ(t.printing.jobs, 0);
   EXPECT_NE(t.prompter.lastText().find("0099"), std::string::npos) << t.prompter.lastText();
+}
+
+TEST(PrintFlow, TwoChequesInARowAreBookedWhetherOrNotTheNumberAdvances) {
+  struct Case {
+    const char *next;
+    std::vector<std::string> booked; // the register's numbers after two prints
+  } cases[] = {
+      {"1001", {"1001", "1002"}}, {"0099", {"0099", "0100"}}, {"0", {"0", "0"}}, {"", {"", ""}},
+      {"A12", {"A12", "A12"}},
+  };
+  for (const auto &c : cases) {
+    PrintFlowTest t;
+    t.store.setText("Text9", c.next);
+    t.entry.nextNumber = c.next;
+    t.prompter.answers = {MsgAnswer::Yes};
+    ASSERT_EQ(t.flow.DoPrint(), PrintOutcome::Printed) << c.next;
+    t.entry.face.payee = "Second Payee";
+    cheque::setAmountText(t.entry, "5.00", t.flow.amountBoxSettings(), t.prompter);
+    t.prompter.answers = {MsgAnswer::Yes};
+    EXPECT_EQ(t.flow.DoPrint(), PrintOutcome::Printed) << c.next << ": " << t.prompter.lastText();
+    std::vector<std::string> numbers;
+    for (const auto &line : io::splitLines(t.registerText()))
+      numbers.push_back(io::readRecord(line, 5)[0]);
+    EXPECT_EQ(numbers, c.booked) << c.next;
+  }
 }
 
 TEST(PrintFlow, TheConfirmationCutsALongPayee) {

@@ -1,8 +1,11 @@
 #include "core/io/text_file.h"
 
+#include "core/io/synced_file.h"
+
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 
 using namespace qm::io;
@@ -28,11 +31,14 @@ TEST(TextLines, WriteCrLfWindows1252AndReadBack) {
 
 namespace {
 RewriteStep gFailingStep;
-bool failAtStep(RewriteStep step) { return step == gFailingStep; }
+bool failAtStep(RewriteStep step) {
+  return step == gFailingStep;
+}
 } // namespace
 
 TEST(RewriteFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryBehind) {
-  for (auto step : {RewriteStep::CreateTemp, RewriteStep::Write, RewriteStep::Rename}) {
+  for (auto step :
+       {RewriteStep::CreateTemp, RewriteStep::Write, RewriteStep::Sync, RewriteStep::Rename}) {
     TempFolder dir;
     dir.write("f.dat", "old\r\n");
     gFailingStep = step;
@@ -44,6 +50,84 @@ TEST(RewriteFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryBehind) {
     EXPECT_EQ(dir.read("f.dat"), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   }
+}
+
+namespace {
+std::vector<std::string> gNamesAtRename;
+bool listFolderAtRename(RewriteStep step) {
+  if (step == RewriteStep::Rename)
+    for (const auto &entry : std::filesystem::directory_iterator(gNamesAtRename.front()))
+      gNamesAtRename.push_back(entry.path().filename().string());
+  return false;
+}
+} // namespace
+
+TEST(RewriteLeftovers, TheTemporaryNameOfARewriteIsRecognisedAndNothingElse) {
+  // The name a rewrite really uses, caught while it exists.
+  TempFolder dir;
+  gNamesAtRename = {dir.path().string()};
+  setRewriteFaultHookForTesting(listFolderAtRename);
+  ASSERT_TRUE(rewriteFile(dir / "Default1.dat", "x"));
+  setRewriteFaultHookForTesting(nullptr);
+  ASSERT_EQ(gNamesAtRename.size(), 2u);
+  EXPECT_TRUE(isRewriteTemporaryName(gNamesAtRename[1])) << gNamesAtRename[1];
+
+  struct {
+    const char *name;
+    bool temporary;
+  } cases[] = {
+      {".Default1.dat.3141592653.0.tmp", true},
+      {".Register1.dat.7.12.tmp", true},
+      {".a.0.0.tmp", true},
+      {"Register.tmp", false}, // the register window's own working file
+      {"fileport.tmp", false}, // the QMP run's cleaned capture
+      {"Default1.dat.3141592653.0.tmp", false},
+      {".Default1.dat.tmp", false},
+      {".Default1.dat.0.tmp", false},
+      {"..0.0.tmp", false},
+      {".0.0.tmp", false},
+      {".Default1.dat.31x.0.tmp", false},
+      {".Default1.dat.-1.0.tmp", false},
+      {".Default1.dat.1..tmp", false},
+      {".Default1.dat.1.0.TMP", false},
+      {".Default1.dat.1.0.tmp~", false},
+      {".Default1.dat.1.0.tmp.bak", false},
+      {".Default1.dat.1.0", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(isRewriteTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(RewriteLeftovers, OnlyLeftoverFilesOfTheFolderItselfAreRemoved) {
+  namespace fs = std::filesystem;
+  TempFolder dir;
+  dir.write(".Default1.dat.11.0.tmp", "half");
+  dir.write(".Register1.dat.11.1.tmp", "");
+  for (const char *kept : {"Default1.dat", "Register.tmp", ".Default1.dat.tmp"})
+    dir.write(kept, "keep");
+  fs::create_directory(dir / "backup");
+  dir.write("backup/.Default1.dat.11.2.tmp", "not ours to clear");
+  fs::create_directory(dir / ".Layout1.dat.11.3.tmp");
+  fs::create_symlink(dir / "Default1.dat", dir / ".Default1.dat.11.4.tmp");
+
+  EXPECT_EQ(removeRewriteLeftovers(dir.path()), 2);
+  std::set<std::string> left;
+  for (const auto &entry : fs::directory_iterator(dir.path()))
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left,
+            (std::set<std::string>{"Default1.dat", "Register.tmp", ".Default1.dat.tmp", "backup",
+                                   ".Layout1.dat.11.3.tmp", ".Default1.dat.11.4.tmp"}));
+  EXPECT_EQ(dir.read("backup/.Default1.dat.11.2.tmp"), "not ours to clear");
+  EXPECT_EQ(removeRewriteLeftovers(dir / "missing"), 0);
+}
+
+TEST(RewriteLeftovers, ARewriteUnderWayKeepsItsTemporaryFile) {
+  TempFolder dir;
+  dir.write(".Default1.dat.11.0.tmp", "being written");
+  SyncedFolder writer(dir.path()); // what rewriteFile holds while its temporary file exists
+  ASSERT_TRUE(writer.lockShared());
+  EXPECT_EQ(removeRewriteLeftovers(dir.path()), 0);
+  EXPECT_EQ(dir.read(".Default1.dat.11.0.tmp"), "being written");
 }
 
 TEST(RewriteFile, ReplacesWholeKeepsPermissionsAndCreatesMissingFiles) {

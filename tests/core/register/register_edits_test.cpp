@@ -130,7 +130,7 @@ TEST(VoidRecord, AnAmountInAnotherCurrencyIsVoidedButNotBooked) {
 }
 
 TEST(VoidRecord, AFailureAtAnyStepLeavesTheOldRegisterWhole) {
-  for (int step = 1; step <= 9; ++step) {
+  for (int step = 1; step <= 12; ++step) { // three rewrites of four steps each
     Fixture f;
     f.data.write("register.bak", "older backup\r\n");
     f.prompter.inputs = {"102"};

@@ -352,8 +352,8 @@ TEST(SettingsFile, SavingNeverLeavesAHalfWrittenFile) {
   Harness h;
   ASSERT_EQ(h.load(fixture("settings_plain.dat")), LoadOutcome::Loaded);
   h.folder.write("Out.dat", "old");
-  for (const auto step :
-       {io::RewriteStep::CreateTemp, io::RewriteStep::Write, io::RewriteStep::Rename}) {
+  for (const auto step : {io::RewriteStep::CreateTemp, io::RewriteStep::Write,
+                          io::RewriteStep::Sync, io::RewriteStep::Rename}) {
     static io::RewriteStep failing;
     failing = step;
     io::setRewriteFaultHookForTesting([](io::RewriteStep s) { return s == failing; });

@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{1500, spanish(), " mil quinientos"}, NumberCase{100'000, spanish(), " cien mil"},
         NumberCase{101'000, spanish(), " ciento un mil"},
         NumberCase{201'000, spanish(), " doscientos un mil"},
+        // A one that ends a group before its group word is "un"; at the end it stays "uno".
+        NumberCase{21'000, spanish(), " veinte y un mil"},
+        NumberCase{21'021, spanish(), " veinte y un mil veinte y uno"},
+        NumberCase{181'000, spanish(), " ciento ochenta y un mil"},
+        NumberCase{31'000, hyphen(spanish()), " treinta-un mil"},
+        NumberCase{41'100'000, spanish(), " cuarenta y un millones cien mil"},
+        NumberCase{61'000'000'000, spanish(), " sesenta y un billion"},
         NumberCase{1'000'000, spanish(), " un millón"},
         NumberCase{2'700'000, spanish(), " dos millones setecientos mil"},
         NumberCase{100'000'000, spanish(), " cien millones"},
@@ -185,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"1000000", spanish(), " Un millón  00/100 " + kBlanks},
         LineCase{"100000000", french(), " Cent millions  00/100 " + kBlanks},
         LineCase{"700", spanish(), " Setecientos  00/100 " + kBlanks},
+        LineCase{"31000", hyphen(spanish()), " Treinta-un mil  00/100 " + kBlanks},
+        LineCase{"21021", named(spanish(), "dolar", "centavo"),
+                 " Veinte y un mil veinte y uno dolares solamente " + kBlanks},
         LineCase{"0", spanish(), " Cero  00/100 " + kBlanks},
         LineCase{"0", french(), " Zéro  00/100 " + kBlanks},
         // Rounding is exact decimal, half away from zero.

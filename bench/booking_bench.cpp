@@ -1,0 +1,110 @@
+// One booking of the printing flow, from the printed cheque to the next number saved: the
+// register line, the payee files, the balance and the settings file, each synced to the
+// disk. The same booking with the syncs turned off is the floor it is measured against, in
+// the same run. The files live under the system's temporary folder: set TMPDIR to a folder
+// on the disk that holds the data (a tmpfs /tmp syncs for free and shows nothing).
+#include "core/accounts/account_creation.h"
+#include "core/app/data_folder.h"
+#include "core/cheque/print_flow.h"
+#include "core/io/synced_file.h"
+#include "core/payees/payee_drop_down.h"
+#include "core/payees/payee_editor_list.h"
+#include "core/register/current_balance.h"
+#include "core/register/register_list.h"
+#include "core/register/register_settings.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_store.h"
+
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qm;
+
+class PrintedAtOnce : public cheque::ChequePrinting {
+public:
+  bool choosePrinter() override { return true; }
+  bool printCheque() override { return true; }
+  void showSample() override {}
+  std::string deviceName() const override { return "Office"; }
+};
+
+// An account in use: 200 cheques in the register, as many payees in the lists.
+struct Account {
+  test::TempFolder dir;
+  test::ScriptedPrompter prompter;
+  app::Locale locale = app::Locale::enUS();
+  app::FixedClock clock{{2026, 12, 13}};
+  settings::SettingsStore store{prompter, "$"};
+  app::AccountContext account;
+  cheque::ChequeEntry entry;
+  PrintedAtOnce printing;
+  reg::RegisterList registerList{dir / "Register1.dat"};
+  reg::CurrentBalance balance{dir / "Balance1.dat"};
+  payees::PayeeEditorList payeeEditor;
+  payees::PayeeDropDown dropDown;
+  cheque::PrintFlow flow{{entry, store, account, locale, clock, prompter, printing, registerList,
+                          balance, payeeEditor, dropDown}};
+  std::string registerBytes, editorBytes, dropDownBytes;
+  int booked = 0;
+
+  Account() {
+    app::seedDataFolder(dir.path());
+    const auto added = accounts::addAccount(dir.path(), {"Home"}, prompter);
+    account.dataFolder = dir.path();
+    account.number = 1;
+    account.files = added.files;
+    accounts::presetNewAccountSettings(store, dir.path(), added, "Home");
+    store.setCheck("Check13", 1); // typed payees go into the payee lists
+    store.setCheck("chkNoConf", 1);
+    for (int i = 0; i < 200; ++i) {
+      const std::string payee = "Payee " + std::to_string(i);
+      registerBytes += "\"" + std::to_string(1000 + i) + "\",\"12/13/2026\",\"" + payee +
+                       "\",\"rent\",\"$ 12.34\"\r\n";
+      editorBytes += "\"1\",\"" + payee + "\",\"rent\",\"$ 12.34\"\r\n";
+      dropDownBytes += "\"\",\"" + payee + "\",\"rent\",\"$ 12.34\"\r\n";
+    }
+    dir.write("Balance1.dat", "Balance=2,000.00\r\n");
+    balance.loadBalance(reg::balanceOptionsFrom(store, locale), prompter);
+  }
+
+  // The same account before each booking; a new payee, so that every file is written.
+  void prepare() {
+    dir.write("Register1.dat", registerBytes);
+    dir.write(account.files.payeeEditor, editorBytes);
+    dir.write(account.files.dropDown, dropDownBytes);
+    entry.nextNumber = "1200";
+    store.setText("Text9", "1200");
+    entry.face.payee = "New Payee " + std::to_string(booked++);
+    entry.face.memo = "rent";
+    cheque::setAmountText(entry, "1,234.50", flow.amountBoxSettings(), prompter);
+  }
+};
+
+void booking(benchmark::State &state, bool synced) {
+  Account a;
+  io::setSyncEnabledForBenchmark(synced);
+  for (auto _ : state) {
+    state.PauseTiming();
+    a.prepare();
+    state.ResumeTiming();
+    if (a.flow.CheckPrint() != cheque::PrintOutcome::Printed)
+      state.SkipWithError("the cheque was not booked");
+  }
+  io::setSyncEnabledForBenchmark(true);
+}
+
+void bookingSynced(benchmark::State &state) {
+  booking(state, true);
+}
+void bookingUnsyncedFloor(benchmark::State &state) {
+  booking(state, false);
+}
+
+BENCHMARK(bookingUnsyncedFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bookingSynced)->Unit(benchmark::kMicrosecond);
+
+} // namespace
