@@ -88,7 +88,8 @@ SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol
   texts_["txtFileport"] = std::string(msg::kDefaultFileport);
   texts_["txtIDKey"] = "0";
   captions_["chk2copies"] = "Print a carbon copy of each check";
-  for (auto control : {"cboPrinters", "lblPrinter1"})
+  // Greyed while their option is clear (optAskPr, chkRun).
+  for (auto control : {"cboPrinters", "lblPrinter1", "Command1", "cmdRunNow", "txtRun"})
     disabled_.insert(control);
   applyCurrency(true);
   setDollarsCaption(internationalStyle == 1 ? "Pounds" : "Dollars");

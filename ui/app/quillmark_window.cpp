@@ -701,8 +701,6 @@ bool Quillmark::loadWindow() {
   if (app::fileExists(account_.pathOf("setup.exe")) || app::fileExists(account_.pathOf("setup")))
     return stop(std::string(app::msg::kRunSetupFirst), MsgIcon::Exclamation);
 
-  settings::readSharedSettings(store_, security::RegistryFile(services_.registryFile),
-                               account_.dataFolder);
   // The printer drop-down of the settings: the default printer first.
   std::vector<std::string> printerNames;
   if (services_.printers)
@@ -804,6 +802,9 @@ bool Quillmark::openAccount(const std::string &selectedText) {
   prompter_.processEvents();
 
   security::RegistryFile registry(services_.registryFile);
+  // The key may have been saved since the last account was opened (in the settings of an
+  // account just added), and printer.set changed: every opening reads them anew.
+  settings::readSharedSettings(store_, registry, account_.dataFolder);
   settings::LoadRequest request;
   request.dataFolder = account_.dataFolder;
   request.dataFile = files.settings;

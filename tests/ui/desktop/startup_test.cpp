@@ -169,6 +169,29 @@ TEST_F(StartUp, AFailureWhileLoadingIsReportedAndEndsTheProgram) {
                                  "Description: the print system did not answer  ");
 }
 
+// The key saved in the first account's settings is the key that opens it.
+TEST_F(StartUp, AKeySavedInANewAccountsSettingsOpensThatAccount) {
+  auto keyed = services();
+  keyed.settingsWindow = [this](const ui::SettingsWindowRequest &request) {
+    security::RegistryFile registry(folder / "registry.ini");
+    request.store.setText("txtIDKey", "4815162342");
+    ASSERT_TRUE(security::saveIdKeyClicked(request.store, registry));
+    request.store.setCheck("chkSecurity", 1);
+    ASSERT_TRUE(settings::saveData(request.store, folder.path(), request.settingsFile));
+  };
+  ui::Quillmark main(keyed);
+  test::onNextModal([&](QWidget *accounts) {
+    test::onNextModal([&](QWidget *add) { button(add, "cmdOK")->click(); });
+    button(accounts, "cmdOK")->click();
+    button(accounts, "cmdOK")->click();
+  });
+  ASSERT_TRUE(main.formLoad());
+  EXPECT_EQ(main.account().number, 1);
+  EXPECT_TRUE(prompter.inputRequests.empty()) << "no key was asked for";
+  EXPECT_EQ(main.store().check("chkSecurity"), 1);
+  main.killMe();
+}
+
 TEST_F(StartUp, NoAccountAndNoEndsTheProgram) {
   auto main = window();
   prompter.answers = {app::MsgAnswer::No};
