@@ -35,6 +35,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,6 +470,11 @@ bool Quillmark::fieldFocusEvent(QObject *watched, QEvent *event) {
   const bool in = event->type() == QEvent::FocusIn;
   if (watched == payTo_)
     return false; // its line edit gets the same events
+  // A message box or another window coming up does not leave the field, nor does coming
+  // back from it enter the field again.
+  const auto reason = static_cast<QFocusEvent *>(event)->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    return false;
   if (auto *box = qobject_cast<QLineEdit *>(watched); box != nullptr && in)
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
   if (!in) {
