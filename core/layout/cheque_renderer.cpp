@@ -70,18 +70,27 @@ std::string ChequeRenderer::previewCaption() const {
   return std::string(sampleView ? msg::kSamplePreview : msg::kActualPreview);
 }
 
+Point pageOrigin(const LayoutRecord &record, char decimalSeparator) {
+  const long right = twipsOf(record.marginRight, decimalSeparator);
+  const long top = twipsOf(record.marginTop, decimalSeparator);
+  return record.landscape ? Point{top, right} : Point{right, top};
+}
+
+Point printOrigin(const LayoutRecord &record, char decimalSeparator) {
+  Point origin = pageOrigin(record, decimalSeparator);
+  origin.x -= 288;
+  origin.y -= record.landscape ? 288 : 288 + 114;
+  return origin;
+}
+
 void ChequeRenderer::reloadDoc() {
+  if (!pagePreview_.shown() && !chequePicture_.shown())
+    return; // no window shows them: drawing them would be wasted
   const char sep = settings_.decimalSeparator;
   long pageWidth = twipsOf(record_.pageWidth, sep);
   long pageHeight = twipsOf(record_.pageHeight, sep);
-  if (record_.landscape) {
-    record_.originY = twipsOf(record_.marginRight, sep);
-    record_.originX = twipsOf(record_.marginTop, sep);
+  if (record_.landscape)
     std::swap(pageWidth, pageHeight);
-  } else {
-    record_.originY = twipsOf(record_.marginTop, sep);
-    record_.originX = twipsOf(record_.marginRight, sep);
-  }
   try {
     pagePreview_.clear(pageWidth, pageHeight);
     chequePicture_.clear(std::lround(record_.checkWidth * 1440),
@@ -98,7 +107,7 @@ void ChequeRenderer::reloadDoc() {
 }
 
 void ChequeRenderer::draw(long x, long y, std::string_view text) {
-  target_->drawText(record_.originX + x + (printing ? kPrintShift : 0), record_.originY + y, text);
+  target_->drawText(origin_.x + x + (printing ? kPrintShift : 0), origin_.y + y, text);
   chequePicture_.drawText(x, y, text);
 }
 
@@ -235,27 +244,18 @@ void ChequeRenderer::drawSignature() {
     draw(signature.x, signature.y, std::string(25, '*'));
   } else {
     const long top = signature.y - picture.height / 2;
-    target_->drawPicture(picture, record_.originX + signature.x + (printing ? kPrintShift : 0),
-                         record_.originY + top);
+    target_->drawPicture(picture, origin_.x + signature.x + (printing ? kPrintShift : 0),
+                         origin_.y + top);
     chequePicture_.drawPicture(picture, signature.x, top);
   }
-  auto &position = record_.at(Field::Signature);
-  const long start = thousandthsOf(position.xStart, settings_.decimalSeparator);
-  position.xEnd =
-      inchesText(start + std::lround(picture.width * 1000.0 / 1440), settings_.decimalSeparator);
 }
 
 void ChequeRenderer::printToObject() {
   Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
-  if (printing) {
-    record_.originX -= 288;
-    record_.originY -= 288;
-    if (!record_.landscape)
-      record_.originY -= 114;
-  }
-  const long ox = record_.originX;
-  const long oy = record_.originY;
+  origin_ = printing ? printOrigin(record_, sep) : pageOrigin(record_, sep);
+  const long ox = origin_.x;
+  const long oy = origin_.y;
   const long chequeWidth = std::lround(record_.checkWidth * 1440);
   const long chequeHeight = std::lround(record_.checkHeight * 1440);
 

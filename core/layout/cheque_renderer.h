@@ -34,6 +34,17 @@ inline constexpr int kPaddedLength = 60;
 inline constexpr int kFillerRun = 113;
 inline constexpr long kPrintShift = 50;
 
+// Where the cheque's top-left corner stands on the page, in twips.
+struct Point {
+  long x = 0;
+  long y = 0;
+};
+// On the page: the right margin across and the top margin down, swapped in landscape.
+Point pageOrigin(const LayoutRecord &record, char decimalSeparator);
+// On the printer the page starts 288 twips further in than on the preview (and 114 more
+// down in portrait).
+Point printOrigin(const LayoutRecord &record, char decimalSeparator);
+
 // Field placement in twips, from the layout's inches.
 struct FieldBox {
   long x = 0;     // X Start + 25 twips
@@ -44,7 +55,7 @@ FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator
 
 class ChequeRenderer {
 public:
-  ChequeRenderer(LayoutRecord &record, const cheque::ChequeFace &face,
+  ChequeRenderer(const LayoutRecord &record, const cheque::ChequeFace &face,
                  const RenderSettings &settings, Surface &pagePreview, Surface &chequePicture,
                  app::Prompter &prompter)
       : record_(record), face_(face), settings_(settings), pagePreview_(pagePreview),
@@ -54,10 +65,12 @@ public:
   bool printing = false;
   std::string printerDeviceName; // named when the preview cannot be redrawn
 
-  // Recomputes the origin, clears both previews and draws the cheque on them.
+  // Clears both previews and draws the cheque on them; nothing when neither is shown.
   void reloadDoc();
-  // Draws on the current target and on the cheque picture.
+  // Draws on the current target and on the cheque picture. The layout record is only read.
   void printToObject();
+  // Where the last drawing put the cheque on its target.
+  Point origin() const { return origin_; }
   // The longest left part of `raw` that fits in `desiredLength` twips on the target, with
   // one more character when 50 twips or more stay free.
   std::string cutString(std::string_view raw, long desiredLength);
@@ -77,13 +90,14 @@ private:
   void drawSignature();
   std::string amountText() const;
 
-  LayoutRecord &record_;
+  const LayoutRecord &record_;
   const cheque::ChequeFace &face_;
   const RenderSettings &settings_;
   Surface &pagePreview_;
   Surface &chequePicture_;
   app::Prompter &prompter_;
   Surface *target_;
+  Point origin_;
 };
 
 } // namespace qm::layout

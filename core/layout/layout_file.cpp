@@ -211,7 +211,6 @@ LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBac
   askChequeSize(files);
   if (files.chequeSize != nullptr)
     takeChequeSize(record, *files.chequeSize, files.decimalSeparator);
-  record.computePortraitOrigin(files.decimalSeparator);
   return LoadResult::Loaded;
 }
 

@@ -48,11 +48,6 @@ void LayoutRecord::useDecimalSeparator(char decimalSeparator) {
     swap(*value);
 }
 
-void LayoutRecord::computePortraitOrigin(char decimalSeparator) {
-  originX = twipsOf(marginRight, decimalSeparator);
-  originY = twipsOf(marginTop, decimalSeparator);
-}
-
 std::array<std::array<std::string, 4>, kFieldCount> showPositions(const LayoutRecord &record) {
   std::array<std::array<std::string, 4>, kFieldCount> grid;
   for (int i = 0; i < kFieldCount; ++i) {

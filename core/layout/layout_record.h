@@ -48,9 +48,6 @@ struct LayoutRecord {
   // Not stored in the layout file: the cheque size comes from the account's settings.
   double checkWidth = 6;
   double checkHeight = 2.75;
-  // Where the cheque's top-left corner lies on the sheet, in twips.
-  long originX = 0;
-  long originY = 0;
   bool changed = false;
 
   FieldPosition &at(Field field) { return positions[static_cast<int>(field)]; }
@@ -66,8 +63,6 @@ struct LayoutRecord {
   void setDefaultFonts();
   // Replaces "." by `decimalSeparator` in every number of the record.
   void useDecimalSeparator(char decimalSeparator);
-  // The portrait formula: the margins in twips, across and along the sheet.
-  void computePortraitOrigin(char decimalSeparator);
   std::string orientationText() const { return landscape ? "Landscape" : "Portrait"; }
 };
 

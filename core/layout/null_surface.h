@@ -7,6 +7,7 @@ namespace qm::layout {
 
 class NullSurface final : public Surface {
 public:
+  bool shown() const override { return false; }
   void setFont(const FontSpec &font) override { font_ = font; }
   FontSpec font() const override { return font_; }
   long textWidth(std::string_view) override { return 0; }

@@ -117,8 +117,11 @@ Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
                       char decimalSeparator) {
   const double top = inchesOf(request.top, decimalSeparator);
   const double left = inchesOf(request.left, decimalSeparator);
-  return {std::lround(record.originX + top * 1440),
-          std::lround(record.originY + (record.checkHeight - left) * 1440 - request.stamp.height)};
+  Point origin = pageOrigin(record, decimalSeparator);
+  origin.x -= 288;
+  origin.y -= 288;
+  return {std::lround(origin.x + top * 1440),
+          std::lround(origin.y + (record.checkHeight - left) * 1440 - request.stamp.height)};
 }
 
 bool endorsePrint(PrintJobContext &context, const EndorseRequest &request, char decimalSeparator) {
@@ -127,8 +130,6 @@ bool endorsePrint(PrintJobContext &context, const EndorseRequest &request, char 
     return false;
   context.renderer.reloadDoc();
   context.prompter.processEvents();
-  context.record.originX -= 288;
-  context.record.originY -= 288;
   try {
     auto printer = startJob(context);
     const auto at = endorsePosition(context.record, request, decimalSeparator);

@@ -54,11 +54,7 @@ struct EndorseRequest {
   Picture stamp;          // the turned signature picture
 };
 
-// Where the stamp's top-left corner goes on the page, in twips.
-struct Point {
-  long x = 0;
-  long y = 0;
-};
+// Where the stamp's top-left corner goes on the printed page, in twips.
 Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
                       char decimalSeparator);
 // Prints one stamp as a document of its own; false when nothing was printed.

@@ -35,6 +35,8 @@ public:
   virtual void drawRect(long x1, long y1, long x2, long y2) = 0;
   virtual void fillRect(long x1, long y1, long x2, long y2, unsigned colour) = 0;
   virtual void drawPicture(const Picture &picture, long x, long y) = 0;
+  // False for a surface no one sees, which need not be drawn on at all.
+  virtual bool shown() const { return true; }
   // Preview surfaces forget their drawing and take the page size; a printer page ignores it.
   virtual void clear(long /*width*/, long /*height*/) {}
 };

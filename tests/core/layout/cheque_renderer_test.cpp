@@ -38,8 +38,8 @@ struct RendererFixture : ::testing::Test {
 TEST_F(RendererFixture, FieldsLandAtTheirPlaceOnBothSurfaces) {
   renderer.reloadDoc();
   // Landscape: the top margin runs across the page.
-  EXPECT_EQ(record.originX, 7200);
-  EXPECT_EQ(record.originY, 4140);
+  EXPECT_EQ(renderer.origin().x, 7200);
+  EXPECT_EQ(renderer.origin().y, 4140);
   const auto payee = onPicture("ACME");
   EXPECT_EQ(payee.x1, 1321); // 0.9 in + 25
   EXPECT_EQ(payee.y1, 1490); // 1.16 in - 180
@@ -59,18 +59,19 @@ TEST_F(RendererFixture, PrintingMovesTheOriginAndShiftsTexts) {
   for (bool landscape : {true, false}) {
     record.landscape = landscape;
     renderer.reloadDoc();
-    const long x = record.originX, y = record.originY;
+    const auto page = renderer.origin();
     renderer.printing = true;
     renderer.setTarget(printer);
     printer.calls.clear();
     renderer.printToObject();
     renderer.printing = false;
-    EXPECT_EQ(record.originX, x - 288);
-    EXPECT_EQ(record.originY, y - 288 - (landscape ? 0 : 114));
+    const auto printed = renderer.origin();
+    EXPECT_EQ(printed.x, page.x - 288);
+    EXPECT_EQ(printed.y, page.y - 288 - (landscape ? 0 : 114));
     const auto payee = printer.textStarting("ACME");
     ASSERT_TRUE(payee);
-    EXPECT_EQ(payee->x1, record.originX + 1321 + 50);
-    EXPECT_EQ(payee->y1, record.originY + 1490);
+    EXPECT_EQ(payee->x1, printed.x + 1321 + 50);
+    EXPECT_EQ(payee->y1, printed.y + 1490);
   }
 }
 
@@ -217,7 +218,7 @@ TEST_F(RendererFixture, NotesPartialYearAndCrossCheck) {
     if (call.kind == "line") {
       ++targetLines;
       EXPECT_EQ(call.width, 3);
-      EXPECT_EQ(call.x2 - record.originX, call.y1 - record.originY);
+      EXPECT_EQ(call.x2 - renderer.origin().x, call.y1 - renderer.origin().y);
     }
   EXPECT_EQ(targetLines, 6);
 }
@@ -226,9 +227,9 @@ TEST_F(RendererFixture, SampleViewOutlineOnlyInSampleView) {
   renderer.sampleView = true;
   renderer.reloadDoc();
   ASSERT_EQ(page.calls[1].kind, "rect");
-  EXPECT_EQ(page.calls[1].x1, record.originX);
-  EXPECT_EQ(page.calls[1].x2, record.originX + 8640);
-  EXPECT_EQ(page.calls[1].y2, record.originY + 3960);
+  EXPECT_EQ(page.calls[1].x1, renderer.origin().x);
+  EXPECT_EQ(page.calls[1].x2, renderer.origin().x + 8640);
+  EXPECT_EQ(page.calls[1].y2, renderer.origin().y + 3960);
   EXPECT_TRUE(picture.textStarting("Payee zzz"));
   EXPECT_TRUE(picture.textStarting("12/24/2026")); // the date is always the real one
   EXPECT_EQ(renderer.previewCaption(), "Sample preview");
@@ -243,12 +244,14 @@ TEST_F(RendererFixture, SampleViewOutlineOnlyInSampleView) {
 
 TEST_F(RendererFixture, SignatureOrTheAsterisksOfAVoid) {
   face.signature = Picture{"sig.png", 2880, 720};
+  const std::string storedEnd = record.at(Field::Signature).xEnd;
   renderer.reloadDoc();
   auto sig = picture.calls.back();
   EXPECT_EQ(sig.kind, "picture");
   EXPECT_EQ(sig.x1, 5065);
   EXPECT_EQ(sig.y1, 3204 - 360);
-  EXPECT_EQ(record.at(Field::Signature).xEnd, "5.500");
+  // Drawing only reads the layout: the signature's place stays as stored.
+  EXPECT_EQ(record.at(Field::Signature).xEnd, storedEnd);
 
   face.amountText = "**VOID**";
   renderer.reloadDoc();

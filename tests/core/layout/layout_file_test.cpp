@@ -57,12 +57,12 @@ TEST_F(LayoutFixture, ShippedTemplateGivesTheWalletDefaults) {
     EXPECT_EQ(record.at(field).xEnd, defaults.at(field).xEnd);
     EXPECT_EQ(record.at(field).yPos, defaults.at(field).yPos);
   }
-  EXPECT_EQ(record.at(Field::Signature).xEnd, "3.500"); // X Start until the next render
+  EXPECT_EQ(record.at(Field::Signature).xEnd, "3.500"); // X Start
   EXPECT_EQ(record.at(Field::PartialYear).yPos, "0.750");
   EXPECT_TRUE(record.landscape);
   EXPECT_EQ(record.alignPosition, "2");
-  EXPECT_EQ(record.originX, 4140); // portrait formula right after a load
-  EXPECT_EQ(record.originY, 7200);
+  EXPECT_EQ(record.marginRight, "2.875");
+  EXPECT_EQ(record.marginTop, "5.000");
   EXPECT_DOUBLE_EQ(record.checkWidth, 6);
   EXPECT_DOUBLE_EQ(record.checkHeight, 2.75);
   LayoutRecord fonts;
@@ -124,7 +124,7 @@ TEST_F(LayoutFixture, CommaSeparatorReadsAndWritesBackWithTheComma) {
   EXPECT_EQ(record.at(Field::Date).xStart, "3,750");
   EXPECT_EQ(record.marginRight, "2,875");
   EXPECT_DOUBLE_EQ(record.checkWidth, 8.25);
-  EXPECT_EQ(record.originX, 4140);
+  EXPECT_EQ(twipsOf(record.marginRight, ','), 4140);
   ASSERT_TRUE(saveLayout(record, files, false, false));
   EXPECT_NE(data.read("Layout.dat").find("\"3,750\"\r\n"), std::string::npos);
 }
