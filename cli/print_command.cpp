@@ -7,6 +7,7 @@
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/print_flow.h"
+#include "core/layout/account_layout.h"
 #include "core/layout/messages.h"
 #include "core/layout/null_surface.h"
 #include "core/payees/payee_drop_down.h"
@@ -154,8 +155,14 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   cheque::ChequeEntry entry;
   entry.face.signature = signature.signature;
   layout::NullSurface preview, picture;
-  cheque::LayoutChequePrinting printing({store, account, context.locale.decimalSeparator, prompter,
-                                         *printers, entry, preview, picture});
+  layout::LayoutRecord record;
+  record.setDefaultFonts();
+  cheque::LayoutChequePrinting printing(
+      {store, account, context.locale.decimalSeparator, prompter, *printers, entry, preview,
+       picture, record, [&] {
+         return layout::loadAccountLayout(record, store, account, context.locale.decimalSeparator,
+                                          prompter) != layout::LoadResult::Failed;
+       }});
   if (printArgs.pdf || printArgs.printer) {
     const auto chosen =
         namedPrinter(context, printers->printers(), printArgs.pdf.has_value(), printArgs.printer);

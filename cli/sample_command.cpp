@@ -2,6 +2,7 @@
 #include "cli/settings_loader.h"
 #include "core/app/messages.h"
 #include "core/cheque/entry_fields.h"
+#include "core/layout/account_layout.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_file.h"
 #include "core/layout/layout_settings.h"
@@ -58,19 +59,12 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   const auto &account = context.account;
   const bool templatesInUse = account.files.settings == app::AccountFiles::forNumber(0).settings;
 
-  std::string chequeSize = store.text("txtChkSize");
-  layout::LayoutFiles files{account.dataFolder, account.dataFolder / "drives", account.files.layout,
-                            account.files.fonts, account.files.settings, decimal,
-                            context.prompter.get(),
-                            // Without an account the cheque keeps its wallet size: the
-                            // template's size is never asked for nor changed.
-                            templatesInUse ? nullptr : &chequeSize, [&] {
-                              store.setText("txtChkSize", chequeSize);
-                              settings::saveData(store, account.dataFolder, account.files.settings);
-                            }};
   layout::LayoutRecord record;
   record.setDefaultFonts();
-  if (layout::loadLayout(record, files, false, false) == layout::LoadResult::Failed)
+  // Without an account the cheque keeps its wallet size: the template's size is never asked
+  // for nor changed.
+  if (layout::loadAccountLayout(record, store, account, decimal, *context.prompter,
+                                !templatesInUse) == layout::LoadResult::Failed)
     return kExitIo;
 
   // The date and the partial year are the main window's, as it starts, also in a sample.

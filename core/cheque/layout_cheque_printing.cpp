@@ -1,16 +1,13 @@
 #include "core/cheque/layout_cheque_printing.h"
 
-#include "core/layout/layout_file.h"
 #include "core/layout/layout_settings.h"
-#include "core/settings/settings_file.h"
 
 namespace qm::cheque {
 
 LayoutChequePrinting::LayoutChequePrinting(Parts parts)
     : p_(parts), renderSettings_(layout::renderSettingsFrom(parts.store, parts.decimalSeparator)),
-      renderer_(record_, parts.entry.face, renderSettings_, parts.pagePreview, parts.chequePicture,
-                parts.prompter) {
-  record_.setDefaultFonts();
+      renderer_(parts.record, parts.entry.face, renderSettings_, parts.pagePreview,
+                parts.chequePicture, parts.prompter) {
   const auto installed = p_.printers.printers();
   state_.current = layout::defaultPrinter(installed);
   layout::applyPrinterMode(state_, layout::printerModeFrom(p_.store), p_.store.text("cboPrinters"),
@@ -19,7 +16,7 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
 
 layout::PrintJobContext LayoutChequePrinting::job() {
   return {renderer_,
-          record_,
+          p_.record,
           p_.printers,
           state_,
           layout::printerOptionsFrom(p_.store),
@@ -47,29 +44,10 @@ bool LayoutChequePrinting::choosePrinter() {
   return true;
 }
 
-bool LayoutChequePrinting::loadLayout() {
-  auto &store = p_.store;
-  const auto &account = p_.account;
-  std::string chequeSize = store.text("txtChkSize");
-  layout::LayoutFiles files{account.dataFolder,
-                            account.dataFolder / "drives",
-                            account.files.layout,
-                            account.files.fonts,
-                            account.files.settings,
-                            p_.decimalSeparator,
-                            &p_.prompter,
-                            &chequeSize,
-                            [&] {
-                              store.setText("txtChkSize", chequeSize);
-                              settings::saveData(store, account.dataFolder, account.files.settings);
-                            }};
-  return layout::loadLayout(record_, files, false, false) != layout::LoadResult::Failed;
-}
-
 bool LayoutChequePrinting::printCheque() {
   renderer_.sampleView = false;
   state_.bPSuccess = false;
-  if (!loadLayout())
+  if (!p_.layoutReady())
     return false;
   auto context = job();
   return layout::actualPrint(context);

@@ -9,6 +9,7 @@
 #include "core/layout/print_job.h"
 #include "core/settings/settings_store.h"
 
+#include <functional>
 #include <optional>
 
 namespace qm::cheque {
@@ -24,6 +25,10 @@ public:
     const ChequeEntry &entry;
     layout::Surface &pagePreview;
     layout::Surface &chequePicture;
+    // The account's layout, and what makes it ready before a cheque is printed (false when
+    // it cannot be read: nothing is printed then).
+    layout::LayoutRecord &record;
+    std::function<bool()> layoutReady;
   };
   explicit LayoutChequePrinting(Parts parts);
 
@@ -36,14 +41,11 @@ public:
   std::string deviceName() const override { return state_.current.deviceName; }
 
   layout::PrintState &state() { return state_; }
-  layout::LayoutRecord &record() { return record_; }
 
 private:
   layout::PrintJobContext job();
-  bool loadLayout();
 
   Parts p_;
-  layout::LayoutRecord record_;
   layout::RenderSettings renderSettings_;
   layout::ChequeRenderer renderer_;
   layout::PrintState state_;

@@ -6,13 +6,10 @@
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/short_date.h"
-#include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/cheque/print_flow.h"
-#include "core/layout/layout_file.h"
 #include "core/layout/null_surface.h"
-#include "core/register/register_settings.h"
 #include "core/security/id_key.h"
 #include "core/security/registry_file.h"
 #include "core/settings/data_path.h"
@@ -102,21 +99,20 @@ QIcon applicationIcon() {
 
 Quillmark::Quillmark(DesktopServices services)
     : services_(std::move(services)), prompter_(*services_.prompter),
-      store_(prompter_, services_.locale.currencySymbol) {
+      session_({services_.dataFolder, services_.locale, services_.clock, services_.prompter,
+                services_.registryFile, services_.shell, services_.printers,
+                [](const fs::path &file) { return platform::loadPicture(file); }}) {
   setObjectName("Quillmark");
   setWindowTitle(qs(std::string(app::msg::kAppTitle)));
   setWindowIcon(applicationIcon());
-  account_.dataFolder = services_.dataFolder;
-  store_.dataFolder = services_.dataFolder.string();
-  store_.setView(this);
-  layout_.setDefaultFonts();
+  session_.setDisplay(this);
+  session_.addListener(this);
   buildFace();
   buildToolbar();
   buildKeysAndMenu();
   calendar_ = new CalendarWindow(this);
   calendar_->dayTaken = [this](app::CivilDate day) {
-    cheque::calendarPicked(entry_, day, dateContext(), prompter_);
-    showEntry();
+    session_.pickDay(day);
     payTo_->setFocus();
   };
   instances_ = new InstanceServer([this] { killMe(); }, this);
@@ -133,7 +129,7 @@ Quillmark::~Quillmark() {
   // The windows kept for this one (the settings window) work on its store: they go while
   // the store is still there.
   qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
-  store_.setView(nullptr);
+  session_.setDisplay(nullptr);
 }
 
 // ---------------------------------------------------------------- the face
@@ -211,7 +207,7 @@ void Quillmark::buildFace() {
   payTo_->lineEdit()->installEventFilter(this);
   connect(payTo_, &QComboBox::textActivated, this, &Quillmark::payeePicked);
   connect(payTo_->lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString &text) { entry_.face.payee = ss(text); });
+          [this](const QString &text) { session_.typed(&cheque::ChequeFace::payee, ss(text)); });
 
   addLabel("lblCurrMark", "$", 528, face::kPayLineY - 26, 14, 24)->setFont(owner);
   amount_ = addField("Amount", 544, face::kPayLineY - 28, 96, 26);
@@ -219,7 +215,7 @@ void Quillmark::buildFace() {
   amount_->setFont(owner);
   amount_->setText("0.00");
   connect(amount_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { setAmount(ss(text)); });
+          [this](const QString &text) { session_.setAmount(ss(text)); });
 
   amountWord_ = addLabel("AmountWord", cheque::kInitialWords, m, face::kWordsLineY - 22, 560, 20);
   amountWord_->setWordWrap(false);
@@ -242,18 +238,19 @@ void Quillmark::buildFace() {
     notes_[i]->setPlaceholderText(i == 0 ? "Notes" : "");
     notes_[i]->hide();
     connect(notes_[i], &QLineEdit::textEdited, this,
-            [this, i](const QString &text) { entry_.face.notes[i] = ss(text); });
+            [this, i](const QString &text) { session_.typedNote(i, ss(text)); });
   }
 
   addLabel("ForLabel", "MEMO", m, face::kMemoLineY - 20, 44, 20)->setFont(caption);
   forAcc_ = addField("forAcc", m + 46, face::kMemoLineY - 24, 266, 22);
   forAcc_->setToolTip(" Optional Memo or the Account# for this payee ");
   connect(forAcc_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { entry_.face.memo = ss(text); });
+          [this](const QString &text) { session_.typed(&cheque::ChequeFace::memo, ss(text)); });
   connect(chkDate_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { entry_.face.dateText = ss(text); });
-  connect(text4_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { entry_.face.partialYear = ss(text); });
+          [this](const QString &text) { session_.typed(&cheque::ChequeFace::dateText, ss(text)); });
+  connect(text4_, &QLineEdit::textEdited, this, [this](const QString &text) {
+    session_.typed(&cheque::ChequeFace::partialYear, ss(text));
+  });
 
   auto *image1 = addLabel("Image1", "", face::kSignatureLeft, face::kSignatureLineY - 52, 240, 50);
   image1->hide(); // the canvas draws the signature over the line
@@ -432,24 +429,6 @@ void Quillmark::showEntry() {
   showingEntry_ = false;
 }
 
-cheque::AmountBoxSettings Quillmark::amountSettings() const {
-  return cheque::amountBoxSettingsFrom(store_, services_.locale);
-}
-
-cheque::DateFieldContext Quillmark::dateContext() const {
-  return {text::dateOptionsFrom(store_), services_.locale, services_.clock->today()};
-}
-
-void Quillmark::setAmount(const std::string &text) {
-  cheque::setAmountText(entry_, text, amountSettings(), prompter_);
-  showEntry();
-}
-
-void Quillmark::setCheckDateToday() {
-  cheque::setCheckDateToday(entry_, dateContext(), prompter_);
-  showEntry();
-}
-
 bool Quillmark::eventFilter(QObject *watched, QEvent *event) {
   if (watched == toolbar_ && event->type() == QEvent::Enter && !entry_.payeeHasFocus &&
       payTo_->isVisible())
@@ -481,30 +460,24 @@ bool Quillmark::fieldFocusEvent(QObject *watched, QEvent *event) {
     leaveField(watched);
   } else if (watched == payTo_->lineEdit()) {
     entry_.payeeHasFocus = true;
-  } else if (watched == amount_ && !cheque::amountGotFocus(entry_, prompter_)) {
+  } else if (watched == amount_ && !session_.enterAmount()) {
     QTimer::singleShot(0, payTo_, [this] { payTo_->setFocus(); });
   }
   return false;
 }
 
 bool Quillmark::leaveField(QObject *field) {
-  bool accepted = true;
-  if (field == payTo_->lineEdit()) {
-    entry_.face.payee = ss(payTo_->currentText());
-    cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
-  } else if (field == amount_) {
-    cheque::amountLostFocus(entry_, amountSettings(), prompter_);
-  } else if (field == forAcc_) {
-    cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
-  } else if (field == chkDate_) {
-    accepted = cheque::chkDateLostFocus(entry_, dateContext(), prompter_);
-  } else if (field == text4_) {
-    accepted = cheque::yearLostFocus(entry_, dateContext(), prompter_);
-  } else {
-    return true;
-  }
-  showEntry();
-  return accepted;
+  if (field == payTo_->lineEdit())
+    session_.leavePayee(ss(payTo_->currentText()));
+  else if (field == amount_)
+    session_.leaveAmount();
+  else if (field == forAcc_)
+    session_.leaveMemo();
+  else if (field == chkDate_)
+    return session_.leaveDate();
+  else if (field == text4_)
+    return session_.leaveYear();
+  return true;
 }
 
 // A command started by a key leaves the focus where it was, so the field being edited has
@@ -552,36 +525,27 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
     const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const auto outcome = cheque::autoCompletePayee(
         code, {ss(box->text()), selStart, static_cast<int>(box->selectedText().size())},
-        dropDown_.entries());
+        session_.dropDown().entries());
     if (!outcome.swallowed)
       return false;
     box->setText(qs(outcome.state.text));
     box->setSelection(outcome.state.selStart, outcome.state.selLength);
     if (outcome.state.selLength == 0)
       box->setCursorPosition(outcome.state.selStart);
-    entry_.face.payee = outcome.state.text;
+    session_.typed(&cheque::ChequeFace::payee, outcome.state.text);
     return true;
   }
   return false;
 }
 
 void Quillmark::payeePicked(const QString &payee) {
-  payees::PayeeFields fields{ss(payee), entry_.face.memo, entry_.face.amountText};
-  entry_.face.payee = fields.payTo;
-  if (payees::lookupPayee(account_.pathOf(account_.files.dropDown), fields, store_.currencyMark)) {
-    entry_.face.memo = fields.forAcc;
-    setAmount(fields.amount);
-  }
-  showEntry();
+  session_.pickPayee(ss(payee));
 }
 
 void Quillmark::nextNumberClicked() {
   const QPoint corner = frameGeometry().topLeft();
-  cheque::editNextNumber(entry_, store_, services_.locale, account_.dataFolder,
-                         account_.files.settings,
-                         static_cast<int>(corner.x() * kTwipsPerPixel) + 2000,
-                         static_cast<int>(corner.y() * kTwipsPerPixel) + 900);
-  showEntry();
+  session_.editNextNumber(static_cast<int>(corner.x() * kTwipsPerPixel) + 2000,
+                          static_cast<int>(corner.y() * kTwipsPerPixel) + 900);
 }
 
 void Quillmark::openCalendar() {
@@ -669,14 +633,12 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
 }
 
 void Quillmark::openAccountsWindow() {
-  const std::string before = store_.text("AccountName");
+  const std::string before = session_.store().text("AccountName");
   accounts_->pReloadData();
   accounts_->setModal(true);
   accounts_->exec();
   redrawSignature();
-  if (store_.check("Check3") == 1 && store_.text("AccountName") != before && balance_) {
-    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
-  }
+  session_.accountSwitched(before);
 }
 
 // ---------------------------------------------------------------- start and accounts
@@ -685,7 +647,7 @@ bool Quillmark::formLoad() {
   bool running = false;
   if (app::trapErrors(prompter_, msg::kFormLoadProcedure, [&] { running = loadWindow(); }))
     return running;
-  setAmount("0.00");
+  session_.setAmount("0.00");
   while (QApplication::overrideCursor() != nullptr)
     QApplication::restoreOverrideCursor();
   killMe();
@@ -693,79 +655,44 @@ bool Quillmark::formLoad() {
 }
 
 bool Quillmark::loadWindow() {
-  const std::string br(app::msg::kCrLf);
-  auto stop = [&](std::string text, MsgIcon icon) {
-    prompter_.message({std::move(text), std::string(app::msg::kAppTitle), icon});
+  auto stop = [&] {
+    QApplication::restoreOverrideCursor();
     killMe();
     return false;
   };
-  store_.documentWord = "Check";
-  if (!app::fileExists(account_.pathOf("Default.dat")))
-    return stop(std::string(app::msg::kCrucialFileMissing) + br +
-                    std::string(app::msg::kReinstallProgram),
-                MsgIcon::Exclamation);
-  if (app::fileExists(account_.pathOf("setup.exe")) || app::fileExists(account_.pathOf("setup")))
-    return stop(std::string(app::msg::kRunSetupFirst), MsgIcon::Exclamation);
-
-  // The printer drop-down of the settings: the default printer first.
-  std::vector<std::string> printerNames;
-  if (services_.printers)
-    for (const auto &printer : services_.printers()->printers())
-      printerNames.insert(printer.isDefault ? printerNames.begin() : printerNames.end(),
-                          printer.deviceName);
-  store_.setPrinterList(printerNames);
+  if (!session_.checkDataFolder())
+    return stop();
+  session_.readInstalledPrinters();
 
   // Choosing the account: one named on the command line opens at once, as the marker opens
   // the first listed one.
+  const auto &account = session_.account();
   if (services_.startAccount)
     for (const auto &entry :
-         app::shownAccounts(app::readAccountsFile(account_.pathOf(app::kAccountsFileName))))
+         app::shownAccounts(app::readAccountsFile(account.pathOf(app::kAccountsFileName))))
       if (entry.accountNumber() == services_.startAccount) {
         checkMe(entry.name);
         break;
       }
-  if (account_.number == 0 && app::askAccountMarkerExists(account_.dataFolder)) {
+  if (account.number == 0 && app::askAccountMarkerExists(account.dataFolder)) {
     accounts_->setAskTicked(true);
     accounts_->cmdOK();
   }
-  while (!killed_ && account_.number == 0) {
+  while (!killed_ && account.number == 0) {
     // No account was opened yet (none listed, or one was just added): the window lets the
     // user open one; closing it ends the program.
     accounts_->pReloadData();
     prompter_.processEvents();
     accounts_->setModal(true);
-    if (accounts_->exec() != QDialog::Accepted && account_.number == 0 && !killed_)
+    if (accounts_->exec() != QDialog::Accepted && account.number == 0 && !killed_)
       killMe();
   }
   if (killed_)
     return false;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto year = services_.clock->today().year % 100;
-  entry_.face.partialYear = (year < 10 ? "0" : "") + std::to_string(year);
-  entry_.dateFields.text4 = entry_.face.partialYear;
-  setCheckDateToday();
-  if (printerNames.empty()) {
-    QApplication::restoreOverrideCursor();
-    return stop(std::string(app::msg::kPrinterNotFound) + br +
-                    std::string(app::msg::kInstallPrinter),
-                MsgIcon::Critical);
-  }
-  if (!app::fileExists(account_.pathOf(account_.files.settings))) {
-    QApplication::restoreOverrideCursor();
-    return stop(std::string(app::msg::kFilePrefix) + account_.files.settings +
-                    std::string(app::msg::kAccountFileMissing),
-                MsgIcon::Exclamation);
-  }
-  setAmount("0.01");
-  prompter_.processEvents();
-  setAmount("0.00");
-  refillCombo();
-  colorsChanged();
-  // The QMP watch starts from an empty port: a capture left from before is not printed.
-  std::error_code ignored;
-  fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
-
+  if (!session_.prepareFirstAccount())
+    return stop();
   const QString title = windowTitle();
   setWindowTitle("#$#");
   instances_->killOtherInstances(title);
@@ -773,144 +700,49 @@ bool Quillmark::loadWindow() {
   instances_->listen(title);
   QApplication::restoreOverrideCursor();
 
-  if (security::accountLocked(store_) && !security::runLogin(store_, account_.name)) {
+  if (!session_.passwordGate()) {
     killMe();
     return false;
   }
   prompter_.processEvents();
   showOrTray();
-  if (balance_)
-    balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
-  loadAddInfo();
   calendar_->setToday(services_.clock->today());
-  if (store_.check("Check3") == 1 && balance_)
-    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
+  session_.loadBalanceAndNotes();
   redrawSignature();
   return !killed_;
 }
 
 bool Quillmark::checkMe(const std::string &selectedText) {
   bool opened = false;
-  if (app::trapErrors(prompter_, msg::kCheckMeProcedure,
-                      [&] { opened = openAccount(selectedText); }))
+  if (app::trapErrors(prompter_, msg::kCheckMeProcedure, [&] {
+        const auto outcome = session_.open(selectedText);
+        if (outcome == session::OpenOutcome::Fatal)
+          killMe();
+        opened = outcome == session::OpenOutcome::Opened;
+      })) {
+    if (opened && isVisible())
+      instances_->listen(windowTitle());
     return opened;
+  }
   killMe();
   return false;
 }
 
-bool Quillmark::openAccount(const std::string &selectedText) {
-  const auto entries = app::readAccountsFile(account_.pathOf(app::kAccountsFileName));
-  const auto number = app::accountNumberFor(entries, selectedText);
-  if (!number)
-    return false;
-  const std::string previous = account_.files.settings;
-  const auto files = app::AccountFiles::forNumber(*number);
-  prompter_.processEvents();
-
-  security::RegistryFile registry(services_.registryFile);
-  // The key may have been saved since the last account was opened (in the settings of an
-  // account just added), and printer.set changed: every opening reads them anew.
-  settings::readSharedSettings(store_, registry, account_.dataFolder);
-  settings::LoadRequest request;
-  request.dataFolder = account_.dataFolder;
-  request.dataFile = files.settings;
-  request.askPassword = true;
-  request.title = app::trimBlanks(selectedText);
-  request.skipMsg = !firstStart_;
-  request.registry = &registry;
-  const auto outcome = settings::loadData(store_, request);
-  if (outcome == settings::LoadOutcome::Fatal) {
-    killMe();
-    return false;
-  }
-  if (outcome == settings::LoadOutcome::PasswordRefused) {
-    account_.files.settings = previous;
-    return false;
-  }
-  account_.number = *number;
-  account_.name = app::trimBlanks(selectedText);
-  account_.files = files;
-
-  const auto registerOptions = reg::registerOptionsFrom(store_, services_.locale);
-  register_ = std::make_unique<reg::RegisterList>(account_.pathOf(files.registerFile));
-  register_->RefillList(registerOptions, prompter_);
-  payeeEditor_.RefillList(account_.pathOf(files.payeeEditor), prompter_);
-  balance_ = std::make_unique<reg::CurrentBalance>(account_.pathOf(files.balance));
-  balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter_);
-  const std::string filler = store_.check("Check1") == 1 ? std::string(113, '*') : std::string();
-  entry_.amountWord = filler;
-  entry_.amountWord2 = filler;
-  setAmount("9.99");
-  setAmount("0.00");
-  refillCombo();
-
-  loadAccountLayout();
-  loadAddInfo();
-
-  firstStart_ = false;
-  account_.previousSettingsFile = files.settings;
-  if (isVisible())
-    instances_->listen(windowTitle());
-  prompter_.processEvents();
-  return true;
-}
-
-void Quillmark::loadAccountLayout() {
-  const auto &files = account_.files;
-  std::string chequeSize = store_.text("txtChkSize");
-  layout::LayoutFiles layoutFiles{account_.dataFolder,
-                                  account_.dataFolder / "drives",
-                                  files.layout,
-                                  files.fonts,
-                                  files.settings,
-                                  services_.locale.decimalSeparator,
-                                  &prompter_,
-                                  &chequeSize,
-                                  [&] {
-                                    store_.setText("txtChkSize", chequeSize);
-                                    settings::saveData(store_, account_.dataFolder, files.settings);
-                                  }};
-  layout::loadLayout(layout_, layoutFiles, false, false);
-}
-
-void Quillmark::refillCombo() {
-  payees::PayeeFields fields{entry_.face.payee, entry_.face.memo, entry_.face.amountText};
-  dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), fields,
-                        {store_.currencyMark, store_.check("Check11") == 1});
+void Quillmark::dropDownChanged() {
   payTo_->clear();
-  for (const auto &payee : dropDown_.entries())
+  for (const auto &payee : session_.dropDown().entries())
     payTo_->addItem(qs(payee));
-  entry_.face.payee = fields.payTo;
-  entry_.face.memo = fields.forAcc;
-  if (fields.amount != entry_.face.amountText)
-    setAmount(fields.amount);
-  showEntry();
-}
-
-void Quillmark::loadAddInfo() {
-  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
   showEntry();
 }
 
 void Quillmark::DoPrint() {
-  if (!register_ || !balance_ || busy_)
+  if (busy_)
     return;
   // What was typed last counts, also when the field has not been left yet.
-  entry_.face.payee = ss(payTo_->currentText());
+  session_.typed(&cheque::ChequeFace::payee, ss(payTo_->currentText()));
   // While the job runs and the confirmation waits, nothing else can start a second flow.
   const BusyGuard busy(*this);
-  auto printers = services_.printers();
-  layout::NullSurface preview, picture; // this window shows no layout views
-  cheque::LayoutChequePrinting printing({store_, account_, services_.locale.decimalSeparator,
-                                         prompter_, *printers, entry_, preview, picture});
-  cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter_,
-                          printing, *register_, *balance_, payeeEditor_, dropDown_});
-  // What was done before a failure stays done.
-  app::trapErrors(prompter_, cheque::msg::kCheckPrintProcedure, [&] { flow.DoPrint(); });
-  payTo_->clear();
-  for (const auto &payee : dropDown_.entries())
-    payTo_->addItem(qs(payee));
-  showEntry();
+  session_.print();
 }
 
 void Quillmark::showOrTray() {
@@ -973,16 +805,8 @@ void Quillmark::killMe() {
 // ---------------------------------------------------------------- SettingsView
 
 void Quillmark::setMainLabel(std::string_view label, const std::string &text) {
-  if (label == "ChkNo") {
-    entry_.nextNumber = text;
-  } else if (label == "Label9") {
-    entry_.codedNumber = text;
-  } else if (auto *shown =
-                 canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size()))) {
+  if (auto *shown = canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size())))
     shown->setText(qs(text));
-    return;
-  }
-  showEntry();
 }
 
 void Quillmark::setAccountTitles(const std::string &accountName) {
@@ -1017,27 +841,8 @@ void Quillmark::setFieldColor() {
                              .arg(field.name(), frame.name(), frame.darker(150).name()));
 }
 
-settings::PictureFit Quillmark::pictureFit(const fs::path &file) const {
-  const auto picture = platform::loadPicture(file);
-  if (!picture)
-    return settings::PictureFit::Unreadable;
-  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
-                                                                  : settings::PictureFit::TooLarge;
-}
-
-settings::PictureFit Quillmark::setPrintSignature(const fs::path &file) {
-  const auto fit = pictureFit(file);
-  if (fit == settings::PictureFit::Fits)
-    entry_.face.signature = platform::loadPicture(file);
-  return fit;
-}
-
-void Quillmark::clearPrintSignature() {
-  entry_.face.signature.reset();
-}
-
 settings::PictureFit Quillmark::setDisplaySignature(const fs::path &file) {
-  const auto fit = pictureFit(file);
+  const auto fit = session_.pictureFit(file);
   if (fit == settings::PictureFit::Fits)
     displaySignature_ = QPixmap(qs(file.string()));
   redrawSignature();
@@ -1059,50 +864,6 @@ void Quillmark::setBackgroundPicture(const fs::path &file) {
 
 void Quillmark::clearBackgroundPicture() {
   canvas_->setBackgroundPicture(QPixmap());
-}
-
-std::array<std::string, 6> Quillmark::chequeInProgress() const {
-  const auto &f = entry_.face;
-  return {f.notes[0], f.notes[1], f.notes[2], f.payee, f.amountText, f.memo};
-}
-
-void Quillmark::setChequeInProgress(const std::array<std::string, 6> &texts) {
-  auto &f = entry_.face;
-  f.notes = {texts[0], texts[1], texts[2]};
-  f.payee = texts[3];
-  f.memo = texts[5];
-  setAmount(texts[4]);
-}
-
-void Quillmark::renewAmount(const std::string &amount) {
-  setAmount("9.00");
-  setAmount("0.00");
-  setAmount(amount);
-}
-
-void Quillmark::reloadAfterSettings() {
-  entry_.face.payee.clear();
-  entry_.face.memo.clear();
-  setAmount("0.00");
-  if (register_)
-    register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter_);
-  payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter_);
-  refillCombo();
-  loadAccountLayout();
-  showEntry();
-}
-
-// The settings reader asks for this when it opens an account; the program is started only
-// at the first start.
-void Quillmark::startFinancialProgram() {
-  if (services_.shell)
-    settings::startFinancialProgram(store_, *services_.shell, firstStart_);
-}
-
-void Quillmark::reformatCheckDate() {
-  if (!entry_.face.dateText.empty())
-    cheque::applyCheckDate(entry_, entry_.face.dateText, dateContext(), prompter_);
-  showEntry();
 }
 
 } // namespace qm::ui

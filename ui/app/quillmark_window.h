@@ -1,18 +1,9 @@
 #pragma once
-// Quillmark: the main window, drawn like a cheque. It binds its fields to the cheque in
-// progress (ChequeEntry) and hands every event to the rules of core/cheque; it also opens
-// accounts in their fixed order and carries the toolbar, the Alt keys and the pop-up menu.
+// Quillmark: the main window, drawn like a cheque. It shows the open account's session (the
+// cheque in progress, its words and number) and hands every event of its fields to it; it
+// carries the toolbar, the Alt keys, the pop-up menu and the windows of the start-up.
 #include "core/accounts/account_creation.h"
-#include "core/app/account_context.h"
-#include "core/cheque/amount_box.h"
-#include "core/cheque/cheque_entry.h"
-#include "core/cheque/entry_fields.h"
-#include "core/layout/layout_record.h"
-#include "core/payees/payee_drop_down.h"
-#include "core/payees/payee_editor_list.h"
-#include "core/register/current_balance.h"
-#include "core/register/register_list.h"
-#include "core/settings/settings_store.h"
+#include "core/session/account_session.h"
 #include "core/settings/settings_view.h"
 #include "ui/app/desktop_services.h"
 
@@ -34,7 +25,9 @@ class CalendarWindow;
 class ChequeCanvas;
 class InstanceServer;
 
-class Quillmark : public QMainWindow, public settings::SettingsView {
+class Quillmark : public QMainWindow,
+                  public settings::SettingsView,
+                  public session::SessionListener {
   Q_OBJECT
 public:
   explicit Quillmark(DesktopServices services);
@@ -54,34 +47,30 @@ public:
   // Prints the cheque of the window and books it.
   void DoPrint();
 
-  const app::AccountContext &account() const { return account_; }
-  cheque::ChequeEntry &entry() { return entry_; }
-  settings::SettingsStore &store() { return store_; }
+  session::AccountSession &session() { return session_; }
+  const app::AccountContext &account() const { return session_.account(); }
+  cheque::ChequeEntry &entry() { return session_.entry(); }
+  settings::SettingsStore &store() { return session_.store(); }
   AccountsWindow *accountsWindow() const { return accounts_; }
-  reg::CurrentBalance *balance() const { return balance_.get(); }
-  const payees::PayeeDropDown &dropDown() const { return dropDown_; }
-  bool trayMode() const { return store_.trayMode; }
+  reg::CurrentBalance *balance() { return session_.balance(); }
+  const payees::PayeeDropDown &dropDown() const { return session_.dropDown(); }
+  bool trayMode() const { return session_.store().trayMode; }
 
-  // SettingsView: what the settings reader does to this window.
+  // SessionListener
+  void entryChanged() override { showEntry(); }
+  void dropDownChanged() override;
+
+  // SettingsView: what the settings reader shows on this window (the session keeps the rest).
   bool mainWindowVisible() const override { return isVisible(); }
   void setMainLabel(std::string_view label, const std::string &text) override;
   void setAccountTitles(const std::string &accountName) override;
   void setTwoLineAmount(bool twoLines) override;
   void setNotesShown(bool shown) override;
   void colorsChanged() override;
-  settings::PictureFit pictureFit(const std::filesystem::path &file) const override;
-  settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
-  void clearPrintSignature() override;
   settings::PictureFit setDisplaySignature(const std::filesystem::path &file) override;
   void clearDisplaySignature() override;
   void setBackgroundPicture(const std::filesystem::path &file) override;
   void clearBackgroundPicture() override;
-  std::array<std::string, 6> chequeInProgress() const override;
-  void setChequeInProgress(const std::array<std::string, 6> &texts) override;
-  void renewAmount(const std::string &amount) override;
-  void reformatCheckDate() override;
-  void reloadAfterSettings() override;
-  void startFinancialProgram() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,8 +79,7 @@ protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-  bool loadWindow();                                 // formLoad without its error trap
-  bool openAccount(const std::string &selectedText); // checkMe without its error trap
+  bool loadWindow(); // formLoad without its error trap
   void buildFace();
   void buildToolbar();
   void buildKeysAndMenu();
@@ -100,14 +88,7 @@ private:
 
   // The cheque in progress onto the fields (without running their handlers).
   void showEntry();
-  void setAmount(const std::string &text);
-  cheque::AmountBoxSettings amountSettings() const;
-  cheque::DateFieldContext dateContext() const;
-  void setCheckDateToday();
   void setFieldColor();
-  void refillCombo();
-  void loadAccountLayout();
-  void loadAddInfo();
   bool fieldFocusEvent(QObject *watched, QEvent *event);
   // The leaving rules of one entry field; false when it refused what it holds.
   bool leaveField(QObject *field);
@@ -139,16 +120,12 @@ private:
 
   DesktopServices services_;
   app::Prompter &prompter_;
-  settings::SettingsStore store_;
-  app::AccountContext account_;
-  cheque::ChequeEntry entry_;
-  std::unique_ptr<reg::RegisterList> register_;
-  std::unique_ptr<reg::CurrentBalance> balance_;
-  payees::PayeeEditorList payeeEditor_;
-  payees::PayeeDropDown dropDown_;
-  layout::LayoutRecord layout_;
+  session::AccountSession session_;
+  // Short names for what the window shows of the session.
+  settings::SettingsStore &store_ = session_.store();
+  cheque::ChequeEntry &entry_ = session_.entry();
+  const app::AccountContext &account_ = session_.account();
   std::unique_ptr<settings::SettingsStore> newAccountStore_;
-  bool firstStart_ = true;
   bool killed_ = false;
   bool showingEntry_ = false;
   bool busy_ = false;

@@ -1,0 +1,374 @@
+#include "core/session/account_session.h"
+
+#include "core/app/accounts_file.h"
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/cheque/layout_cheque_printing.h"
+#include "core/cheque/messages.h"
+#include "core/cheque/notes_file.h"
+#include "core/layout/account_layout.h"
+#include "core/payees/payee_record.h"
+#include "core/register/register_settings.h"
+#include "core/security/id_key.h"
+#include "core/security/registry_file.h"
+#include "core/settings/data_path.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_window.h"
+#include "core/settings/shared_settings.h"
+#include "core/text/settings_options.h"
+
+namespace qm::session {
+namespace fs = std::filesystem;
+using app::MsgIcon;
+
+AccountSession::AccountSession(SessionServices services)
+    : services_(std::move(services)), store_(*services_.prompter, services_.locale.currencySymbol) {
+  account_.dataFolder = services_.dataFolder;
+  store_.dataFolder = services_.dataFolder.string();
+  store_.setView(this);
+  layout_.setDefaultFonts();
+}
+
+AccountSession::~AccountSession() {
+  store_.setView(nullptr);
+}
+
+void AccountSession::changed() {
+  for (auto *listener : listeners_)
+    listener->entryChanged();
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool AccountSession::checkDataFolder() {
+  const std::string br(app::msg::kCrLf);
+  auto tell = [&](std::string text) {
+    prompter().message({std::move(text), std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+    return false;
+  };
+  store_.documentWord = "Check";
+  if (!app::fileExists(account_.pathOf("Default.dat")))
+    return tell(std::string(app::msg::kCrucialFileMissing) + br +
+                std::string(app::msg::kReinstallProgram));
+  if (app::fileExists(account_.pathOf("setup.exe")) || app::fileExists(account_.pathOf("setup")))
+    return tell(std::string(app::msg::kRunSetupFirst));
+  return true;
+}
+
+layout::PrinterList &AccountSession::installedPrinters() {
+  if (!printers_)
+    printers_ = services_.printers();
+  return *printers_;
+}
+
+bool AccountSession::readInstalledPrinters() {
+  std::vector<std::string> names;
+  if (services_.printers)
+    for (const auto &printer : installedPrinters().printers())
+      names.insert(printer.isDefault ? names.begin() : names.end(), printer.deviceName);
+  store_.setPrinterList(names);
+  return !names.empty();
+}
+
+bool AccountSession::prepareFirstAccount() {
+  const std::string br(app::msg::kCrLf);
+  const auto year = services_.clock->today().year % 100;
+  entry_.face.partialYear = (year < 10 ? "0" : "") + std::to_string(year);
+  entry_.dateFields.text4 = entry_.face.partialYear;
+  cheque::setCheckDateToday(entry_, dateContext(), prompter());
+  changed();
+  if (store_.printerList().empty()) {
+    prompter().message(
+        {std::string(app::msg::kPrinterNotFound) + br + std::string(app::msg::kInstallPrinter),
+         std::string(app::msg::kAppTitle), MsgIcon::Critical});
+    return false;
+  }
+  if (!app::fileExists(account_.pathOf(account_.files.settings))) {
+    prompter().message({std::string(app::msg::kFilePrefix) + account_.files.settings +
+                            std::string(app::msg::kAccountFileMissing),
+                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+    return false;
+  }
+  // The words are made anew once the account's currency is known.
+  setAmount("0.01");
+  prompter().processEvents();
+  setAmount("0.00");
+  refillCombo();
+  display_->colorsChanged();
+  // The QMP watch starts from an empty port: a capture left from before is not printed.
+  std::error_code ignored;
+  fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
+  return true;
+}
+
+bool AccountSession::passwordGate() {
+  return !security::accountLocked(store_) || security::runLogin(store_, account_.name);
+}
+
+void AccountSession::loadBalanceAndNotes() {
+  const auto options = reg::balanceOptionsFrom(store_, services_.locale);
+  if (balance_)
+    balance_->loadBalance(options, prompter());
+  loadAddInfo();
+  if (store_.check("Check3") == 1 && balance_)
+    balance_->showBalance(options, prompter());
+}
+
+// ---------------------------------------------------------------- accounts
+
+OpenOutcome AccountSession::open(const std::string &selectedText) {
+  const auto entries = app::readAccountsFile(account_.pathOf(app::kAccountsFileName));
+  const auto number = app::accountNumberFor(entries, selectedText);
+  if (!number)
+    return OpenOutcome::NotOpened;
+  const auto files = app::AccountFiles::forNumber(*number);
+  prompter().processEvents();
+
+  security::RegistryFile registry(services_.registryFile);
+  // The key may have been saved since the last account was opened (in the settings of an
+  // account just added), and printer.set changed: every opening reads them anew.
+  settings::readSharedSettings(store_, registry, account_.dataFolder);
+  settings::LoadRequest request;
+  request.dataFolder = account_.dataFolder;
+  request.dataFile = files.settings;
+  request.askPassword = true;
+  request.title = app::trimBlanks(selectedText);
+  request.skipMsg = !firstStart_;
+  request.registry = &registry;
+  const auto outcome = settings::loadData(store_, request);
+  if (outcome == settings::LoadOutcome::Fatal)
+    return OpenOutcome::Fatal;
+  if (outcome == settings::LoadOutcome::PasswordRefused)
+    return OpenOutcome::NotOpened;
+  account_.number = *number;
+  account_.name = app::trimBlanks(selectedText);
+  account_.files = files;
+  printing_.reset(); // the printer mode of this account's settings
+
+  register_ = std::make_unique<reg::RegisterList>(account_.pathOf(files.registerFile));
+  register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter());
+  payeeEditor_.RefillList(account_.pathOf(files.payeeEditor), prompter());
+  balance_ = std::make_unique<reg::CurrentBalance>(account_.pathOf(files.balance));
+  balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
+  // The fillers of a fresh words line, then the words made anew.
+  const std::string filler = store_.check("Check1") == 1 ? std::string(113, '*') : std::string();
+  entry_.amountWord = filler;
+  entry_.amountWord2 = filler;
+  setAmount("9.99");
+  setAmount("0.00");
+  refillCombo();
+  loadLayout();
+  loadAddInfo();
+
+  firstStart_ = false;
+  account_.previousSettingsFile = files.settings;
+  prompter().processEvents();
+  return OpenOutcome::Opened;
+}
+
+void AccountSession::accountSwitched(const std::string &nameBefore) {
+  if (store_.check("Check3") == 1 && store_.text("AccountName") != nameBefore && balance_)
+    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
+}
+
+void AccountSession::refillCombo() {
+  payees::PayeeFields fields{entry_.face.payee, entry_.face.memo, entry_.face.amountText};
+  dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), fields,
+                        {store_.currencyMark, store_.check("Check11") == 1});
+  entry_.face.payee = fields.payTo;
+  entry_.face.memo = fields.forAcc;
+  if (fields.amount != entry_.face.amountText)
+    setAmount(fields.amount);
+  for (auto *listener : listeners_)
+    listener->dropDownChanged();
+  changed();
+}
+
+void AccountSession::loadLayout() {
+  layout_ = layout::LayoutRecord();
+  layout_.setDefaultFonts();
+  layoutLoaded_ =
+      layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
+                                prompter()) != layout::LoadResult::Failed;
+}
+
+void AccountSession::loadAddInfo() {
+  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
+  changed();
+}
+
+// ---------------------------------------------------------------- the cheque in progress
+
+cheque::AmountBoxSettings AccountSession::amountSettings() const {
+  return cheque::amountBoxSettingsFrom(store_, services_.locale);
+}
+
+cheque::DateFieldContext AccountSession::dateContext() const {
+  return {text::dateOptionsFrom(store_), services_.locale, services_.clock->today()};
+}
+
+void AccountSession::setAmount(const std::string &text) {
+  cheque::setAmountText(entry_, text, amountSettings(), prompter());
+  changed();
+}
+
+void AccountSession::typed(std::string cheque::ChequeFace::*field, const std::string &text) {
+  entry_.face.*field = text;
+}
+
+void AccountSession::typedNote(int line, const std::string &text) {
+  entry_.face.notes[static_cast<std::size_t>(line)] = text;
+}
+
+bool AccountSession::enterAmount() {
+  return cheque::amountGotFocus(entry_, prompter());
+}
+
+void AccountSession::leavePayee(const std::string &shown) {
+  entry_.face.payee = shown;
+  cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
+  changed();
+}
+
+void AccountSession::leaveAmount() {
+  cheque::amountLostFocus(entry_, amountSettings(), prompter());
+  changed();
+}
+
+void AccountSession::leaveMemo() {
+  cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
+  changed();
+}
+
+bool AccountSession::leaveDate() {
+  const bool accepted = cheque::chkDateLostFocus(entry_, dateContext(), prompter());
+  changed();
+  return accepted;
+}
+
+bool AccountSession::leaveYear() {
+  const bool accepted = cheque::yearLostFocus(entry_, dateContext(), prompter());
+  changed();
+  return accepted;
+}
+
+bool AccountSession::pickDay(app::CivilDate day) {
+  const bool accepted = cheque::calendarPicked(entry_, day, dateContext(), prompter());
+  changed();
+  return accepted;
+}
+
+void AccountSession::pickPayee(const std::string &payee) {
+  payees::PayeeFields fields{payee, entry_.face.memo, entry_.face.amountText};
+  entry_.face.payee = fields.payTo;
+  if (payees::lookupPayee(account_.pathOf(account_.files.dropDown), fields, store_.currencyMark)) {
+    entry_.face.memo = fields.forAcc;
+    setAmount(fields.amount);
+  }
+  changed();
+}
+
+void AccountSession::editNextNumber(int left, int top) {
+  cheque::editNextNumber(entry_, store_, services_.locale, account_.dataFolder,
+                         account_.files.settings, left, top);
+  changed();
+}
+
+// ---------------------------------------------------------------- printing
+
+cheque::PrintOutcome AccountSession::print() {
+  if (!register_ || !balance_)
+    return cheque::PrintOutcome::NothingBooked;
+  if (!printing_)
+    printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
+        store_, account_, services_.locale.decimalSeparator, prompter(), installedPrinters(),
+        entry_, pagePreview_, chequePicture_, layout_, [this] {
+          if (!layoutLoaded_)
+            loadLayout(); // read again: it may have been put back since
+          return layoutLoaded_;
+        }});
+  cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
+                          *printing_, *register_, *balance_, payeeEditor_, dropDown_});
+  cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
+  // What was done before a failure stays done.
+  app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { outcome = flow.DoPrint(); });
+  for (auto *listener : listeners_)
+    listener->dropDownChanged();
+  changed();
+  return outcome;
+}
+
+// ---------------------------------------------------------------- SettingsView
+
+void AccountSession::setMainLabel(std::string_view label, const std::string &text) {
+  if (label == "ChkNo")
+    entry_.nextNumber = text;
+  else if (label == "Label9")
+    entry_.codedNumber = text;
+  else
+    return display_->setMainLabel(label, text);
+  changed();
+}
+
+settings::PictureFit AccountSession::pictureFit(const fs::path &file) const {
+  const auto picture = services_.loadPicture ? services_.loadPicture(file) : std::nullopt;
+  if (!picture)
+    return settings::PictureFit::Unreadable;
+  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
+                                                                  : settings::PictureFit::TooLarge;
+}
+
+settings::PictureFit AccountSession::setPrintSignature(const fs::path &file) {
+  const auto fit = pictureFit(file);
+  if (fit == settings::PictureFit::Fits)
+    entry_.face.signature = services_.loadPicture(file);
+  return fit;
+}
+
+std::array<std::string, 6> AccountSession::chequeInProgress() const {
+  const auto &f = entry_.face;
+  return {f.notes[0], f.notes[1], f.notes[2], f.payee, f.amountText, f.memo};
+}
+
+void AccountSession::setChequeInProgress(const std::array<std::string, 6> &texts) {
+  auto &f = entry_.face;
+  f.notes = {texts[0], texts[1], texts[2]};
+  f.payee = texts[3];
+  f.memo = texts[5];
+  setAmount(texts[4]);
+}
+
+void AccountSession::renewAmount(const std::string &amount) {
+  setAmount("9.00");
+  setAmount("0.00");
+  setAmount(amount);
+}
+
+void AccountSession::reformatCheckDate() {
+  if (!entry_.face.dateText.empty())
+    cheque::applyCheckDate(entry_, entry_.face.dateText, dateContext(), prompter());
+  changed();
+}
+
+// The settings reader asks for this when it opens an account; the program is started only
+// at the first start.
+void AccountSession::startFinancialProgram() {
+  if (services_.shell)
+    settings::startFinancialProgram(store_, *services_.shell, firstStart_);
+}
+
+void AccountSession::reloadAfterSettings() {
+  entry_.face.payee.clear();
+  entry_.face.memo.clear();
+  setAmount("0.00");
+  if (register_)
+    register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter());
+  payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter());
+  refillCombo();
+  loadLayout();
+  printing_.reset(); // the printer mode may have changed
+  changed();
+}
+
+} // namespace qm::session

@@ -1,0 +1,194 @@
+#pragma once
+// The open account, in one place: its settings, its files, its register, balance and payee
+// lists, the cheque in progress and the layout it prints on, and one printing state for the
+// whole run (the printer chosen for one cheque serves the next). Windows show it and hand
+// their events to it; they listen for its changes instead of reading files themselves.
+//
+// The session is the settings store's view: it keeps the parts of the settings that belong
+// to the cheque in progress (the next number, the print signature, the cheque kept while
+// the settings window is open) and passes what is only shown on to the window's display.
+#include "core/app/account_context.h"
+#include "core/app/clock.h"
+#include "core/app/locale.h"
+#include "core/app/prompter.h"
+#include "core/app/shell.h"
+#include "core/cheque/amount_box.h"
+#include "core/cheque/cheque_entry.h"
+#include "core/cheque/entry_fields.h"
+#include "core/cheque/print_flow.h"
+#include "core/layout/layout_record.h"
+#include "core/layout/null_surface.h"
+#include "core/layout/printer.h"
+#include "core/payees/payee_drop_down.h"
+#include "core/payees/payee_editor_list.h"
+#include "core/register/current_balance.h"
+#include "core/register/register_list.h"
+#include "core/settings/settings_store.h"
+#include "core/settings/settings_view.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qm::cheque {
+class LayoutChequePrinting;
+}
+
+namespace qm::session {
+
+// What the session tells the windows that show it.
+class SessionListener {
+public:
+  virtual ~SessionListener() = default;
+  // The cheque in progress changed: a field, the words, the date fields or the number.
+  virtual void entryChanged() {}
+  // The payee drop-down has other entries.
+  virtual void dropDownChanged() {}
+};
+
+struct SessionServices {
+  std::filesystem::path dataFolder;
+  app::Locale locale = app::Locale::enUS();
+  std::shared_ptr<const app::Clock> clock;
+  app::Prompter *prompter = nullptr;
+  std::filesystem::path registryFile; // the user's ID key
+  app::Shell *shell = nullptr;        // starts the user's financial program
+  // The installed printers, asked for when first needed and kept for the run.
+  std::function<std::unique_ptr<layout::PrinterList>()> printers;
+  // A picture file with its size in twips, or nothing when it cannot be read.
+  std::function<std::optional<layout::Picture>(const std::filesystem::path &)> loadPicture;
+};
+
+enum class OpenOutcome {
+  Opened,
+  NotOpened, // not listed, or the password window was cancelled: the open account stays
+  Fatal,     // the settings could not be read: the program ends
+};
+
+class AccountSession final : public settings::SettingsView {
+public:
+  explicit AccountSession(SessionServices services);
+  ~AccountSession() override;
+  AccountSession(const AccountSession &) = delete;
+  AccountSession &operator=(const AccountSession &) = delete;
+
+  // The window's own part of the settings view: labels, colours, pictures shown.
+  void setDisplay(settings::SettingsView *display) { display_ = display ? display : &noDisplay_; }
+  void addListener(SessionListener *listener) { listeners_.push_back(listener); }
+
+  settings::SettingsStore &store() { return store_; }
+  const settings::SettingsStore &store() const { return store_; }
+  const app::AccountContext &account() const { return account_; }
+  cheque::ChequeEntry &entry() { return entry_; }
+  reg::RegisterList *registerList() { return register_.get(); }
+  reg::CurrentBalance *balance() { return balance_.get(); }
+  payees::PayeeEditorList &payeeEditor() { return payeeEditor_; }
+  const payees::PayeeDropDown &dropDown() const { return dropDown_; }
+  const layout::LayoutRecord &layout() const { return layout_; }
+  const app::Locale &locale() const { return services_.locale; }
+  app::Prompter &prompter() { return *services_.prompter; }
+  bool firstStart() const { return firstStart_; }
+
+  // ---- start-up, in the order the main window's load takes them
+  // The data folder holds the settings template and no unfinished set-up; otherwise the
+  // user is told why the program cannot run. False then.
+  bool checkDataFolder();
+  // The printer drop-down of the settings: the installed printers, the default first.
+  // False when there is none.
+  bool readInstalledPrinters();
+  // After the first account was opened: the date fields, the amount words, the payee
+  // drop-down; a capture left from before is removed so that the QMP watch starts empty.
+  // False (with the message shown) when the account's settings file is missing.
+  bool prepareFirstAccount();
+  // A locked account opens only with its password. False when it was refused.
+  bool passwordGate();
+  // The balance and the remembered notes; the balance question when it is asked for.
+  void loadBalanceAndNotes();
+
+  // Opening an account (the accounts window's OK) by its listed text (" name "): the
+  // settings, the register, the payee lists, the balance, the words, the drop-down, the
+  // layout and the remembered notes, in this order.
+  OpenOutcome open(const std::string &selectedText);
+  // " Accounts " closed on another account: its balance when "Ask for current balance".
+  void accountSwitched(const std::string &nameBefore);
+
+  // ---- the cheque in progress, as its fields are typed and left
+  cheque::AmountBoxSettings amountSettings() const;
+  cheque::DateFieldContext dateContext() const;
+  void setAmount(const std::string &text);
+  void typed(std::string cheque::ChequeFace::*field, const std::string &text);
+  void typedNote(int line, const std::string &text);
+  bool enterAmount();
+  void leavePayee(const std::string &shown);
+  void leaveAmount();
+  void leaveMemo();
+  bool leaveDate();
+  bool leaveYear();
+  bool pickDay(app::CivilDate day);
+  void pickPayee(const std::string &payee);
+  // A click on the next number, with the input box at (left, top) twips.
+  void editNextNumber(int left, int top);
+
+  // ---- printing
+  // Prints the cheque in progress and books it (DoPrint).
+  cheque::PrintOutcome print();
+
+  // ---- SettingsView: what belongs to the cheque in progress is kept here
+  bool mainWindowVisible() const override { return display_->mainWindowVisible(); }
+  void setMainLabel(std::string_view label, const std::string &text) override;
+  void setAccountTitles(const std::string &name) override { display_->setAccountTitles(name); }
+  void setTwoLineAmount(bool twoLines) override { display_->setTwoLineAmount(twoLines); }
+  void setNotesShown(bool shown) override { display_->setNotesShown(shown); }
+  void setQmpTimer(bool on) override { display_->setQmpTimer(on); }
+  void colorsChanged() override { display_->colorsChanged(); }
+  settings::PictureFit pictureFit(const std::filesystem::path &file) const override;
+  settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
+  void clearPrintSignature() override { entry_.face.signature.reset(); }
+  settings::PictureFit setDisplaySignature(const std::filesystem::path &file) override {
+    return display_->setDisplaySignature(file);
+  }
+  void clearDisplaySignature() override { display_->clearDisplaySignature(); }
+  void setBackgroundPicture(const std::filesystem::path &file) override {
+    display_->setBackgroundPicture(file);
+  }
+  void clearBackgroundPicture() override { display_->clearBackgroundPicture(); }
+  void setCurrentPrinter(const std::string &name) override { display_->setCurrentPrinter(name); }
+  void clearDialogCancelled() override { display_->clearDialogCancelled(); }
+  std::array<std::string, 6> chequeInProgress() const override;
+  void setChequeInProgress(const std::array<std::string, 6> &texts) override;
+  void renewAmount(const std::string &amount) override;
+  void reformatCheckDate() override;
+  void startFinancialProgram() override;
+  void reloadAfterSettings() override;
+
+private:
+  void changed();
+  void refillCombo();
+  void loadLayout();
+  void loadAddInfo();
+  layout::PrinterList &installedPrinters();
+
+  SessionServices services_;
+  settings::SettingsView noDisplay_;
+  settings::SettingsView *display_ = &noDisplay_;
+  std::vector<SessionListener *> listeners_;
+
+  settings::SettingsStore store_;
+  app::AccountContext account_;
+  cheque::ChequeEntry entry_;
+  std::unique_ptr<reg::RegisterList> register_;
+  std::unique_ptr<reg::CurrentBalance> balance_;
+  payees::PayeeEditorList payeeEditor_;
+  payees::PayeeDropDown dropDown_;
+  layout::LayoutRecord layout_;
+  bool layoutLoaded_ = false;
+  bool firstStart_ = true;
+
+  // One printing state for the run; made again when the settings or the account change.
+  std::unique_ptr<layout::PrinterList> printers_;
+  layout::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
+  std::unique_ptr<cheque::LayoutChequePrinting> printing_;
+};
+
+} // namespace qm::session
