@@ -5,16 +5,8 @@
 #include "core/app/numbers.h"
 #include "core/cheque/booking_check.h"
 #include "core/cheque/entry_fields.h"
-#include "core/cheque/layout_cheque_printing.h"
-#include "core/cheque/print_flow.h"
-#include "core/layout/account_layout.h"
 #include "core/layout/messages.h"
-#include "core/layout/null_surface.h"
-#include "core/payees/payee_drop_down.h"
-#include "core/payees/payee_editor_list.h"
-#include "core/register/current_balance.h"
-#include "core/register/register_list.h"
-#include "core/register/register_settings.h"
+#include "core/session/account_session.h"
 #include "core/settings/settings_file.h"
 #include "core/text/check_date.h"
 #include "core/text/settings_options.h"
@@ -72,8 +64,9 @@ bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
 
 // The cheque as the main window would hold it after typing each field and leaving it.
 // False when the date is no date (the reader's message says so).
-bool fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintFlow &flow,
-               const settings::SettingsStore &store, CliContext &context) {
+bool fillEntry(session::AccountSession &session, const PrintArgs &args, CliContext &context) {
+  auto &entry = session.entry();
+  const auto &store = session.store();
   entry.nextNumber = store.text("Text9");
   entry.codedNumber = settings::InflateStr(entry.nextNumber);
   entry.face.payee = args.payee;
@@ -81,19 +74,17 @@ bool fillEntry(cheque::ChequeEntry &entry, const PrintArgs &args, cheque::PrintF
   entry.face.notes = args.notes;
   // Typed into each field and left, as in the window; without --date the date box keeps
   // the date the window starts with.
-  const cheque::DateFieldContext dates{text::dateOptionsFrom(store), context.locale,
-                                       context.clock->today()};
+  const auto dates = session.dateContext();
   if (args.date) {
     if (!cheque::applyCheckDate(entry, *args.date, dates, *context.prompter))
       return false;
   } else {
     cheque::setCheckDateToday(entry, dates, *context.prompter);
   }
-  const auto amountSettings = flow.amountBoxSettings();
   entry.amountLeft = false;
   entry.amountWasFilled = false;
-  cheque::setAmountText(entry, args.amount, amountSettings, *context.prompter);
-  cheque::amountLostFocus(entry, amountSettings, *context.prompter);
+  session.setAmount(args.amount);
+  session.leaveAmount();
   return true;
 }
 
@@ -128,57 +119,37 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
-  SignatureView signature(context.print);
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
-  store.setView(&signature);
+  session::SessionServices services;
+  services.dataFolder = context.account.dataFolder;
+  services.locale = context.locale;
+  services.clock = context.clock.get();
+  services.prompter = context.prompter.get();
+  services.registryFile = registryFileForUser();
+  services.printers = [&] { return context.print.printers(printArgs.pdf); };
+  services.loadPicture = context.print.loadPicture;
+  session::AccountSession session(services);
+  session.useAccount(context.account);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, session.store(), status))
     return status;
-  const auto &account = context.account;
-  auto &prompter = *context.prompter;
-  if (auto problem = bookingCheck(context, store))
+  if (auto problem = bookingCheck(context, session.store()))
     return refuse(context, *problem);
-
-  reg::RegisterList registerList(account.pathOf(account.files.registerFile));
-  registerList.RefillList(reg::registerOptionsFrom(store, context.locale), prompter);
-  payees::PayeeEditorList payeeEditor;
-  payeeEditor.RefillList(account.pathOf(account.files.payeeEditor), prompter);
-  reg::CurrentBalance balance(account.pathOf(account.files.balance));
-  if (!balance.loadBalance(reg::balanceOptionsFrom(store, context.locale), prompter))
+  if (!session.openFiles())
     return kExitIo;
-  payees::PayeeDropDown dropDown;
-  payees::PayeeFields dropDownFields;
-  dropDown.refillCombo(account.pathOf(account.files.dropDown), dropDownFields,
-                       {store.currencyMark, store.check("Check11") == 1});
-
-  auto printers = context.print.printers(printArgs.pdf);
-  cheque::ChequeEntry entry;
-  entry.face.signature = signature.signature;
-  layout::NullSurface preview, picture;
-  layout::LayoutRecord record;
-  record.setDefaultFonts();
-  cheque::LayoutChequePrinting printing(
-      {store, account, context.locale.decimalSeparator, prompter, *printers, entry, preview,
-       picture, record, [&] {
-         return layout::loadAccountLayout(record, store, account, context.locale.decimalSeparator,
-                                          prompter) != layout::LoadResult::Failed;
-       }});
   if (printArgs.pdf || printArgs.printer) {
-    const auto chosen =
-        namedPrinter(context, printers->printers(), printArgs.pdf.has_value(), printArgs.printer);
+    const auto chosen = namedPrinter(context, session.printers().printers(),
+                                     printArgs.pdf.has_value(), printArgs.printer);
     if (!chosen)
       return kExitRefused;
-    printing.usePrinter(*chosen);
+    session.usePrinter(*chosen);
   }
-  cheque::PrintFlow flow({entry, store, account, context.locale, *context.clock, prompter, printing,
-                          registerList, balance, payeeEditor, dropDown});
-  if (!fillEntry(entry, printArgs, flow, store, context))
+  if (!fillEntry(session, printArgs, context))
     return kExitRefused;
-  const std::string number = entry.nextNumber;
-  const auto outcome = flow.DoPrint();
+  const std::string number = session.entry().nextNumber;
+  const auto outcome = session.print();
   *context.out << "outcome=" << static_cast<int>(outcome) << '\n'
                << "number=" << number << '\n'
-               << "balance=" << balance.current << '\n';
+               << "balance=" << session.balance()->current << '\n';
   return outcome == cheque::PrintOutcome::NothingBooked ? kExitRefused : kExitDone;
 }
 

@@ -56,7 +56,7 @@ bool AccountSession::checkDataFolder() {
   return true;
 }
 
-layout::PrinterList &AccountSession::installedPrinters() {
+layout::PrinterList &AccountSession::printers() {
   if (!printers_)
     printers_ = services_.printers();
   return *printers_;
@@ -65,7 +65,7 @@ layout::PrinterList &AccountSession::installedPrinters() {
 bool AccountSession::readInstalledPrinters() {
   std::vector<std::string> names;
   if (services_.printers)
-    for (const auto &printer : installedPrinters().printers())
+    for (const auto &printer : printers().printers())
       names.insert(printer.isDefault ? names.begin() : names.end(), printer.deviceName);
   store_.setPrinterList(names);
   return !names.empty();
@@ -144,13 +144,22 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   account_.number = *number;
   account_.name = app::trimBlanks(selectedText);
   account_.files = files;
-  printing_.reset(); // the printer mode of this account's settings
+  openFiles();
+  firstStart_ = false;
+  account_.previousSettingsFile = files.settings;
+  prompter().processEvents();
+  return OpenOutcome::Opened;
+}
 
+bool AccountSession::openFiles() {
+  const auto &files = account_.files;
+  printing_.reset(); // the printer mode of this account's settings
   register_ = std::make_unique<reg::RegisterList>(account_.pathOf(files.registerFile));
   register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter());
   payeeEditor_.RefillList(account_.pathOf(files.payeeEditor), prompter());
   balance_ = std::make_unique<reg::CurrentBalance>(account_.pathOf(files.balance));
-  balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
+  const bool balanceRead =
+      balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
   // The fillers of a fresh words line, then the words made anew.
   const std::string filler = store_.check("Check1") == 1 ? std::string(113, '*') : std::string();
   entry_.amountWord = filler;
@@ -160,11 +169,7 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   refillCombo();
   loadLayout();
   loadAddInfo();
-
-  firstStart_ = false;
-  account_.previousSettingsFile = files.settings;
-  prompter().processEvents();
-  return OpenOutcome::Opened;
+  return balanceRead;
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
@@ -280,14 +285,17 @@ void AccountSession::editNextNumber(int left, int top) {
 cheque::PrintOutcome AccountSession::print() {
   if (!register_ || !balance_)
     return cheque::PrintOutcome::NothingBooked;
-  if (!printing_)
+  if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
-        store_, account_, services_.locale.decimalSeparator, prompter(), installedPrinters(),
-        entry_, pagePreview_, chequePicture_, layout_, [this] {
+        store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
+        pagePreview_, chequePicture_, layout_, [this] {
           if (!layoutLoaded_)
             loadLayout(); // read again: it may have been put back since
           return layoutLoaded_;
         }});
+    if (namedPrinter_)
+      printing_->usePrinter(*namedPrinter_);
+  }
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
                           *printing_, *register_, *balance_, payeeEditor_, dropDown_});
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;

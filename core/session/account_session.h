@@ -50,7 +50,7 @@ public:
 struct SessionServices {
   std::filesystem::path dataFolder;
   app::Locale locale = app::Locale::enUS();
-  std::shared_ptr<const app::Clock> clock;
+  const app::Clock *clock = nullptr;
   app::Prompter *prompter = nullptr;
   std::filesystem::path registryFile; // the user's ID key
   app::Shell *shell = nullptr;        // starts the user's financial program
@@ -110,6 +110,13 @@ public:
   // settings, the register, the payee lists, the balance, the words, the drop-down, the
   // layout and the remembered notes, in this order.
   OpenOutcome open(const std::string &selectedText);
+  // The command line chooses its account by number and reads its settings its own way
+  // (with the one-run overrides) into store(); then openFiles() reads the rest.
+  void useAccount(const app::AccountContext &account) { account_ = account; }
+  // The register, the payee lists, the balance, the words, the drop-down, the layout and the
+  // remembered notes of the account whose settings are in the store. False when the balance
+  // could not be read.
+  bool openFiles();
   // " Accounts " closed on another account: its balance when "Ask for current balance".
   void accountSwitched(const std::string &nameBefore);
 
@@ -133,6 +140,10 @@ public:
   // ---- printing
   // Prints the cheque in progress and books it (DoPrint).
   cheque::PrintOutcome print();
+  // The installed printers, asked for once in the run.
+  layout::PrinterList &printers();
+  // A printer named on the command line: taken without the print dialog.
+  void usePrinter(const layout::PrinterInfo &printer) { namedPrinter_ = printer; }
 
   // ---- SettingsView: what belongs to the cheque in progress is kept here
   bool mainWindowVisible() const override { return display_->mainWindowVisible(); }
@@ -167,7 +178,6 @@ private:
   void refillCombo();
   void loadLayout();
   void loadAddInfo();
-  layout::PrinterList &installedPrinters();
 
   SessionServices services_;
   settings::SettingsView noDisplay_;
@@ -189,6 +199,7 @@ private:
   std::unique_ptr<layout::PrinterList> printers_;
   layout::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
   std::unique_ptr<cheque::LayoutChequePrinting> printing_;
+  std::optional<layout::PrinterInfo> namedPrinter_;
 };
 
 } // namespace qm::session

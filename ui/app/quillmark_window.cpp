@@ -99,7 +99,7 @@ QIcon applicationIcon() {
 
 Quillmark::Quillmark(DesktopServices services)
     : services_(std::move(services)), prompter_(*services_.prompter),
-      session_({services_.dataFolder, services_.locale, services_.clock, services_.prompter,
+      session_({services_.dataFolder, services_.locale, services_.clock.get(), services_.prompter,
                 services_.registryFile, services_.shell, services_.printers,
                 [](const fs::path &file) { return platform::loadPicture(file); }}) {
   setObjectName("Quillmark");

@@ -58,6 +58,7 @@ protected:
   test::ScriptedPrompter prompter;
   Printers printers;
   Listener listener;
+  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::unique_ptr<session::AccountSession> session;
 
   // Account 1 "Home" asks for the printer each time and starts at cheque 1001.
@@ -74,7 +75,7 @@ protected:
 
     session::SessionServices services;
     services.dataFolder = folder.path();
-    services.clock = std::make_shared<app::FixedClock>(app::CivilDate{2026, 12, 13});
+    services.clock = &clock;
     services.prompter = &prompter;
     services.registryFile = folder / "registry.ini";
     services.printers = [this] { return std::make_unique<Printers::List>(printers); };
