@@ -5,6 +5,7 @@
 #include "core/app/accounts_file.h"
 #include "core/app/data_folder.h"
 #include "core/app/helpers.h"
+#include "core/app/version.h"
 
 #include <exception>
 #include <ostream>
@@ -28,6 +29,7 @@ std::string helpText() {
   text << "Usage: quillmark [--data-dir DIR] [--account N] [--locale NAME] [--today YYYY-MM-DD]\n"
           "                 [--set KEY=VALUE]... [--answer yes|no|cancel] [--password-stdin]\n"
           "                 COMMAND ...\n"
+          "       quillmark --help | --version\n"
           "Without a command the desktop program starts (on account N with --account N).\n"
           "A password-locked account asks for its password on the terminal; with\n"
           "--password-stdin the password is the first line of standard input.\n\nCommands:\n";
@@ -48,6 +50,7 @@ struct ParsedLine {
   std::optional<std::string> answer;
   bool passwordStdin = false;
   bool help = false;
+  bool version = false;
   std::optional<std::string> command;
   std::vector<std::string> commandArgs;
 };
@@ -77,6 +80,8 @@ std::optional<std::string> parseLine(const std::vector<std::string> &args, Parse
       line.overrides.emplace_back(value->substr(0, eq), value->substr(eq + 1));
     } else if (beforeCommand && (arg == "--help" || arg == "-h")) {
       line.help = true;
+    } else if (beforeCommand && arg == "--version") {
+      line.version = true;
     } else if (arg == "--password-stdin") {
       line.passwordStdin = true;
     } else if (arg == "--data-dir" || arg == "--account" || arg == "--locale" || arg == "--today") {
@@ -177,6 +182,10 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
     return usageError(context, *problem);
   if (line.help) {
     env.out << helpText();
+    return kExitDone;
+  }
+  if (line.version) {
+    env.out << "quillmark " << app::kProgramVersion << '\n';
     return kExitDone;
   }
   if (auto problem = takeGlobalOptions(line, context))

@@ -10,6 +10,7 @@
 #include "ui/app/quillmark_window.h"
 #include "ui/app/settings_window_opener.h"
 #include "ui/app/splash_window.h"
+#include "ui/app/theme_icons.h"
 #include "ui/app/trapping_application.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
 int runDesktop(int argc, char **argv, std::optional<int> account) {
   TrappingApplication application(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(app::msg::kAppTitle.data()));
+  // The desktop entry names the program for the window list and the dock.
+  QGuiApplication::setDesktopFileName("quillmark");
+  QApplication::setWindowIcon(applicationIcon());
   QtPrompter prompter;
   application.setPrompter(&prompter);
   const std::string br(app::msg::kCrLf);

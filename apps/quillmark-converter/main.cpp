@@ -2,11 +2,13 @@
 // set. Started with the old program folder (by hand or by an installer), or with
 // --convert FOLDER to convert without the window.
 #include "core/app/helpers.h"
+#include "core/app/version.h"
 #include "core/converter/conversion.h"
 #include "core/converter/messages.h"
 #include "core/converter/old_data.h"
-#include "ui/converter/form1.h"
 #include "ui/app/qt_prompter.h"
+#include "ui/app/theme_icons.h"
+#include "ui/converter/form1.h"
 
 #include <QApplication>
 
@@ -22,7 +24,11 @@ namespace msg = qm::converter::msg;
 
 constexpr const char *kUsage =
     "Usage: quillmark-converter [FOLDER]          convert in the window\n"
-    "       quillmark-converter --convert FOLDER  convert without the window, status on stdout\n";
+    "       quillmark-converter --convert FOLDER  convert without the window, status on stdout\n"
+    "       quillmark-converter --help | --version\n"
+    "Turns the data files of Quillmark 5.1 and earlier in FOLDER into the accounts of this\n"
+    "version, in the same folder (the business account as 1, the personal one as 2); the\n"
+    "old files stay as they are.\n";
 
 fs::path executableFolder(const char *argv0) {
   std::error_code ec;
@@ -65,6 +71,10 @@ int main(int argc, char **argv) {
     std::cout << kUsage;
     return 0;
   }
+  if (!args.empty() && args[0] == "--version") {
+    std::cout << "quillmark-converter " << qm::app::kProgramVersion << '\n';
+    return 0;
+  }
   if (!args.empty() && args[0] == "--convert") {
     const std::string folder = joined(args.begin() + 1, args.end());
     if (folder.empty()) {
@@ -87,6 +97,8 @@ int main(int argc, char **argv) {
     return 2;
   }
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("quillmark-converter");
+  QApplication::setWindowIcon(qm::ui::applicationIcon());
   qm::ui::QtPrompter prompter;
   qm::ui::Form1 window(folder, !given.empty(), prompter);
   window.show();

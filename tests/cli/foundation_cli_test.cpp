@@ -1,5 +1,7 @@
 #include "tests/cli/cli_test_support.h"
 
+#include "core/app/version.h"
+
 #include <gtest/gtest.h>
 
 using namespace qm::test;
@@ -52,11 +54,17 @@ TEST(Cli, StatusesForUsageAndRefusal) {
   }
 }
 
-TEST(Cli, HelpListsTheCommands) {
+TEST(Cli, HelpListsTheCommandsAndVersionIsTheProjectVersion) {
   TempFolder data;
   const auto r = quillmark(data, {"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("accounts"), std::string::npos);
+  for (const char *program : {QM_BINARY, QM_CONVERTER_BINARY}) {
+    const auto version = runProgram(program, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::filesystem::path(program).filename().string() + " " +
+                               std::string(qm::app::kProgramVersion) + "\n");
+  }
 }
 
 TEST(Cli, WithoutACommandOrADisplayItExplainsInsteadOfCrashing) {

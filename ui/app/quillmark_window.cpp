@@ -25,6 +25,7 @@
 #include "ui/app/key_filter.h"
 #include "ui/app/messages.h"
 #include "ui/app/run_calculator.h"
+#include "ui/app/theme_icons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,20 +80,6 @@ QFont codedLineFont() {
   font.setPointSize(10);
   font.setBold(true);
   return font;
-}
-
-QIcon applicationIcon() {
-  QPixmap icon(32, 32);
-  icon.fill(Qt::transparent);
-  QPainter p(&icon);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0xD2, 0xE2, 0xEA));
-  p.setPen(QPen(QColor(0x2E, 0x4A, 0x62), 2));
-  p.drawRoundedRect(2, 7, 28, 18, 3, 3);
-  p.drawLine(7, 19, 24, 19);
-  p.setFont(QFont("Liberation Serif", 9, QFont::Bold));
-  p.drawText(QRect(4, 8, 24, 11), Qt::AlignCenter, "Q");
-  return QIcon(icon);
 }
 
 } // namespace
@@ -281,23 +268,24 @@ void Quillmark::buildToolbar() {
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   toolbar_->setIconSize({20, 20});
   toolbar_->installEventFilter(this);
+  // Icons by their freedesktop names, from the desktop's theme (theme_icons.h).
   struct Button {
     const char *caption;
-    QStyle::StandardPixmap icon;
+    std::initializer_list<const char *> icon;
   };
   const Button buttons[] = {
-      {"Quit", QStyle::SP_DialogCloseButton},
+      {"Quit", {"application-exit"}},
       {nullptr, {}},
-      {"Print", QStyle::SP_DialogSaveButton},
-      {" Accounts ", QStyle::SP_DirHomeIcon},
-      {"Register", QStyle::SP_FileDialogDetailedView},
-      {"Payees", QStyle::SP_FileDialogListView},
-      {"Layout", QStyle::SP_FileDialogContentsView},
-      {"Settings", QStyle::SP_ComputerIcon},
+      {"Print", {"document-print"}},
+      {" Accounts ", {"x-office-address-book"}},
+      {"Register", {"x-office-spreadsheet"}},
+      {"Payees", {"system-users"}},
+      {"Layout", {"document-page-setup"}},
+      {"Settings", {"preferences-system"}},
       {nullptr, {}},
-      {"Endorse", QStyle::SP_DialogApplyButton},
+      {"Endorse", {"document-sign", "document-edit", "mail-signed"}},
       {nullptr, {}},
-      {"Calculator", QStyle::SP_DesktopIcon},
+      {"Calculator", {"accessories-calculator"}},
   };
   for (const auto &button : buttons) {
     if (button.caption == nullptr) {
@@ -305,13 +293,15 @@ void Quillmark::buildToolbar() {
       continue;
     }
     const QString caption = button.caption;
-    QAction *action = toolbar_->addAction(style()->standardIcon(button.icon), caption);
+    QAction *action = toolbar_->addAction(themeIcon(button.icon), caption);
     action->setObjectName("tb" + caption.trimmed());
     connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
     if (caption == "Print") {
       auto *menu = new QMenu(this);
-      menu->addAction("Single   Alt-P", this, [this] { toolbarClicked("Print"); });
-      menu->addAction("Batch   Alt-B", this, [this] { toolbarClicked("Batch"); });
+      menu->addAction(themeIcon({"document-print"}), "Single   Alt-P", this,
+                      [this] { toolbarClicked("Print"); });
+      menu->addAction(themeIcon({"document-multiple", "emblem-documents"}), "Batch   Alt-B", this,
+                      [this] { toolbarClicked("Batch"); });
       action->setMenu(menu);
       if (auto *tool = qobject_cast<QToolButton *>(toolbar_->widgetForAction(action)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);

@@ -6,6 +6,7 @@
 #include "core/settings/messages.h"
 #include "core/text/date_formats.h"
 #include "platform/qt_printers.h"
+#include "platform/shared_files.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/key_filter.h"
 #include "ui/settings/settings_widgets.h"
@@ -378,8 +379,7 @@ void FrmSettings::keyPressEvent(QKeyEvent *event) {
 }
 
 void FrmSettings::showHelp() {
-  const QString folder =
-      helpFolder_.isEmpty() ? qs((context_.dataFolder / "help").string()) : helpFolder_;
+  const QString folder = helpFolder_.isEmpty() ? platform::helpFolder() : helpFolder_;
   const QString topic = QString("%1/%2.html").arg(folder).arg(helpTopic_);
   if (QFileInfo::exists(topic))
     QDesktopServices::openUrl(QUrl::fromLocalFile(topic));

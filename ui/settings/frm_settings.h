@@ -39,7 +39,8 @@ public:
   void setFirstStart(bool on) { firstStart_ = on; }
   // The installed printers as the system lists them (the printer list and the QMP lamps).
   void setInstalledPrinters(const std::vector<layout::PrinterInfo> &printers);
-  // The help file's folder: topic n is the page "<folder>/<n>.html".
+  // The help file's folder: topic n is the page "<folder>/<n>.html". The program's own
+  // help pages (platform/shared_files.h) unless set.
   void setHelpFolder(const QString &folder) { helpFolder_ = folder; }
   // What ends the program after a restore or the uninstaller's start (by default the
   // application quits).

@@ -275,6 +275,7 @@ TEST_F(Settings, NumberBoxesTakeOnlyWhatTheKeyFilterLetsThrough) {
 }
 
 TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
+  window->setHelpFolder(QString::fromStdString((folder / "help").string()));
   window->choosePage(4);
   QTest::keyClick(window.get(), Qt::Key_F1);
   EXPECT_TRUE(window->statusText().startsWith(" Help file not found: "));

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by CPack from the build folder, unpacked into
+# a scratch root, its programs run from there, and checked by lintian.
+# Usage: package_test.sh BUILD_DIR VERSION. Skips (77) where dpkg-deb is missing.
+set -euo pipefail
+build=$1
+version=$2
+command -v dpkg-deb >/dev/null || { echo "dpkg-deb not found: no Debian package to test"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+(cd "$build" && cpack -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log"; fail "cpack"; }
+deb=$(ls "$scratch"/out/quillmark_"$version"_*.deb) || fail "no quillmark_${version}_<arch>.deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6printsupport6 libcups2 fonts-liberation2 qt6-qpa-plugins \
+  libqt6svg6; do
+  [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for file in usr/bin/quillmark usr/bin/quillmark-converter \
+  usr/share/quillmark/help/index.html usr/share/quillmark/help/style.css \
+  usr/share/quillmark/help/201.html usr/share/quillmark/help/213.html \
+  usr/share/quillmark/icons/document-print.svg usr/share/quillmark/templates/Default.dat \
+  usr/share/applications/quillmark.desktop usr/share/applications/quillmark-converter.desktop \
+  usr/share/metainfo/org.quillmark.Quillmark.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/quillmark.svg \
+  usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/quillmark.png \
+  usr/share/man/man1/quillmark.1.gz usr/share/man/man1/quillmark-converter.1.gz \
+  usr/share/bash-completion/completions/quillmark \
+  usr/share/bash-completion/completions/quillmark-converter \
+  usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz; do
+  grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
+done
+
+root=$scratch/root
+dpkg -x "$deb" "$root"
+export QT_QPA_PLATFORM=offscreen
+[[ $("$root/usr/bin/quillmark" --version) == "quillmark $version" ]] || fail "quillmark --version"
+"$root/usr/bin/quillmark" --help | grep -q '^Commands:' || fail "quillmark --help"
+"$root/usr/bin/quillmark-converter" --help | grep -q -- '--convert FOLDER' ||
+  fail "quillmark-converter --help"
+[[ $("$root/usr/bin/quillmark-converter" --version) == "quillmark-converter $version" ]] ||
+  fail "quillmark-converter --version"
+# The installed program works on a data folder of the user's, never on its own folders.
+"$root/usr/bin/quillmark" --data-dir "$scratch/data" words 12.50 >/dev/null || fail "words"
+[[ -f $scratch/data/Default.dat ]] || fail "the data folder was not seeded"
+
+command -v lintian >/dev/null || fail "lintian not found (scripts/deps installs it)"
+lintian --fail-on error "$deb" | tee "$scratch/lintian.log" ||
+  fail "lintian reports errors"
+echo "package $(basename "$deb"): $(grep -c '^W:' "$scratch/lintian.log" || true) lintian warning(s)"
