@@ -8,6 +8,7 @@
 #include "platform/qt_printers.h"
 #include "platform/shared_files.h"
 #include "ui/app/frm_about.h"
+#include "ui/app/help_window.h"
 #include "ui/app/key_filter.h"
 #include "ui/settings/settings_widgets.h"
 
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +26,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <set>
 #include <tuple>
 
@@ -382,7 +381,7 @@ void FrmSettings::showHelp() {
   const QString folder = helpFolder_.isEmpty() ? platform::helpFolder() : helpFolder_;
   const QString topic = QString("%1/%2.html").arg(folder).arg(helpTopic_);
   if (QFileInfo::exists(topic))
-    QDesktopServices::openUrl(QUrl::fromLocalFile(topic));
+    showHelpPage(topic, this);
   else
     setStatus(std::string(settings::msg::kNoHelpFile) + topic.toStdString());
 }
