@@ -2,6 +2,7 @@
 
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -20,12 +21,6 @@ using app::MsgButtons;
 using app::MsgIcon;
 
 namespace {
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 void inform(app::Prompter &prompter, std::string text) {
   prompter.message({std::move(text), std::string(app::msg::kAppTitleSpaced), MsgIcon::Information,
@@ -72,7 +67,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
                      app::Prompter &prompter) {
   AddResult result;
   const std::string name = request.name.substr(0, app::kMaxAccountNameLength);
-  const std::string wanted = upper(app::trimBlanks(name));
+  const std::string wanted = app::upperAscii(app::trimBlanks(name));
   if (wanted.empty() || name.find('?') != std::string::npos) {
     inform(prompter, std::string(msg::kEnterName));
     result.status = AddStatus::NameRefused;
@@ -81,7 +76,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   const fs::path accountsPath = dataFolder / app::kAccountsFileName;
   const auto entries = app::readAccountsFile(accountsPath);
   for (const auto &entry : entries)
-    if (upper(app::trimBlanks(entry.name)) == wanted) {
+    if (app::upperAscii(app::trimBlanks(entry.name)) == wanted) {
       inform(prompter, std::string(msg::kExistsHead) + name + std::string(msg::kExistsTail));
       result.status = AddStatus::NameTaken;
       return result;

@@ -3,6 +3,7 @@
 #include "core/accounts/messages.h"
 #include "core/app/account_context.h"
 #include "core/app/accounts_file.h"
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -18,10 +19,8 @@ using app::MsgIcon;
 
 namespace {
 
-bool confirmedWithYes(std::string answer) {
-  std::transform(answer.begin(), answer.end(), answer.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return answer == "YES";
+bool confirmedWithYes(const std::string &answer) {
+  return app::upperAscii(answer) == "YES";
 }
 
 void removeAccountFiles(const fs::path &folder, const app::AccountFiles &files) {

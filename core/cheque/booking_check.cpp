@@ -1,5 +1,6 @@
 #include "core/cheque/booking_check.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/cheque/messages.h"
@@ -26,9 +27,7 @@ std::optional<std::string> bookingCheck(const std::filesystem::path &registerFil
   const std::string next = app::trimBlanks(std::string(nextNumber));
   if (!lastNumber || *lastNumber != next)
     return std::nullopt;
-  std::string word(documentWord);
-  for (auto &c : word)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string word = app::lowerAscii(documentWord);
   const std::string br(app::msg::kCrLf);
   return std::string(msg::kBookedNumberHead) + word + " number " + next +
          std::string(msg::kBookedNumberMiddle) + br + std::string(msg::kBookedNumberTail);

@@ -1,5 +1,6 @@
 #include "core/cheque/entry_fields.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -40,14 +41,6 @@ std::string joined(const std::vector<std::string> &chars, std::size_t count) {
   return out;
 }
 
-bool beginsWithIgnoringCase(const std::string &entry, const std::string &start) {
-  return entry.size() >= start.size() &&
-         std::equal(start.begin(), start.end(), entry.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
 } // namespace
 
 KeyOutcome autoCompletePayee(int key, const EditState &box,
@@ -67,7 +60,7 @@ KeyOutcome autoCompletePayee(int key, const EditState &box,
     search = (selected ? joined(chars, left) : box.text) + static_cast<char>(key);
   }
   for (const auto &entry : entries)
-    if (beginsWithIgnoringCase(entry, search)) {
+    if (app::startsWithIgnoringCase(entry, search)) {
       const int typed = static_cast<int>(characters(search).size());
       const int whole = static_cast<int>(characters(entry).size());
       return {true, {entry, typed, whole - typed}};

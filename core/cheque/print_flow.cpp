@@ -1,5 +1,6 @@
 #include "core/cheque/print_flow.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr std::size_t kConfirmPayeeLength = 35;
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 } // namespace
 
 std::optional<std::string> nextChequeNumber(const std::string &number) {
@@ -66,13 +61,13 @@ PrintOutcome PrintFlow::DoPrint() {
   // a second time.
   if (auto problem = bookingCheck(p_.account.pathOf(p_.account.files.registerFile),
                                   p_.entry.nextNumber, p_.store.documentWord)) {
-    p_.prompter.message({*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation,
-                         MsgButtons::Ok, 0});
+    p_.prompter.message(
+        {*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
   if (p_.store.check("Check2") == 1)
     face.payee = text::CapitalizeWords(face.payee, true);
-  if (upper(face.payee) == msg::kRequestedVoid) {
+  if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
     face.payee = std::string(msg::kVoidPayee);
     face.memo = face.amountText = face.dateText = kVoidAmount;
     p_.entry.amountWord = face.wordsLine = std::string(msg::kVoidWords);

@@ -1,5 +1,6 @@
 #include "core/converter/folder_files.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/helpers.h"
 
 #include <algorithm>
@@ -8,14 +9,7 @@
 
 namespace qm::converter {
 namespace fs = std::filesystem;
-namespace {
-
-bool sameNoCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<fs::path> findNoCase(const fs::path &folder, std::string_view name) {
   std::error_code ec;
@@ -24,7 +18,7 @@ std::optional<fs::path> findNoCase(const fs::path &folder, std::string_view name
   std::optional<fs::path> found;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (sameNoCase(entry, name)) {
+    if (app::equalIgnoringCase(entry, name)) {
       found = it->path();
       break;
     }

@@ -1,5 +1,6 @@
 #include "core/layout/layout_file.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -130,9 +131,7 @@ fs::path layoutPath(const LayoutFiles &files, bool isBackup, bool isOldExt) {
   std::string name = files.layoutFile;
   const auto dot = name.rfind('.');
   if (dot != std::string::npos && app::trimBlanks(name.substr(dot)).size() == 4) {
-    std::string ext = name.substr(dot);
-    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
-    if (ext == ".dat")
+    if (app::lowerAscii(name.substr(dot)) == ".dat")
       name = name.substr(0, dot) + ".old";
   }
   return files.dataFolder / name;

@@ -1,5 +1,6 @@
 #include "core/layout/print_job.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -27,14 +28,8 @@ template <typename Command> void tolerate(Command &&command) {
   }
 }
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 bool isGeneric(const PrinterInfo &printer) {
-  return upper(printer.deviceName) == upper(std::string(msg::kGenericPrinter));
+  return app::equalIgnoringCase(printer.deviceName, msg::kGenericPrinter);
 }
 
 bool layoutMissing(PrintJobContext &context) {
@@ -152,9 +147,8 @@ PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies) {
     context.state.dialogCancelled = true;
     return current;
   }
-  const auto wanted = upper(answer.deviceName);
   for (const auto &printer : context.printers.printers())
-    if (upper(printer.deviceName) == wanted)
+    if (app::equalIgnoringCase(printer.deviceName, answer.deviceName))
       return printer;
   return current;
 }

@@ -1,5 +1,6 @@
 #include "core/qmp/cheque_grouping.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/helpers.h"
 #include "core/qmp/messages.h"
 
@@ -9,13 +10,6 @@
 
 namespace qm::qmp {
 namespace {
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::ranges::transform(out, out.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 // The line without its tag, or nothing when it does not carry that tag.
 std::optional<std::string> untagged(const std::string &line, std::string_view tag) {
@@ -31,8 +25,8 @@ std::optional<std::string> untagged(const std::string &line, std::string_view ta
 } // namespace
 
 std::string keptMemo(const std::string &memo, const std::string &payeeLine) {
-  const std::string lowMemo = lowered(memo);
-  const std::string lowPayee = lowered(payeeLine);
+  const std::string lowMemo = app::lowerAscii(memo);
+  const std::string lowPayee = app::lowerAscii(payeeLine);
   if (lowMemo == app::trimBlanks(lowPayee) || lowPayee.find(lowMemo) == std::string::npos)
     return memo;
   return {};

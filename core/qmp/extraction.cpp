@@ -1,5 +1,6 @@
 #include "core/qmp/extraction.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/io/text_file.h"
@@ -13,13 +14,6 @@
 
 namespace qm::qmp {
 namespace {
-
-std::string lowerWord(std::string_view word) {
-  std::string out(word);
-  std::ranges::transform(out, out.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 app::MessageRequest qmpError(std::string text, std::string_view closing) {
   text += app::msg::kCrLf;
@@ -62,7 +56,7 @@ Extraction extractCheques(std::string_view captureText, std::string_view dateSep
 }
 
 app::MessageRequest outcomeMessage(ExtractionOutcome outcome, std::string_view documentWord) {
-  const std::string word = lowerWord(documentWord);
+  const std::string word = app::lowerAscii(documentWord);
   switch (outcome) {
   case ExtractionOutcome::DateLinesInARow:
     return qmpError(std::string(msg::kDateFormatInvalid), msg::kPrintingTerminated);
@@ -91,7 +85,7 @@ app::MessageRequest outcomeMessage(ExtractionOutcome outcome, std::string_view d
 }
 
 app::MessageRequest truncationNotice(std::string_view documentWord) {
-  return {std::string(msg::kMoreThanPrefix) + lowerWord(documentWord) +
+  return {std::string(msg::kMoreThanPrefix) + app::lowerAscii(documentWord) +
               std::string(msg::kMoreThanSuffix),
           std::string(msg::kNoticeTitle), app::MsgIcon::Information, app::MsgButtons::Ok, 0};
 }

@@ -1,5 +1,6 @@
 #include "core/qmp/printer_check.h"
 
+#include "core/app/ascii_case.h"
 #include "core/qmp/messages.h"
 
 #include <algorithm>
@@ -15,9 +16,7 @@ PrinterCheck printersLoad(const std::vector<InstalledPrinter> &printers) {
 }
 
 LampState portsLoad(std::string_view qmpPort, std::string_view fileportText) {
-  std::string port(qmpPort);
-  std::ranges::transform(port, port.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::string port = app::upperAscii(qmpPort);
   if (port.find("NE") != std::string::npos)
     std::erase(port, ':');
   if (port.starts_with("NE") || port == fileportText)

@@ -2,6 +2,7 @@
 
 #include "core/app/account_context.h"
 #include "core/app/accounts_file.h"
+#include "core/app/ascii_case.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/io/text_file.h"
@@ -23,21 +24,15 @@ const std::string kBr(app::msg::kCrLf);
 constexpr int kBackedUpAccounts = 5;
 constexpr int kStep = 3;
 
-std::string lowerCase(std::string text) {
-  for (auto &c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The entry of `folder` with this name in any case (the backup was written by a system
 // whose names are not case-sensitive); empty when there is none.
 fs::path entryAnyCase(const fs::path &folder, const std::string &name) {
   std::error_code error;
   if (fs::exists(folder / name, error))
     return folder / name;
-  const std::string wanted = lowerCase(name);
+  const std::string wanted = app::lowerAscii(name);
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    if (lowerCase(it->path().filename().string()) == wanted)
+    if (app::lowerAscii(it->path().filename().string()) == wanted)
       return it->path();
   return {};
 }

@@ -1,5 +1,6 @@
 #include "core/settings/settings_file.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
@@ -139,18 +140,6 @@ bool contains(std::span<const std::string_view> list, std::string_view key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-std::string upperAscii(std::string text) {
-  for (auto &c : text)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string lowerAscii(std::string text) {
-  for (auto &c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool isBlank(std::string_view text) {
   return app::trimBlanks(text).empty();
 }
@@ -182,7 +171,7 @@ std::string capitalizeWords(std::string text) {
     return text;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (i == 0 || text[i - 1] == ' ')
-      text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+      text[i] = app::upperAscii(text[i]);
   return text;
 }
 
@@ -292,7 +281,7 @@ void finalSteps(SettingsStore &store, const LoadRequest &request) {
     view.renewAmount(store.savedCheque[4]);
   view.reformatCheckDate();
   store.setCaption("chk2copies",
-                   std::string(msg::kCarbonCopyCaption) + lowerAscii(store.documentWord));
+                   std::string(msg::kCarbonCopyCaption) + app::lowerAscii(store.documentWord));
   if (!request.skipMsg)
     view.startFinancialProgram();
 }
@@ -580,7 +569,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   auto &prompter = store.prompter();
   const std::string br(app::msg::kCrLf);
 
-  const bool encoded = upperAscii(lineAt(2)) == "ENCRYPTED";
+  const bool encoded = app::upperAscii(lineAt(2)) == "ENCRYPTED";
   store.encryptedFile = encoded;
   if (encoded && store.idKeyKnown)
     store.setCheck("chkSecurity", 1);

@@ -1,5 +1,6 @@
 #include "core/settings/settings_pages.h"
 
+#include "core/app/ascii_case.h"
 #include <cctype>
 
 namespace qm::settings {
@@ -134,18 +135,11 @@ constexpr StatusRow kStatusRows[] = {
     {"frmSettings", P, ""},
 };
 
-std::string lowerCase(std::string_view text) {
-  std::string out(text);
-  for (auto &c : out)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string withDocumentWord(std::string_view text, std::string_view word) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'w' || text[i + 1] == 'W')) {
-      out += text[i + 1] == 'w' ? lowerCase(word) : std::string(word);
+      out += text[i + 1] == 'w' ? app::lowerAscii(word) : std::string(word);
       ++i;
     } else {
       out += text[i];

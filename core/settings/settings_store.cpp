@@ -1,5 +1,6 @@
 #include "core/settings/settings_store.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
@@ -14,12 +15,6 @@ namespace qm::settings {
 namespace {
 
 using app::MsgIcon;
-
-std::string lowerCase(std::string text) {
-  for (auto &c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool isBlank(std::string_view text) {
   return app::trimBlanks(text).empty();
@@ -332,11 +327,11 @@ void SettingsStore::applyCurrency(bool noWarning) {
     setText("txtCurrSpl(1)", dollar ? "cent" : "pence");
     wordLanguage = 0;
   }
-  setCaption("Label9", "Next " + lowerCase(documentWord) + "#");
+  setCaption("Label9", "Next " + app::lowerAscii(documentWord) + "#");
   setDollarsCaption(text("txtCurrSpl(0)") + suffix);
   view_->setMainLabel("lblCurrMark", text("txtCurrMark"));
-  currencyName = lowerCase(text("txtCurrSpl(0)"));
-  fractionName = lowerCase(text("txtCurrSpl(1)"));
+  currencyName = app::lowerAscii(text("txtCurrSpl(0)"));
+  fractionName = app::lowerAscii(text("txtCurrSpl(1)"));
 }
 
 void SettingsStore::showSecurityState() {
