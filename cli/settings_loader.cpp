@@ -1,5 +1,6 @@
 #include "cli/settings_loader.h"
 
+#include "core/app/environment.h"
 #include "core/security/id_key.h"
 #include "core/security/messages.h"
 #include "core/settings/printer_options.h"
@@ -13,11 +14,6 @@
 
 namespace qm::cli {
 namespace {
-
-std::optional<std::string> environment(const char *name) {
-  const char *value = std::getenv(name);
-  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
-}
 
 // A line of standard input; on a terminal what is typed is not echoed. Nothing at the end
 // of the input. A carriage return left by a Windows-made file is not part of the line.
@@ -106,7 +102,8 @@ int unlock(CliContext &context, settings::SettingsStore &store, SecretPrompter &
 } // namespace
 
 std::filesystem::path registryFileForUser() {
-  return security::defaultRegistryFile(environment("XDG_CONFIG_HOME"), environment("HOME"));
+  return security::defaultRegistryFile(app::environmentValue("XDG_CONFIG_HOME"),
+                                       app::environmentValue("HOME"));
 }
 
 bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus) {

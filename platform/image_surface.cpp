@@ -1,14 +1,15 @@
 #include "platform/image_surface.h"
 
+#include "core/app/twips.h"
+
 namespace qm::platform {
 
 namespace {
-constexpr long kTwipsPerPixel = 15;
 constexpr int kDotsPerMetre = 3780; // 96 dpi
 
 QImage blank(long width, long height) {
-  QImage image(static_cast<int>(std::max(1L, width / kTwipsPerPixel)),
-               static_cast<int>(std::max(1L, height / kTwipsPerPixel)), QImage::Format_RGB32);
+  QImage image(static_cast<int>(std::max(1L, width / app::kTwipsPerPixel)),
+               static_cast<int>(std::max(1L, height / app::kTwipsPerPixel)), QImage::Format_RGB32);
   image.setDotsPerMeterX(kDotsPerMetre);
   image.setDotsPerMeterY(kDotsPerMetre);
   image.fill(Qt::white);
@@ -16,7 +17,7 @@ QImage blank(long width, long height) {
 }
 } // namespace
 
-detail::ImageHolder::ImageHolder() : image(blank(kTwipsPerPixel, kTwipsPerPixel)) {
+detail::ImageHolder::ImageHolder() : image(blank(app::kTwipsPerPixel, app::kTwipsPerPixel)) {
   painter.begin(&image);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/desktop.h"
 
 #include "core/app/data_folder.h"
+#include "core/app/environment.h"
 #include "core/app/messages.h"
 #include "core/security/registry_file.h"
 #include "platform/qt_printers.h"
@@ -18,11 +19,6 @@
 
 namespace qm::ui {
 namespace {
-
-std::optional<std::string> environment(const char *name) {
-  const char *value = std::getenv(name);
-  return value == nullptr ? std::nullopt : std::optional<std::string>(value);
-}
 
 // The desktop honours --data-dir as the commands do; other options are the commands' own.
 std::optional<std::filesystem::path> dataDirOption(const QStringList &args) {
@@ -60,18 +56,18 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
 
   DesktopServices services;
   services.locale = platform::systemLocale();
-  services.dataFolder = app::resolveDataFolder({dataDirOption(QApplication::arguments()),
-                                                environment("QUILLMARK_DATA"),
-                                                QApplication::applicationDirPath().toStdString(),
-                                                environment("XDG_DATA_HOME"), environment("HOME")});
+  services.dataFolder = app::resolveDataFolder(
+      {dataDirOption(QApplication::arguments()), app::environmentValue("QUILLMARK_DATA"),
+       QApplication::applicationDirPath().toStdString(), app::environmentValue("XDG_DATA_HOME"),
+       app::environmentValue("HOME")});
   app::seedDataFolder(services.dataFolder);
   services.clock = std::make_shared<app::SystemClock>();
   services.startAccount = account;
   services.prompter = &prompter;
   platform::QtShell shell;
   services.shell = &shell;
-  services.registryFile =
-      security::defaultRegistryFile(environment("XDG_CONFIG_HOME"), environment("HOME"));
+  services.registryFile = security::defaultRegistryFile(app::environmentValue("XDG_CONFIG_HOME"),
+                                                        app::environmentValue("HOME"));
   services.printers = printers;
   services.restartProgram = [] {
     QStringList args = QApplication::arguments();

@@ -2,6 +2,7 @@
 // desktop program, which needs a display.
 #include "cli/cli.h"
 #include "cli/cli_context.h"
+#include "core/app/environment.h"
 #include "platform/qt_printers.h"
 #include "platform/system_locale.h"
 #include "ui/desktop.h"
@@ -37,12 +38,7 @@ int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   qm::cli::CliEnvironment env{executableFolder(argv[0]),
                               [] { return qm::platform::systemLocale(); },
-                              [](const char *name) -> std::optional<std::string> {
-                                const char *value = std::getenv(name);
-                                if (value == nullptr)
-                                  return std::nullopt;
-                                return std::string(value);
-                              },
+                              qm::app::environmentValue,
                               std::cin,
                               std::cout,
                               std::cerr};

@@ -18,7 +18,6 @@ namespace qm::settings {
 // limit reads "250 x 65 pixels" to the user (66 pixels are 990 twips and still fit).
 inline constexpr int kSignatureMaxWidth = 3750;
 inline constexpr int kSignatureMaxHeight = 1000;
-inline constexpr int kTwipsPerPixel = 15;
 inline bool signatureFits(long widthTwips, long heightTwips) {
   return widthTwips <= kSignatureMaxWidth && heightTwips <= kSignatureMaxHeight;
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/twips.h"
 #include "ui/app/key_filter.h"
 
 #include <QGuiApplication>
@@ -15,9 +16,7 @@
 #include <QVBoxLayout>
 
 namespace qm::ui {
-namespace {
-constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 dpi
-}
+namespace {}
 
 InputBox::InputBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
@@ -64,9 +63,8 @@ bool InputBox::eventFilter(QObject *watched, QEvent *event) {
 }
 
 std::string InputBox::ask(const app::InputRequest &request) {
-  const std::string title = app::trimBlanks(request.title).empty()
-                                ? std::string(app::msg::kAppTitle)
-                                : request.title;
+  const std::string title =
+      app::trimBlanks(request.title).empty() ? std::string(app::msg::kAppTitle) : request.title;
   setWindowTitle(QString::fromStdString(title));
   lblPrompt_->setText(QString::fromStdString(request.prompt).replace("\r\n", "\n"));
   numeric_ = request.numeric;
@@ -77,9 +75,9 @@ std::string InputBox::ask(const app::InputRequest &request) {
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();
     const int x = request.left == 0 ? (area.width() - width()) / 2
-                                    : static_cast<int>(request.left / kTwipsPerPixel);
+                                    : static_cast<int>(request.left / app::kTwipsPerPixel);
     const int y = request.top == 0 ? (area.height() - height()) / 2
-                                   : static_cast<int>(request.top / kTwipsPerPixel);
+                                   : static_cast<int>(request.top / app::kTwipsPerPixel);
     move(x, y);
   }
   strdata_.clear();

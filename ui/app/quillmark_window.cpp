@@ -6,6 +6,7 @@
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/short_date.h"
+#include "core/app/twips.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/cheque/print_flow.h"
@@ -24,6 +25,7 @@
 #include "ui/app/instance_server.h"
 #include "ui/app/key_filter.h"
 #include "ui/app/messages.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
 #include "ui/app/theme_icons.h"
 
@@ -51,15 +53,6 @@ namespace fs = std::filesystem;
 using app::MsgIcon;
 
 namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-
-QString qs(const std::string &text) {
-  return QString::fromStdString(text);
-}
-std::string ss(const QString &text) {
-  return text.toStdString();
-}
 
 // The settings keep colours as the original stored them: blue, green, red from the top byte.
 QColor colorOf(std::int32_t value) {
@@ -406,7 +399,7 @@ void Quillmark::showEntry() {
   chkNo_->setText(qs(entry_.nextNumber));
   label9_->setText(qs(entry_.codedNumber));
   const auto &d = entry_.dateFields;
-  chkDate_->setFixedWidth(static_cast<int>(d.chkDateWidth / kTwipsPerPixel));
+  chkDate_->setFixedWidth(static_cast<int>(d.chkDateWidth / app::kTwipsPerPixel));
   label4_->setVisible(d.label4Visible);
   label4_->setText(qs(d.label4));
   label4_->move(chkDate_->x() + chkDate_->width(), label4_->y());
@@ -534,15 +527,15 @@ void Quillmark::payeePicked(const QString &payee) {
 
 void Quillmark::nextNumberClicked() {
   const QPoint corner = frameGeometry().topLeft();
-  session_.editNextNumber(static_cast<int>(corner.x() * kTwipsPerPixel) + 2000,
-                          static_cast<int>(corner.y() * kTwipsPerPixel) + 900);
+  session_.editNextNumber(static_cast<int>(corner.x() * app::kTwipsPerPixel) + 2000,
+                          static_cast<int>(corner.y() * app::kTwipsPerPixel) + 900);
 }
 
 void Quillmark::openCalendar() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QPoint at = chkDate_->mapToGlobal(QPoint(0, 0));
-  calendar_->move(at.x() - static_cast<int>(780 / kTwipsPerPixel),
-                  at.y() + static_cast<int>(730 / kTwipsPerPixel));
+  calendar_->move(at.x() - static_cast<int>(780 / app::kTwipsPerPixel),
+                  at.y() + static_cast<int>(730 / app::kTwipsPerPixel));
   QApplication::restoreOverrideCursor();
   calendar_->exec();
 }

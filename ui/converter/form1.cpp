@@ -3,6 +3,7 @@
 #include "core/converter/conversion.h"
 #include "core/converter/messages.h"
 #include "core/converter/old_data.h"
+#include "ui/app/qt_text.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -17,10 +18,6 @@
 namespace qm::ui {
 namespace msg = converter::msg;
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 template <typename W> W *named(W *widget, const char *name) {
   widget->setObjectName(name);

@@ -10,6 +10,7 @@
 #include "ui/app/frm_about.h"
 #include "ui/app/help_window.h"
 #include "ui/app/key_filter.h"
+#include "ui/app/qt_text.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -34,10 +35,6 @@ namespace {
 
 using settings::ControlKind;
 using settings::PictureFit;
-
-QString qs(const std::string &text) {
-  return QString::fromStdString(text);
-}
 
 // "optCurr(1)" -> "optCurr" and 1; a name without a member keeps -1.
 std::pair<std::string, int> splitMember(const std::string &name) {

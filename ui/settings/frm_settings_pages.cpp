@@ -2,6 +2,7 @@
 // the program knows it by, so the store, the tests and the handlers find it.
 #include "core/app/account_context.h"
 #include "core/settings/messages.h"
+#include "ui/app/qt_text.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/settings/settings_widgets.h"
 
@@ -22,10 +23,6 @@
 
 namespace qm::ui {
 namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Captions where the store's description of a control says more than its window shows.
 QString shownCaption(const std::string &name) {

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_widgets.h"
 
+#include "core/app/twips.h"
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -8,10 +9,8 @@
 namespace qm::ui {
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-
 int px(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+  return app::pixelsOf(twips);
 }
 
 int blend(int start, int end, int x, int width) {

@@ -1,6 +1,7 @@
 #include "ui/util/frm_color_pick.h"
 
 #include "core/app/helpers.h"
+#include "core/app/twips.h"
 #include "ui/app/key_filter.h"
 
 #include <QApplication>
@@ -27,9 +28,8 @@ namespace {
 
 using util::HslBox;
 
-constexpr double kTwipsPerPixel = 15.0;
 int px(double twips) {
-  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+  return app::pixelsOf(twips);
 }
 
 QColor qcolor(util::ColorNumber number) {

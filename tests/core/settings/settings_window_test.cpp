@@ -1,3 +1,4 @@
+#include "core/app/twips.h"
 #include "core/settings/settings_pages.h"
 #include "core/settings/settings_window.h"
 #include "tests/support/scripted_prompter.h"
@@ -12,9 +13,9 @@ TEST(SettingsWindowRules, SignatureLimitsHoldToTheTwip) {
   EXPECT_FALSE(signatureFits(3751, 1000));
   EXPECT_FALSE(signatureFits(3750, 1001));
   // In screen pixels: 250 x 66 fit, one pixel more in either direction does not.
-  EXPECT_TRUE(signatureFits(250 * kTwipsPerPixel, 66 * kTwipsPerPixel));
-  EXPECT_FALSE(signatureFits(251 * kTwipsPerPixel, 66 * kTwipsPerPixel));
-  EXPECT_FALSE(signatureFits(250 * kTwipsPerPixel, 67 * kTwipsPerPixel));
+  EXPECT_TRUE(signatureFits(250 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(signatureFits(251 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(signatureFits(250 * app::kTwipsPerPixel, 67 * app::kTwipsPerPixel));
 }
 
 TEST(SettingsWindowRules, StatusTextsNameTheDocumentAndKeepTheirBlanks) {
