@@ -38,6 +38,10 @@ long PainterSurface::textWidth(std::string_view text) {
   return std::lround(metrics.horizontalAdvance(fromUtf8(text)) / scale_);
 }
 
+long PainterSurface::textHeight() {
+  return std::lround(QFontMetricsF(font_, painter_.device()).height() / scale_);
+}
+
 void PainterSurface::drawText(long x, long y, std::string_view text) {
   if (text.empty())
     return;

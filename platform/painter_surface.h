@@ -18,6 +18,7 @@ public:
   void setFont(const layout::FontSpec &font) override;
   layout::FontSpec font() const override { return spec_; }
   long textWidth(std::string_view text) override;
+  long textHeight() override;
   void drawText(long x, long y, std::string_view text) override;
   void drawLine(long x1, long y1, long x2, long y2, int width) override;
   void drawRect(long x1, long y1, long x2, long y2) override;

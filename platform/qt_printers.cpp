@@ -63,6 +63,10 @@ public:
     printer_.setPageSize(QPageSize(QPageSize::Letter));
   }
 
+  long pageWidth() const override {
+    return std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).width() * 20);
+  }
+
   layout::Surface &page() override {
     if (!surface_) {
       if (pdfFile_) {

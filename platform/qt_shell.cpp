@@ -1,7 +1,9 @@
 #include "platform/qt_shell.h"
 
+#include <QDesktopServices>
 #include <QProcess>
 #include <QString>
+#include <QUrl>
 #include <fstream>
 #include <system_error>
 
@@ -61,6 +63,10 @@ bool QtShell::isProgramRunning(const fs::path &program) const {
       return true;
   }
   return false;
+}
+
+bool QtShell::openUrl(const std::string &url) {
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 } // namespace qm::platform

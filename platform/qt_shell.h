@@ -10,6 +10,7 @@ public:
   bool startProgram(const std::filesystem::path &program,
                     const std::filesystem::path &workingFolder, bool minimized) override;
   bool isProgramRunning(const std::filesystem::path &program) const override;
+  bool openUrl(const std::string &url) override;
 };
 
 } // namespace qm::platform

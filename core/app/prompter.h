@@ -79,8 +79,9 @@ public:
   // The confirmation: Yes (printed correctly, the default), No (misprinted) or Cancel.
   // Without a window of its own it is a Yes/No/Cancel question.
   virtual MsgAnswer confirmPrint(const ConfirmPrintRequest &request) {
-    return message({request.question + "\r\nPayee: " + request.payee + "\r\nNumber:" + request.number,
-                    request.title, MsgIcon::Question, MsgButtons::YesNoCancel, 0});
+    return message(
+        {request.question + "\r\nPayee: " + request.payee + "\r\nNumber:" + request.number,
+         request.title, MsgIcon::Question, MsgButtons::YesNoCancel, 0});
   }
   // The file open dialog (an existing file only): the chosen file's full path, "" when the
   // dialog was cancelled. `filter` is written as "Name (*.a;*.b)|*.a;*.b".
@@ -89,6 +90,15 @@ public:
     (void)title;
     (void)filter;
     (void)startFolder;
+    return {};
+  }
+  // The save dialog: the file to write, starting from `proposed` (a name or a path); empty
+  // when cancelled. It asks nothing about an existing file: the caller's own rules do.
+  virtual std::string chooseSaveFile(const std::string &title, const std::string &filter,
+                                     const std::string &proposed) {
+    (void)title;
+    (void)filter;
+    (void)proposed;
     return {};
   }
 };

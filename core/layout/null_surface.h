@@ -11,6 +11,7 @@ public:
   void setFont(const FontSpec &font) override { font_ = font; }
   FontSpec font() const override { return font_; }
   long textWidth(std::string_view) override { return 0; }
+  long textHeight() override { return 0; }
   void drawText(long, long, std::string_view) override {}
   void drawLine(long, long, long, long, int) override {}
   void drawRect(long, long, long, long) override {}

@@ -27,6 +27,8 @@ public:
   virtual void setCopies(int copies) = 0;
   virtual void setPaperLetter() = 0;
   virtual Surface &page() = 0;
+  // The width of the page as it is printed on (turned with the orientation), in twips.
+  virtual long pageWidth() const = 0;
   virtual void newPage() = 0;
   // Hands the document to the printing system.
   virtual void endDoc() = 0;

@@ -30,6 +30,8 @@ public:
   virtual void setFont(const FontSpec &font) = 0;
   virtual FontSpec font() const = 0;
   virtual long textWidth(std::string_view text) = 0;
+  // The height of a line of text in the current font, in twips.
+  virtual long textHeight() = 0;
   virtual void drawText(long x, long y, std::string_view text) = 0;
   virtual void drawLine(long x1, long y1, long x2, long y2, int width) = 0;
   virtual void drawRect(long x1, long y1, long x2, long y2) = 0;

@@ -20,6 +20,7 @@ struct DrawCall {
 class RecordingSurface : public layout::Surface {
 public:
   static constexpr long kCharWidth = 100;
+  static constexpr long kLineHeight = 240;
   std::vector<DrawCall> calls;
   // Makes the n-th text drawn (0-based) fail, to check error handling.
   std::optional<int> failTextAt;
@@ -27,6 +28,7 @@ public:
   void setFont(const layout::FontSpec &font) override { font_ = font; }
   layout::FontSpec font() const override { return font_; }
   long textWidth(std::string_view text) override;
+  long textHeight() override { return kLineHeight; }
   void drawText(long x, long y, std::string_view text) override;
   void drawLine(long x1, long y1, long x2, long y2, int width) override;
   void drawRect(long x1, long y1, long x2, long y2) override;

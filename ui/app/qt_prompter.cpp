@@ -95,13 +95,29 @@ void QtPrompter::processEvents() {
   QApplication::processEvents();
 }
 
-std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
-                                   const std::string &startFolder) {
-  // "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
+namespace {
+
+// "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
+QString qtFilter(const std::string &filter) {
   QString name = QString::fromStdString(filter).section('|', 0, 0);
   name.replace(';', ' ');
+  return name;
+}
+
+} // namespace
+
+std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
+                                   const std::string &startFolder) {
   return QFileDialog::getOpenFileName(owner_, QString::fromStdString(title),
-                                      QString::fromStdString(startFolder), name)
+                                      QString::fromStdString(startFolder), qtFilter(filter))
+      .toStdString();
+}
+
+std::string QtPrompter::chooseSaveFile(const std::string &title, const std::string &filter,
+                                       const std::string &proposed) {
+  return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title),
+                                      QString::fromStdString(proposed), qtFilter(filter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite)
       .toStdString();
 }
 

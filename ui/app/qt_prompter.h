@@ -22,6 +22,8 @@ public:
   void processEvents() override;
   std::optional<std::string> askPassword(const app::InputRequest &request) override;
   app::MsgAnswer confirmPrint(const app::ConfirmPrintRequest &request) override;
+  std::string chooseSaveFile(const std::string &title, const std::string &filter,
+                             const std::string &proposed) override;
   std::string browseForFolder(const std::string &title) override;
   std::string chooseFile(const std::string &title, const std::string &filter,
                          const std::string &startFolder) override;

@@ -33,6 +33,7 @@ struct FakePrinters : PrinterList {
     }
     void setPaperLetter() override { owner.events.push_back("letter"); }
     Surface &page() override { return owner.surface; }
+    long pageWidth() const override { return 15840; } // Letter, landscape
     void newPage() override { owner.events.push_back("new page"); }
     void endDoc() override {
       if (owner.failEnd)

@@ -32,6 +32,7 @@ struct Printers {
       void setCopies(int) override {}
       void setPaperLetter() override {}
       layout::Surface &page() override { return owner.page; }
+      long pageWidth() const override { return 15840; }
       void newPage() override {}
       void endDoc() override {}
     };

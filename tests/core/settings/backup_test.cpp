@@ -167,6 +167,7 @@ struct FakeShell : app::Shell {
     return works;
   }
   bool isProgramRunning(const fs::path &) const override { return false; }
+  bool openUrl(const std::string &) override { return false; }
 };
 } // namespace
 

@@ -3,6 +3,8 @@
 
 #include "tests/support/ui/ui_test_support.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +30,8 @@ TEST_F(InputBoxTest, OkGivesTheTextAndABlankTitleShowsTheApplicationTitle) {
     test::saveScreenshot(box, "frmInputBox");
     box->findChild<QPushButton *>("OKButton")->click();
   });
-  const auto answer = prompter.askInput({"Beginning balance not found.\r\nEnter it:", "  ", "0.00"});
+  const auto answer =
+      prompter.askInput({"Beginning balance not found.\r\nEnter it:", "  ", "0.00"});
   EXPECT_EQ(answer, "250.75");
   EXPECT_EQ(title, "Quillmark");
   EXPECT_EQ(prompt, "Beginning balance not found.\nEnter it:");
@@ -56,7 +59,28 @@ TEST_F(InputBoxTest, MessageBoxesReturnTheOriginalAnswerValues) {
       if (button->text().contains("No"))
         button->click();
   });
-  const auto answer = prompter.message({"Sure?", " Quillmark", app::MsgIcon::Question,
-                                        app::MsgButtons::YesNo, 0});
+  const auto answer =
+      prompter.message({"Sure?", " Quillmark", app::MsgIcon::Question, app::MsgButtons::YesNo, 0});
   EXPECT_EQ(static_cast<int>(answer), 7);
+}
+
+// The save question proposes a name, and leaves the overwrite question to its caller.
+TEST_F(InputBoxTest, SaveDialogProposesTheNameAndNeverAsksToOverwrite) {
+  ui::QtPrompter prompter;
+  const QString proposed = QDir::temp().filePath("Register1-backup.dab");
+  QString shown;
+  bool confirmsOverwrite = true;
+  test::onNextModal([&](QWidget *window) {
+    auto *dialog = qobject_cast<QFileDialog *>(window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    shown = dialog->selectedFiles().value(0);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  const auto chosen =
+      prompter.chooseSaveFile("Backup", "Register backup (*.dab)|*.dab", proposed.toStdString());
+  EXPECT_EQ(QString::fromStdString(chosen), proposed);
+  EXPECT_EQ(shown, proposed);
+  EXPECT_FALSE(confirmsOverwrite);
 }

@@ -36,6 +36,7 @@ protected:
       return true;
     }
     bool isProgramRunning(const std::filesystem::path &) const override { return false; }
+    bool openUrl(const std::string &) override { return false; }
   } shell;
 
   void SetUp() override {

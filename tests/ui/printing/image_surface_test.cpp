@@ -23,6 +23,13 @@ TEST(ImageSurface, DrawsInTwipsAndKeepsItsDrawing) {
   // 1440 twips of Arial 10 hold about 14 "0"s; measured widths are in twips.
   const long width = surface.textWidth("0000000000");
   EXPECT_NEAR(width, 1112, 40);
+  // A line of 10 point text is somewhat more than its 200 twips, and grows with the font.
+  const long line = surface.textHeight();
+  EXPECT_GT(line, 200);
+  EXPECT_LT(line, 300);
+  surface.setFont({"Arial", 20, false, false});
+  EXPECT_NEAR(surface.textHeight(), 2 * line, 30);
+  surface.setFont({"Arial", 10, false, false});
   surface.drawText(1500, 1500, "0000000000");
   const QImage image = surface.picture();
   EXPECT_EQ(image.size(), QSize(576, 264));

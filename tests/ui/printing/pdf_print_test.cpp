@@ -138,4 +138,15 @@ TEST_F(PdfPrint, EachPdfJobGetsItsOwnFile) {
         << name;
 }
 
+// The page a job prints on, as wide as the paper in the job's orientation.
+TEST_F(PdfPrint, PageWidthFollowsTheOrientation) {
+  qm::platform::QtPrinterList printers({data / "out", std::nullopt});
+  const auto pdf = printers.printers().back();
+  PrintJobSetup setup;
+  setup.orientation = Orientation::Landscape;
+  EXPECT_EQ(printers.open(pdf, setup)->pageWidth(), 15840); // 11 in
+  setup.orientation = Orientation::Portrait;
+  EXPECT_EQ(printers.open(pdf, setup)->pageWidth(), 12240); // 8.5 in
+}
+
 } // namespace

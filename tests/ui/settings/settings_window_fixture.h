@@ -30,6 +30,7 @@ public:
     return startWorks;
   }
   bool isProgramRunning(const std::filesystem::path &) const override { return running; }
+  bool openUrl(const std::string &) override { return false; }
 };
 
 class SettingsWindowTest : public ::testing::Test {
