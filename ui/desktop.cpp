@@ -60,7 +60,9 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
       {dataDirOption(QApplication::arguments()), app::environmentValue("QUILLMARK_DATA"),
        QApplication::applicationDirPath().toStdString(), app::environmentValue("XDG_DATA_HOME"),
        app::environmentValue("HOME")});
-  app::seedDataFolder(services.dataFolder);
+  // A folder that cannot be seeded is told; the load then says what is missing and ends.
+  if (std::string error; !app::seedDataFolder(services.dataFolder, &error))
+    prompter.message({error, std::string(app::msg::kAppTitle), app::MsgIcon::Critical});
   services.clock = std::make_shared<app::SystemClock>();
   services.startAccount = account;
   services.prompter = &prompter;

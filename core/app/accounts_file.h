@@ -25,10 +25,11 @@ inline constexpr const char *kAskAccountFileName = "askAccount.dat";
 
 // The entries of the file; a missing or unreadable file has none.
 std::vector<AccountEntry> readAccountsFile(const std::filesystem::path &path);
-bool writeAccountsFile(const std::filesystem::path &path, const std::vector<AccountEntry> &entries,
-                       std::string *error = nullptr);
-bool appendAccountEntry(const std::filesystem::path &path, const AccountEntry &entry,
-                        std::string *error = nullptr);
+[[nodiscard]] bool writeAccountsFile(const std::filesystem::path &path,
+                                     const std::vector<AccountEntry> &entries,
+                                     std::string *error = nullptr);
+[[nodiscard]] bool appendAccountEntry(const std::filesystem::path &path, const AccountEntry &entry,
+                                      std::string *error = nullptr);
 
 std::vector<AccountEntry> shownAccounts(const std::vector<AccountEntry> &entries);
 

@@ -21,6 +21,7 @@ std::filesystem::path resolveDataFolder(const DataFolderInputs &inputs);
 // Creates the folder when needed, clears away the temporary files of rewrites that were
 // cut off (io::removeRewriteLeftovers) and writes each shipped template that is missing.
 // Existing files are never replaced. Both the desktop and the command line start here.
-bool seedDataFolder(const std::filesystem::path &folder, std::string *error = nullptr);
+[[nodiscard]] bool seedDataFolder(const std::filesystem::path &folder,
+                                  std::string *error = nullptr);
 
 } // namespace qm::app

@@ -11,8 +11,8 @@ namespace qm::app {
 bool fileExists(const std::filesystem::path &path);
 
 // Copies a file; with `failIfExists` an existing target makes the copy fail.
-bool copyDataFile(const std::filesystem::path &source, const std::filesystem::path &target,
-                  bool failIfExists);
+[[nodiscard]] bool copyDataFile(const std::filesystem::path &source,
+                                const std::filesystem::path &target, bool failIfExists);
 
 // The numeric key filter: returns the key when it may be typed into `text`, 0 when it is
 // swallowed. Backspace (8) and digits always pass; "," and "." once and not into an empty

@@ -16,7 +16,7 @@ void loadAddInfo(ChequeEntry &entry, const settings::SettingsStore &store,
 
 // Writes the file whole when both settings are ticked; enciphered while security is on and
 // the ID key is known. False, with `error` set, when it could not be written.
-bool saveNotes(const ChequeEntry &entry, const settings::SettingsStore &store,
-               const std::filesystem::path &notesFile, std::string *error = nullptr);
+[[nodiscard]] bool saveNotes(const ChequeEntry &entry, const settings::SettingsStore &store,
+                             const std::filesystem::path &notesFile, std::string *error = nullptr);
 
 } // namespace qm::cheque

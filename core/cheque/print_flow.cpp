@@ -219,8 +219,9 @@ void PrintFlow::bookPrinted() {
                                        store.check("Check13") == 1};
   payees::PayeeFiles files{p_.account.pathOf(p_.account.files.payeeEditor),
                            p_.account.pathOf(p_.account.files.dropDown)};
-  payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions, files, p_.payeeEditor,
-                        p_.prompter);
+  // saveItToFixed tells a failure itself; the booking goes on.
+  static_cast<void>(payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions,
+                                          files, p_.payeeEditor, p_.prompter));
 
   // The balance less the amount, both rounded to cents and read the way the user's
   // system writes numbers, written back as a plain number with the locale's decimal mark.

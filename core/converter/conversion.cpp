@@ -73,9 +73,16 @@ ConvertResult convertOldData(const fs::path &folder, const std::string &personal
   }
   result.converted = true;
   const fs::path accounts = folder / app::kAccountsFileName;
+  bool listed = true;
   if (has("BDefault.dat"))
-    app::appendAccountEntry(accounts, {"1", nameOr(businessName, msg::kBlankBusinessName)});
-  app::appendAccountEntry(accounts, {"2", nameOr(personalName, msg::kBlankPersonalName)});
+    listed =
+        app::appendAccountEntry(accounts, {"1", nameOr(businessName, msg::kBlankBusinessName)});
+  listed =
+      app::appendAccountEntry(accounts, {"2", nameOr(personalName, msg::kBlankPersonalName)}) &&
+      listed;
+  if (!listed)
+    result.lines.push_back(std::string(msg::kCopyPrefix) + std::string(app::kAccountsFileName) +
+                           std::string(msg::kCopyFail));
 
   for (const auto &step : kCopies) {
     const bool copied = copyWithoutReplacing(folder, step);

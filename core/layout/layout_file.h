@@ -37,10 +37,12 @@ std::filesystem::path layoutPath(const LayoutFiles &files, bool isBackup, bool i
 LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup, bool isOldExt);
 // Writes the layout to the chosen place and the fonts to the live fonts file; reports a
 // failure and leaves `record.changed` set.
-bool saveLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup, bool isOldExt);
+[[nodiscard]] bool saveLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup,
+                              bool isOldExt);
 
 void loadFonts(LayoutRecord &record, const LayoutFiles &files);
-bool saveFonts(const LayoutRecord &record, const LayoutFiles &files, std::string *error);
+[[nodiscard]] bool saveFonts(const LayoutRecord &record, const LayoutFiles &files,
+                             std::string *error);
 
 // The 35 lines as written (without the line ends).
 std::vector<std::string> layoutFileLines(const LayoutRecord &record);

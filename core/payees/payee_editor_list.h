@@ -29,8 +29,9 @@ public:
   // Rewrites the editor file from every entry and the drop-down file from the ticked
   // ones, then says so when entries exist but none is ticked. False, with `error` set,
   // when a file could not be written (the other file may already be new).
-  bool saveData(const std::filesystem::path &editorFile, const std::filesystem::path &dropDownFile,
-                app::Prompter &prompter, std::string *error = nullptr);
+  [[nodiscard]] bool saveData(const std::filesystem::path &editorFile,
+                              const std::filesystem::path &dropDownFile, app::Prompter &prompter,
+                              std::string *error = nullptr);
 
   static std::string windowTitle(const std::string &accountName);
 };

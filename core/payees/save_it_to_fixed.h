@@ -25,8 +25,9 @@ struct PayeeFiles {
 // equals `payee` exactly, appends it (shown) and rebuilds the drop-down file from the
 // shown payees; then reloads `editor`. A double quote in any text becomes two apostrophes.
 // A failed write is reported; the printed cheque is not affected. True when added.
-bool saveItToFixed(std::string_view payee, std::string_view memo, std::string_view amount,
-                   const AddPayeeOptions &options, const PayeeFiles &files, PayeeEditorList &editor,
-                   app::Prompter &prompter);
+[[nodiscard]] bool saveItToFixed(std::string_view payee, std::string_view memo,
+                                 std::string_view amount, const AddPayeeOptions &options,
+                                 const PayeeFiles &files, PayeeEditorList &editor,
+                                 app::Prompter &prompter);
 
 } // namespace qm::payees

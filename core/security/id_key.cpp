@@ -27,11 +27,16 @@ void readStoredIdKey(settings::SettingsStore &store, const RegistryFile &registr
 
 void storeIdKey(settings::SettingsStore &store, RegistryFile &registry) {
   const std::string spaced = settings::InflateStr(store.text("txtIDKey"));
-  registry.deleteRegistryKey(RegistryRoot::CurrentUser, msg::kIdKeySubKey);
-  registry.createRegistryKey(idKeyPath());
-  if (!app::trimBlanks(spaced).empty())
-    registry.writeRegistryString(RegistryRoot::CurrentUser, msg::kIdKeySubKey, msg::kIdKeyValue,
-                                 spaced);
+  bool stored = registry.deleteRegistryKey(RegistryRoot::CurrentUser, msg::kIdKeySubKey) &&
+                registry.createRegistryKey(idKeyPath());
+  if (stored && !app::trimBlanks(spaced).empty())
+    stored = registry.writeRegistryString(RegistryRoot::CurrentUser, msg::kIdKeySubKey,
+                                          msg::kIdKeyValue, spaced);
+  // The key serves this run all the same; the user must know that the next start will ask
+  // for it, or what it protects could not be read then.
+  if (!stored)
+    store.prompter().message({std::string(msg::kIdKeyNotSaved) + registry.file().string(),
+                              std::string(msg::kIdKeyTitle), app::MsgIcon::Exclamation});
   store.idKeyKnown = true;
 }
 

@@ -11,8 +11,8 @@ namespace qm::security {
 // key's state.
 void readStoredIdKey(settings::SettingsStore &store, const RegistryFile &registry);
 
-// Stores the text of txtIDKey and makes the key known. A failing write is not reported: the
-// key is known for this run all the same.
+// Stores the text of txtIDKey and makes the key known. A failing write is told (the key is
+// known for this run all the same, and the next start will ask for it).
 void storeIdKey(settings::SettingsStore &store, RegistryFile &registry);
 
 // The "Save" button of the key: refuses a blank or zero key, otherwise stores it and locks

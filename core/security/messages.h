@@ -10,6 +10,10 @@ inline constexpr std::string_view kCreateKeyFirst =
 inline constexpr std::string_view kInvalidNumber =
     "Invalid number - must be higher than 0.  Please try again.     ";
 inline constexpr std::string_view kIdKeyTitle = "  ID Key";
+// Our wording: the key could not be kept for the next start (followed by the file's path).
+inline constexpr std::string_view kIdKeyNotSaved =
+    "Your ID key could not be saved for the next start; keep it written down, the program "
+    "will ask for it. The key file: ";
 inline constexpr std::string_view kPasswordMismatch =
     "Confirmation and Pasword did not match. Please retry.  ";
 inline constexpr std::string_view kKeyRequired = "An ID Key is required for security.    ";

@@ -40,17 +40,17 @@ public:
   // The text of a value, or "Error" when the key or the value is not there.
   std::string readRegistryString(std::string_view path, std::string_view valueName) const;
   // Each returns false when the file could not be written; callers may ignore it.
-  bool deleteRegistryKey(RegistryRoot root, std::string_view subKey);
+  [[nodiscard]] bool deleteRegistryKey(RegistryRoot root, std::string_view subKey);
   bool createRegistryKey(std::string_view path);
-  bool writeRegistryString(RegistryRoot root, std::string_view subKey, std::string_view valueName,
-                           std::string_view text);
+  [[nodiscard]] bool writeRegistryString(RegistryRoot root, std::string_view subKey,
+                                         std::string_view valueName, std::string_view text);
 
   const std::filesystem::path &file() const { return file_; }
 
 private:
   using Keys = std::map<std::string, std::map<std::string, std::string>>;
   Keys load() const;
-  bool save(const Keys &keys);
+  [[nodiscard]] bool save(const Keys &keys);
 
   std::filesystem::path file_;
 };

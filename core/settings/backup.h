@@ -37,12 +37,12 @@ struct DataTransfer {
   Progress progress;
 };
 
-// cmdBackupAll. True when the files were saved.
-bool backupAll(const DataTransfer &transfer, const app::CivilDate &today,
-               const app::Locale &locale);
+// cmdBackupAll. True when the files were saved; what was not is told in its message.
+[[nodiscard]] bool backupAll(const DataTransfer &transfer, const app::CivilDate &today,
+                             const app::Locale &locale);
 
 // cmdRestoreAll. True when the files were restored: the program must then end.
-bool restoreAll(const DataTransfer &transfer);
+[[nodiscard]] bool restoreAll(const DataTransfer &transfer);
 
 // cmdUninstall. True when the uninstaller was started: the program must then end.
 bool startUninstall(app::Prompter &prompter, app::Shell &shell,

@@ -14,6 +14,7 @@ void readPrinterOptions(SettingsStore &store, const std::filesystem::path &dataF
 
 // Copies prOpt1..prOpt6 into pOp1..pOp6; deletes the file when all six are 0, otherwise
 // rewrites it whole. False when the file could not be written or deleted.
-bool writePrinterOptions(SettingsStore &store, const std::filesystem::path &dataFolder);
+[[nodiscard]] bool writePrinterOptions(SettingsStore &store,
+                                       const std::filesystem::path &dataFolder);
 
 } // namespace qm::settings

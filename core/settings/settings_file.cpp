@@ -704,7 +704,11 @@ bool saveData(SettingsStore &store, const fs::path &dataFolder, const std::strin
               std::string *error) {
   store.dataFolder = dataFolder.string();
   const bool written = io::rewriteTextLines(dataFolder / dataFile, settingsFileLines(store), error);
-  writePrinterOptions(store, dataFolder);
+  if (!writePrinterOptions(store, dataFolder)) {
+    if (error != nullptr && written)
+      *error = std::string(kPrinterSetFile) + ": the printer options could not be written";
+    return false;
+  }
   return written;
 }
 

@@ -55,8 +55,8 @@ std::vector<std::string> settingsFileLines(SettingsStore &store);
 
 // Writes the settings file through the safe rewrite, then printer.set. False (with `error`)
 // when the settings file could not be written; the old file is then untouched.
-bool saveData(SettingsStore &store, const std::filesystem::path &dataFolder,
-              const std::string &dataFile, std::string *error = nullptr);
+[[nodiscard]] bool saveData(SettingsStore &store, const std::filesystem::path &dataFolder,
+                            const std::string &dataFile, std::string *error = nullptr);
 
 // "Key=value" for every setting of the file, in plain-file order, as the reader applied it:
 // flags as the file holds them, texts as their boxes show them ("Account=1234").

@@ -54,7 +54,7 @@ void FrmSettings::otherButtonClicked(const std::string &name) {
   bool ending = false;
   if (name == "cmdBackupAll") {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    settings::backupAll(transfer, clock_->today(), locale_);
+    static_cast<void>(settings::backupAll(transfer, clock_->today(), locale_)); // tells itself
     QApplication::restoreOverrideCursor();
   } else if (name == "cmdRestoreAll") {
     ending = settings::restoreAll(transfer);

@@ -41,7 +41,7 @@ protected:
 
   void SetUp() override {
     ensureApplication();
-    app::seedDataFolder(folder.path());
+    ASSERT_TRUE(app::seedDataFolder(folder.path()));
   }
 
   // Adds an account as the add-account window does and gives it its name, as the settings
