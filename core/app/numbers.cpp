@@ -106,6 +106,47 @@ bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents
   return true;
 }
 
+// readsAsNumber's cents for a leading number of fewer than 17 integer digits, in one pass
+// (false for a larger one, which saturates the general way).
+bool leadingCents(std::string_view text, std::int64_t &cents) {
+  constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+    ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+    negative = text[pos++] == '-';
+  std::uint64_t whole = 0, fraction = 0;
+  int fractionDigits = 0;
+  bool seenPoint = false, roundUp = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (isDigit(c)) {
+      const auto digit = static_cast<std::uint64_t>(c - '0');
+      if (!seenPoint) {
+        whole = whole * 10 + digit;
+        if (whole >= kWholeLimit)
+          return false;
+      } else if (fractionDigits < 2) {
+        fraction = fraction * 10 + digit;
+        ++fractionDigits;
+      } else if (fractionDigits == 2) {
+        roundUp = digit >= 5;
+        ++fractionDigits;
+      }
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (fractionDigits == 1)
+    fraction *= 10;
+  const auto magnitude = static_cast<std::int64_t>(whole * 100 + fraction + (roundUp ? 1 : 0));
+  cents = negative ? -magnitude : magnitude;
+  return true;
+}
+
 } // namespace
 
 std::int64_t Decimal::scaled(int places) const {
@@ -288,7 +329,16 @@ std::int64_t readAmountCents(std::string_view text, const Locale &locale) {
   std::int64_t cents = 0;
   if (plainCents(text, locale, cents))
     return cents;
-  return readAmount(text, locale).toCents();
+  if (const auto value = parseNumber(text, locale))
+    return value->toCents();
+  return readsAsNumberCents(text);
+}
+
+std::int64_t readsAsNumberCents(std::string_view text) {
+  std::int64_t cents = 0;
+  if (leadingCents(text, cents))
+    return cents;
+  return readsAsNumber(text).toCents();
 }
 
 Decimal roundHalfAway(const Decimal &value, int places) {

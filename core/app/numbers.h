@@ -52,6 +52,8 @@ Decimal readAmount(std::string_view text, const Locale &locale);
 // in one pass without building its digits; any other text goes the general way.
 std::optional<std::int64_t> parseCents(std::string_view text, const Locale &locale);
 std::int64_t readAmountCents(std::string_view text, const Locale &locale);
+// readsAsNumber(text).toCents(), the same way.
+std::int64_t readsAsNumberCents(std::string_view text);
 
 // Rounds half away from zero to `places` fraction digits.
 Decimal roundHalfAway(const Decimal &value, int places);

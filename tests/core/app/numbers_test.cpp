@@ -110,7 +110,11 @@ TEST(CentsReaders, AgreeWithTheGeneralReader) {
                          "9999999999999999.99",
                          "10000000000000000",
                          "-99999999999999999999.5",
-                         "0000000000000000001.5"};
+                         "0000000000000000001.5",
+                         "  \t-12.345x",
+                         "- 5",
+                         "1.2.3",
+                         "12..5"};
   for (const Locale &locale : locales)
     for (const char *text : texts) {
       const auto value = parseNumber(text, locale);
@@ -121,6 +125,7 @@ TEST(CentsReaders, AgreeWithTheGeneralReader) {
       }
       EXPECT_EQ(readAmountCents(text, locale), readAmount(text, locale).toCents())
           << text << " in " << locale.name;
+      EXPECT_EQ(readsAsNumberCents(text), readsAsNumber(text).toCents()) << text;
     }
 }
 
