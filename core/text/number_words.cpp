@@ -9,12 +9,14 @@ namespace {
 
 // Spelling runs on every keystroke in the amount box, so the words are put together from
 // tables made at compile time, in each case they are shown in, and written into a buffer the
-// caller holds (kMaxNumberWords bytes: far more than the longest words plus the 16 bytes a
+// caller holds (kMaxNumberWords bytes: far more than the longest words plus the 32 bytes a
 // last copy may reach past them); one string made at the end is far cheaper than one grown
 // word by word.
 //
 // Every word is held in 16 bytes and copied as a block of 16, then the write goes on after
-// its own length: one move a word instead of a copy sized at run time.
+// its own length: one move a word instead of a copy sized at run time. The tens and units of
+// a group (0 to 99), where the languages have most of their rules, are held whole in 32 bytes
+// for every form they take, made at compile time by the rules below.
 struct Word {
   char text[16];
   std::uint8_t size;
@@ -64,12 +66,51 @@ constexpr std::array<Word, N> words(const std::array<std::string_view, N> &texts
   return out;
 }
 
+// The words for 0 to 99 in one of their forms.
+struct Phrase {
+  char text[32];
+  std::uint8_t size;
+};
+
+// Puts a phrase together at compile time, as Out writes words at run time; a phrase too long
+// for its 32 bytes stops the build.
+class PhraseMaker {
+public:
+  constexpr void put(const Word &w) {
+    for (std::size_t i = 0; i < w.size; ++i)
+      phrase_.text[phrase_.size++] = w.text[i];
+  }
+  constexpr void put(char c) { phrase_.text[phrase_.size++] = c; }
+  constexpr void joinLastWith(char c, const Word &last) {
+    phrase_.text[phrase_.size - last.size] = c;
+  }
+  constexpr Phrase phrase() const { return phrase_; }
+
+private:
+  Phrase phrase_{};
+};
+
+// The phrases for 0 to 99 that `rule` makes.
+template <typename Rule> constexpr std::array<Phrase, 100> phrases(Rule rule) {
+  std::array<Phrase, 100> out{};
+  for (std::uint64_t r = 0; r < 100; ++r) {
+    PhraseMaker maker;
+    rule(maker, r);
+    out[r] = maker.phrase();
+  }
+  return out;
+}
+
 class Out {
 public:
   explicit Out(char *at) : at_(at) {}
   void put(const Word &w) {
     std::memcpy(at_, w.text, sizeof w.text);
     at_ += w.size;
+  }
+  void put(const Phrase &p) {
+    std::memcpy(at_, p.text, sizeof p.text);
+    at_ += p.size;
   }
   void put(char c) { *at_++ = c; }
   // The words of units start with a blank; after a hyphen that blank becomes the hyphen.
@@ -105,21 +146,42 @@ struct EnglishTable {
   std::array<Word, 10> tens;
   Word hundred, hundredAnd;
   GroupWords groups;
+  std::array<std::array<Phrase, 100>, 2> tensAndUnits; // [hyphen]
 };
 
+// The tens and units: " twenty one", or " twenty-one" with the hyphen.
+template <typename Writer>
+constexpr void putEnglishTens(Writer &out, std::uint64_t r, const EnglishTable &t, bool hyphen) {
+  if (r < 20) {
+    out.put(t.small[r]);
+  } else {
+    out.put(t.tens[r / 10]);
+    if (r % 10 != 0) {
+      out.put(t.small[r % 10]);
+      if (hyphen)
+        out.joinLastWith('-', t.small[r % 10]);
+    }
+  }
+}
+
 constexpr auto kEnglish = inEveryCase<EnglishTable>([](WordCase c) {
-  return EnglishTable{words<20>({" zero",    " one",     " two",       " three",    " four",
-                                 " five",    " six",     " seven",     " eight",    " nine",
-                                 " ten",     " eleven",  " twelve",    " thirteen", " fourteen",
-                                 " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"},
-                                c),
-                      words<10>({"", "", " twenty", " thirty", " forty", " fifty", " sixty",
-                                 " seventy", " eighty", " ninety"},
-                                c),
-                      word(" hundred", c),
-                      word(" hundred and", c),
-                      {word(" trillion", c), word(" billion", c), word(" million", c),
-                       word(" million", c), word(" thousand", c)}};
+  EnglishTable t{words<20>({" zero",    " one",     " two",       " three",    " four",
+                            " five",    " six",     " seven",     " eight",    " nine",
+                            " ten",     " eleven",  " twelve",    " thirteen", " fourteen",
+                            " fifteen", " sixteen", " seventeen", " eighteen", " nineteen"},
+                           c),
+                 words<10>({"", "", " twenty", " thirty", " forty", " fifty", " sixty", " seventy",
+                            " eighty", " ninety"},
+                           c),
+                 word(" hundred", c),
+                 word(" hundred and", c),
+                 {word(" trillion", c), word(" billion", c), word(" million", c),
+                  word(" million", c), word(" thousand", c)},
+                 {}};
+  for (const bool hyphen : {false, true})
+    t.tensAndUnits[hyphen] =
+        phrases([&](PhraseMaker &out, std::uint64_t r) { putEnglishTens(out, r, t, hyphen); });
+  return t;
 });
 
 // ---- Spanish ----
@@ -132,10 +194,34 @@ struct SpanishTable {
   std::array<Word, 10> hundreds;
   Word cien, y, uno;
   GroupWords groups;
+  std::array<std::array<std::array<Phrase, 100>, 2>, 2> tensAndUnits; // [hyphen][at the end]
 };
 
+// The tens and units: " veinte y dos", or " veinte-dos" with the hyphen. A one that ends the
+// number reads "uno" ("veinte y uno dolares"); before a group word it is "un", as in "ciento
+// un mil": "veinte y un mil", "cuarenta y un millones".
+template <typename Writer>
+constexpr void putSpanishTens(Writer &out, std::uint64_t r, const SpanishTable &t, bool hyphen,
+                              bool atTheEnd) {
+  if (r < 20) {
+    out.put(t.small[r]);
+  } else {
+    out.put(t.tens[r / 10]);
+    if (r % 10 != 0) {
+      const Word &unit = r % 10 == 1 && atTheEnd ? t.uno : t.small[r % 10];
+      if (hyphen) {
+        out.put(unit);
+        out.joinLastWith('-', unit);
+      } else {
+        out.put(t.y);
+        out.put(unit);
+      }
+    }
+  }
+}
+
 constexpr auto kSpanish = inEveryCase<SpanishTable>([](WordCase c) {
-  return SpanishTable{
+  SpanishTable t{
       words<20>({" cero",   " un",        " dos",        " tres",      " cuatro",
                  " cinco",  " seis",      " siete",      " ocho",      " nueve",
                  " diez",   " once",      " doce",       " trece",     " catorce",
@@ -151,7 +237,13 @@ constexpr auto kSpanish = inEveryCase<SpanishTable>([](WordCase c) {
       joinWord(" y", c),
       word(" uno", c),
       {word(" trillion", c), word(" billion", c), word(" millones", c), word(" millón", c),
-       word(" mil", c)}};
+       word(" mil", c)},
+      {}};
+  for (const bool hyphen : {false, true})
+    for (const bool atTheEnd : {false, true})
+      t.tensAndUnits[hyphen][atTheEnd] = phrases(
+          [&](PhraseMaker &out, std::uint64_t r) { putSpanishTens(out, r, t, hyphen, atTheEnd); });
+  return t;
 });
 
 // ---- French ----
@@ -161,10 +253,42 @@ struct FrenchTable {
   std::array<Word, 10> tens;
   Word cent, cents, soixante, quatreVingt, et;
   GroupWords groups;
+  std::array<std::array<Phrase, 100>, 2> tensAndUnits; // [before "mille"]
 };
 
+// The tens and units: 70 to 79 and 90 to 99 count on from soixante and quatre-vingt, 21, 31,
+// .. 71 join with "et", and quatre-vingts takes its s unless "mille" follows.
+template <typename Writer>
+constexpr void putFrenchTens(Writer &out, std::uint64_t r, const FrenchTable &t,
+                             bool beforeThousand) {
+  if (r < 20) {
+    out.put(t.small[r]);
+  } else if (r / 10 == 7 || r / 10 == 9) {
+    out.put(r / 10 == 7 ? t.soixante : t.quatreVingt);
+    if (r == 71) {
+      out.put(t.et);
+      out.put(t.small[11]);
+    } else {
+      out.put(t.small[r % 10 + 10]);
+      out.joinLastWith('-', t.small[r % 10 + 10]);
+    }
+  } else {
+    out.put(t.tens[r / 10]);
+    const std::uint64_t u = r % 10;
+    if (r == 80 && !beforeThousand) {
+      out.put('s');
+    } else if (u == 1 && r != 81) {
+      out.put(t.et);
+      out.put(t.small[1]);
+    } else if (u != 0) {
+      out.put(t.small[u]);
+      out.joinLastWith('-', t.small[u]);
+    }
+  }
+}
+
 constexpr auto kFrench = inEveryCase<FrenchTable>([](WordCase c) {
-  return FrenchTable{
+  FrenchTable t{
       words<20>({" zéro",     " un",     " deux",  " trois",    " quatre",   " cinq",    " six",
                  " sept",     " huit",   " neuf",  " dix",      " onze",     " douze",   " treize",
                  " quatorze", " quinze", " seize", " dix-sept", " dix-huit", " dix-neuf"},
@@ -178,7 +302,12 @@ constexpr auto kFrench = inEveryCase<FrenchTable>([](WordCase c) {
       word(" quatre-vingt", c),
       joinWord(" et", c),
       {word(" trillion", c), word(" billion", c), word(" millions", c), word(" million", c),
-       word(" mille", c)}};
+       word(" mille", c)},
+      {}};
+  for (const bool beforeThousand : {false, true})
+    t.tensAndUnits[beforeThousand] = phrases(
+        [&](PhraseMaker &out, std::uint64_t r) { putFrenchTens(out, r, t, beforeThousand); });
+  return t;
 });
 
 // One group below the trillions, when `e` reaches it: its words, then its group word. The
@@ -219,6 +348,10 @@ void putGroups(Out &out, std::uint64_t e, const GroupWords &groups, const Below 
     below(out, e, 1);
 }
 
+// The words for 0 to 999 of each language; `next` is the size of the group word that follows
+// (1 for none). Nothing is said for a zero hundreds or tens and units, but a number that is
+// all zero is " zero".
+
 void putEnglish(Out &out, std::uint64_t e, const EnglishTable &t, const WordsOptions &options) {
   const std::uint64_t h = e / 100;
   const std::uint64_t r = e % 100;
@@ -226,19 +359,8 @@ void putEnglish(Out &out, std::uint64_t e, const EnglishTable &t, const WordsOpt
     out.put(t.small[h]);
     out.put((r > 0 && options.international && !options.noAnd) ? t.hundredAnd : t.hundred);
   }
-  if (r == 0) {
-    if (h == 0)
-      out.put(t.small[0]);
-  } else if (r < 20) {
-    out.put(t.small[r]);
-  } else {
-    out.put(t.tens[r / 10]);
-    if (r % 10 != 0) {
-      out.put(t.small[r % 10]);
-      if (options.hyphen)
-        out.joinLastWith('-', t.small[r % 10]);
-    }
-  }
+  if (r != 0 || h == 0)
+    out.put(t.tensAndUnits[options.hyphen][r]);
 }
 
 void putSpanish(Out &out, std::uint64_t e, std::uint64_t next, const SpanishTable &t,
@@ -253,30 +375,11 @@ void putSpanish(Out &out, std::uint64_t e, std::uint64_t next, const SpanishTabl
   const std::uint64_t r = e % 100;
   if (h > 0)
     out.put(t.hundreds[h]);
-  if (r == 0) {
-    if (h == 0)
-      out.put(t.small[0]);
-  } else if (r < 20) {
-    out.put(t.small[r]);
-  } else {
-    out.put(t.tens[r / 10]);
-    if (r % 10 != 0) {
-      // A one that ends the number reads "uno" ("veinte y uno dolares"); before a group word
-      // it is "un", as in "ciento un mil": "veinte y un mil", "cuarenta y un millones".
-      const Word &unit = r % 10 == 1 && next == 1 ? t.uno : t.small[r % 10];
-      if (options.hyphen) {
-        out.put(unit);
-        out.joinLastWith('-', unit);
-      } else {
-        out.put(t.y);
-        out.put(unit);
-      }
-    }
-  }
+  if (r != 0 || h == 0)
+    out.put(t.tensAndUnits[options.hyphen][next == 1][r]);
 }
 
-// "cent" and "quatre-vingt" take their plural s only where nothing, or only the millions
-// word, follows them.
+// "cent" takes its plural s only where nothing, or only the millions word, follows it.
 void putFrench(Out &out, std::uint64_t e, std::uint64_t next, const FrenchTable &t) {
   if (e == 1 && next == kThousand) // " mille" alone
     return;
@@ -288,33 +391,8 @@ void putFrench(Out &out, std::uint64_t e, std::uint64_t next, const FrenchTable 
     out.put(t.small[h]);
     out.put(r == 0 && (next == 1 || next == kMillion) ? t.cents : t.cent);
   }
-  if (r == 0) {
-    if (h == 0)
-      out.put(t.small[0]);
-  } else if (r < 20) {
-    out.put(t.small[r]);
-  } else if (r / 10 == 7 || r / 10 == 9) {
-    out.put(r / 10 == 7 ? t.soixante : t.quatreVingt);
-    if (r == 71) {
-      out.put(t.et);
-      out.put(t.small[11]);
-    } else {
-      out.put(t.small[r % 10 + 10]);
-      out.joinLastWith('-', t.small[r % 10 + 10]);
-    }
-  } else {
-    out.put(t.tens[r / 10]);
-    const std::uint64_t u = r % 10;
-    if (r == 80 && next != kThousand) {
-      out.put('s');
-    } else if (u == 1 && r != 81) {
-      out.put(t.et);
-      out.put(t.small[1]);
-    } else if (u != 0) {
-      out.put(t.small[u]);
-      out.joinLastWith('-', t.small[u]);
-    }
-  }
+  if (r != 0 || h == 0)
+    out.put(t.tensAndUnits[next == kThousand][r]);
 }
 
 std::uint64_t magnitude(std::int64_t n) {
