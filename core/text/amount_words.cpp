@@ -60,7 +60,7 @@ std::string_view centsDigits(int fraction, bool twoDigits, char (&buffer)[2]) {
 
 AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
                           const app::Locale &locale) {
-  const SplitAmount parts = split(amount, locale);
+  const SplitAmount pieces = split(amount, locale);
   const char filler = options.fillers ? '*' : ' ';
   AmountWords result;
   if (options.fillers && options.twoLines)
@@ -74,7 +74,7 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   constexpr std::string_view kNegative = " Negative";
   char wholeWords[kNegative.size() + kMaxNumberWords];
   std::size_t wholeSize = 0;
-  if (parts.negative && parts.whole == 0) {
+  if (pieces.negative && pieces.whole == 0) {
     std::memcpy(wholeWords, kNegative.data(), kNegative.size());
     wholeSize = kNegative.size();
   }
@@ -82,7 +82,7 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   // lower case in the whole part (not in the spelled cents).
   const WordCase wholeCase = options.adjustCase ? WordCase::CapitalsLowerJoins : WordCase::Lower;
   const WordCase fractionCase = options.adjustCase ? WordCase::Capitals : WordCase::Lower;
-  wholeSize += writeNumberWords(wholeWords + wholeSize, parts.whole, options, wholeCase);
+  wholeSize += writeNumberWords(wholeWords + wholeSize, pieces.whole, options, wholeCase);
 
   const bool namedForm = options.international && !french;
   // Spelled fractions only appear in the named-currency form. The words of the cents start
@@ -90,7 +90,7 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   char fractionWords[kMaxNumberWords];
   std::size_t fractionSize = 0;
   if (namedForm && options.spellFraction)
-    fractionSize = writeNumberWords(fractionWords, parts.fraction, options, fractionCase) - 1;
+    fractionSize = writeNumberWords(fractionWords, pieces.fraction, options, fractionCase) - 1;
   char *const fractionStart = fractionWords + 1;
   const std::string *currency = &options.currencyName;
   const std::string *fractionName = &options.fractionName;
@@ -109,7 +109,7 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
     line += ' ';
     line += options.separator;
     line += ' ';
-    line += centsDigits(parts.fraction, true, digits);
+    line += centsDigits(pieces.fraction, true, digits);
     if (options.noFraction) {
       line += ' ';
     } else {
@@ -119,9 +119,9 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
   } else {
     line += ' ';
     line += *currency;
-    if (parts.whole != 1 && !options.omitCurrencySuffix)
+    if (pieces.whole != 1 && !options.omitCurrencySuffix)
       line += spanish ? "es" : "s";
-    if (parts.fraction == 0) {
+    if (pieces.fraction == 0) {
       line += spanish ? (options.adjustCase ? " Solamente " : " solamente ") : " only ";
     } else {
       line += ' ';
@@ -130,10 +130,10 @@ AmountWords AmountToWords(std::string_view amount, const WordsOptions &options,
       if (options.spellFraction)
         line.append(fractionStart, fractionSize);
       else
-        line += centsDigits(parts.fraction, false, digits);
+        line += centsDigits(pieces.fraction, false, digits);
       line += ' ';
       line += *fractionName;
-      if (parts.fraction > 1 && !options.omitFractionSuffix)
+      if (pieces.fraction > 1 && !options.omitFractionSuffix)
         line += 's';
       line += ' ';
     }
