@@ -12,6 +12,7 @@
 #include "core/register/current_balance.h"
 #include "core/register/register_list.h"
 #include "core/register/register_settings.h"
+#include "core/security/registry_file.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
 
@@ -57,7 +58,8 @@ struct Account {
     account.dataFolder = dir.path();
     account.number = 1;
     account.files = added.files;
-    accounts::presetNewAccountSettings(store, dir.path(), added, "Home");
+    accounts::presetNewAccountSettings(store, security::RegistryFile(dir / "registry.ini"),
+                                       dir.path(), added, "Home");
     store.setCheck("Check13", 1); // typed payees go into the payee lists
     store.setCheck("chkNoConf", 1);
     for (int i = 0; i < 200; ++i) {

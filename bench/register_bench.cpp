@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,21 @@ const std::filesystem::path &registerFile() {
   }();
   return path;
 }
+
+// The floor: the least any load does, reading the file's bytes and finding its lines.
+void readAndSplitFloor(benchmark::State &state) {
+  for (auto _ : state) {
+    const auto bytes = io::readFileBytes(registerFile());
+    std::size_t lines = 0;
+    for (const char *at = bytes->data(), *end = at + bytes->size();
+         (at = static_cast<const char *>(std::memchr(at, '\n', end - at))) != nullptr; ++at)
+      ++lines;
+    if (lines != kRecords)
+      state.SkipWithError("the register has not its 100,000 lines");
+    benchmark::DoNotOptimize(lines);
+  }
+}
+BENCHMARK(readAndSplitFloor)->Unit(benchmark::kMillisecond);
 
 void loadRegister(benchmark::State &state) {
   SilentPrompter prompter;

@@ -14,7 +14,9 @@ const std::vector<Command> &commandTable() {
        false},
       {"decode", "decode --key KEY TEXT         the text decoded with the ID key", runDecode,
        false},
-      {"words", "words AMOUNT                  the amount in words, as the cheque carries it",
+      {"words",
+       "words AMOUNT | -              the amount in words, as the cheque carries it; with -\n"
+       "                                each line of standard input, one words line each",
        runWords, true},
       {"date", "date TEXT                     the cheque date fields and the record date of TEXT",
        runDate, true},

@@ -3,21 +3,36 @@
 #include "core/text/amount_words.h"
 #include "core/text/settings_options.h"
 
+#include <istream>
 #include <ostream>
+#include <string>
 
 namespace qm::cli {
 
 // words AMOUNT: the words line as the cheque carries it, filler run included.
+// words -: the same for every line of standard input, so that a list is spelled by one run;
+// each line is the AMOUNT (its CR of a CR LF line end is no part of it).
 int runWords(CliContext &context, const std::vector<std::string> &args) {
   if (args.size() != 1)
-    return usageError(context, "words takes one AMOUNT");
+    return usageError(context, "words takes one AMOUNT, or - to read amounts from standard input");
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
-  *context.out << text::AmountToWords(args[0], text::wordsOptionsFrom(store), context.locale).line
-               << '\n';
-  return kExitDone;
+  const text::WordsOptions options = text::wordsOptionsFrom(store);
+  std::ostream &out = *context.out;
+  if (args[0] != "-") {
+    out << text::AmountToWords(args[0], options, context.locale).line << '\n';
+    return kExitDone;
+  }
+  std::string amount;
+  while (std::getline(*context.in, amount)) {
+    if (!amount.empty() && amount.back() == '\r')
+      amount.pop_back();
+    out << text::AmountToWords(amount, options, context.locale).line << '\n';
+  }
+  out.flush();
+  return out ? kExitDone : kExitIo;
 }
 
 } // namespace qm::cli

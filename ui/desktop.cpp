@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTimer>
 
 namespace qm::ui {
 namespace {
@@ -88,6 +89,10 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   prompter.setOwner(&window);
   const bool running = window.formLoad();
   splash.close();
+  // QUILLMARK_QUIT_AFTER_SHOWN=1 times a start: the program leaves the usual way (killMe)
+  // as soon as the event loop has shown and painted the window once.
+  if (running && environment("QUILLMARK_QUIT_AFTER_SHOWN") == "1")
+    QTimer::singleShot(0, &window, [&window] { window.killMe(); });
   return running ? QApplication::exec() : 0;
 }
 

@@ -6,14 +6,17 @@
 namespace qm::app {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 Decimal makeDecimal(bool negative, std::string integerDigits, std::string fractionDigits) {
   Decimal d;
   const auto firstNonZero = integerDigits.find_first_not_of('0');
   d.integerDigits = firstNonZero == std::string::npos ? "" : integerDigits.substr(firstNonZero);
   const auto lastNonZero = fractionDigits.find_last_not_of('0');
-  d.fractionDigits = lastNonZero == std::string::npos ? "" : fractionDigits.substr(0, lastNonZero + 1);
+  d.fractionDigits =
+      lastNonZero == std::string::npos ? "" : fractionDigits.substr(0, lastNonZero + 1);
   d.negative = negative && !d.isZero();
   return d;
 }
@@ -43,6 +46,105 @@ std::string groupDigits(const std::string &digits, std::string_view separator) {
     out += digits[i];
   }
   return out;
+}
+
+// The plain number's cents, when `text` is one and has fewer than 17 integer digits (larger
+// values saturate, which the general reader does). Mirrors parseNumber step for step: the
+// sign, then digits, the decimal separator once, group separators after the first integer
+// digit, and the text must end there. A currency symbol that could begin such a number
+// would be taken before the sign or the digits, so with one the general reader decides.
+bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents) {
+  const std::string_view currency = locale.currencySymbol;
+  const std::string_view group = locale.groupSeparator;
+  const char decimal = locale.decimalSeparator;
+  if (!currency.empty()) {
+    const char c = currency.front();
+    if (isDigit(c) || c == '-' || c == '+' || c == decimal)
+      return false;
+  }
+  constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
+  const std::size_t n = text.size();
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < n && (text[pos] == '-' || text[pos] == '+'))
+    negative = text[pos++] == '-';
+  std::uint64_t whole = 0, fraction = 0;
+  int fractionDigits = 0;
+  bool integerDigit = false, seenDecimal = false, roundUp = false;
+  while (pos < n) {
+    const char c = text[pos];
+    if (isDigit(c)) {
+      const auto digit = static_cast<std::uint64_t>(c - '0');
+      if (!seenDecimal) {
+        integerDigit = true;
+        whole = whole * 10 + digit;
+        if (whole >= kWholeLimit)
+          return false;
+      } else if (fractionDigits < 2) {
+        fraction = fraction * 10 + digit;
+        ++fractionDigits;
+      } else if (fractionDigits == 2) {
+        roundUp = digit >= 5; // half away from zero: only the third digit decides
+        ++fractionDigits;
+      }
+      ++pos;
+    } else if (c == decimal && !seenDecimal) {
+      seenDecimal = true;
+      ++pos;
+    } else if (!seenDecimal && integerDigit && startsWith(text, pos, group)) {
+      pos += group.size();
+    } else {
+      return false;
+    }
+  }
+  if (!integerDigit && fractionDigits == 0)
+    return false; // no digit: not a number
+  if (fractionDigits == 1)
+    fraction *= 10;
+  const auto magnitude = static_cast<std::int64_t>(whole * 100 + fraction + (roundUp ? 1 : 0));
+  cents = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// readsAsNumber's cents for a leading number of fewer than 17 integer digits, in one pass
+// (false for a larger one, which saturates the general way).
+bool leadingCents(std::string_view text, std::int64_t &cents) {
+  constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
+  std::size_t pos = 0;
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
+    ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
+    negative = text[pos++] == '-';
+  std::uint64_t whole = 0, fraction = 0;
+  int fractionDigits = 0;
+  bool seenPoint = false, roundUp = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (isDigit(c)) {
+      const auto digit = static_cast<std::uint64_t>(c - '0');
+      if (!seenPoint) {
+        whole = whole * 10 + digit;
+        if (whole >= kWholeLimit)
+          return false;
+      } else if (fractionDigits < 2) {
+        fraction = fraction * 10 + digit;
+        ++fractionDigits;
+      } else if (fractionDigits == 2) {
+        roundUp = digit >= 5;
+        ++fractionDigits;
+      }
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (fractionDigits == 1)
+    fraction *= 10;
+  const auto magnitude = static_cast<std::int64_t>(whole * 100 + fraction + (roundUp ? 1 : 0));
+  cents = negative ? -magnitude : magnitude;
+  return true;
 }
 
 } // namespace
@@ -195,7 +297,9 @@ std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale) 
     fractionDigits = fractionDigits.size() > move ? fractionDigits.substr(move) : "";
   } else if (exponent < 0) {
     const std::size_t move = static_cast<std::size_t>(-exponent);
-    std::string padded = std::string(move > integerDigits.size() ? move - integerDigits.size() : 0, '0') + integerDigits;
+    std::string padded =
+        std::string(move > integerDigits.size() ? move - integerDigits.size() : 0, '0') +
+        integerDigits;
     fractionDigits = padded.substr(padded.size() - move) + fractionDigits;
     integerDigits = padded.substr(0, padded.size() - move);
   }
@@ -209,6 +313,32 @@ bool isNumeric(std::string_view text, const Locale &locale) {
 Decimal readAmount(std::string_view text, const Locale &locale) {
   auto value = parseNumber(text, locale);
   return value ? *value : readsAsNumber(text);
+}
+
+std::optional<std::int64_t> parseCents(std::string_view text, const Locale &locale) {
+  std::int64_t cents = 0;
+  if (plainCents(text, locale, cents))
+    return cents;
+  const auto value = parseNumber(text, locale);
+  if (!value)
+    return std::nullopt;
+  return value->toCents();
+}
+
+std::int64_t readAmountCents(std::string_view text, const Locale &locale) {
+  std::int64_t cents = 0;
+  if (plainCents(text, locale, cents))
+    return cents;
+  if (const auto value = parseNumber(text, locale))
+    return value->toCents();
+  return readsAsNumberCents(text);
+}
+
+std::int64_t readsAsNumberCents(std::string_view text) {
+  std::int64_t cents = 0;
+  if (leadingCents(text, cents))
+    return cents;
+  return readsAsNumber(text).toCents();
 }
 
 Decimal roundHalfAway(const Decimal &value, int places) {

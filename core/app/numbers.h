@@ -46,6 +46,15 @@ std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale);
 // otherwise its leading number. Under a "," decimal mark "1 234,50" keeps its cents.
 Decimal readAmount(std::string_view text, const Locale &locale);
 
+// parseNumber(text, locale)->toCents() and readAmount(text, locale).toCents(), for the texts
+// read again and again (the amount box on every keystroke, every register line): a plain
+// number (a sign, digits with group separators, one decimal separator, nothing else) is read
+// in one pass without building its digits; any other text goes the general way.
+std::optional<std::int64_t> parseCents(std::string_view text, const Locale &locale);
+std::int64_t readAmountCents(std::string_view text, const Locale &locale);
+// readsAsNumber(text).toCents(), the same way.
+std::int64_t readsAsNumberCents(std::string_view text);
+
 // Rounds half away from zero to `places` fraction digits.
 Decimal roundHalfAway(const Decimal &value, int places);
 

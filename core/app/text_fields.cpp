@@ -10,6 +10,10 @@ std::size_t characterCount(std::string_view text) {
 }
 
 std::string dropLeadingChars(std::string_view text, std::string_view likeThis) {
+  return std::string(afterLeadingChars(text, likeThis));
+}
+
+std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis) {
   std::size_t toDrop = characterCount(likeThis);
   std::size_t pos = 0;
   while (toDrop > 0 && pos < text.size()) {
@@ -18,7 +22,7 @@ std::string dropLeadingChars(std::string_view text, std::string_view likeThis) {
       ++pos;
     --toDrop;
   }
-  return std::string(text.substr(pos));
+  return text.substr(pos);
 }
 
 std::string noDoubleQuotes(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 // The quoted comma-separated records of the data files (register, payees, accounts, ...).
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ std::string writeRecord(const std::vector<std::string> &fields);
 // comma or the line end and loses its trailing blanks. Missing fields read empty, so a
 // short or damaged line still gives `count` fields.
 std::vector<std::string> readRecord(std::string_view line, std::size_t count);
+// The same read into `fields` (as many as it holds), as views of `line`, for files read in
+// bulk where each field is copied once to where it is kept.
+void readRecordViews(std::string_view line, std::span<std::string_view> fields);
 
 // Every field the line holds (an empty line holds none).
 std::vector<std::string> readRecordFields(std::string_view line);

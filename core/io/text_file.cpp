@@ -86,9 +86,17 @@ std::optional<std::string> readFileBytes(const fs::path &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return std::nullopt;
+  // Registers run to megabytes: the bytes go straight into a string of the file's size, and
+  // whatever a writer added since is read on after them.
   std::string bytes;
+  const auto expected = fs::file_size(path, ec);
+  if (!ec && expected > 0) {
+    bytes.resize(static_cast<std::size_t>(expected));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
   char block[65536];
-  while (in.read(block, sizeof block) || in.gcount() > 0)
+  while (in && (in.read(block, sizeof block) || in.gcount() > 0))
     bytes.append(block, static_cast<std::size_t>(in.gcount()));
   if (in.bad())
     return std::nullopt;

@@ -21,7 +21,7 @@ std::string without(std::string_view text, std::string_view letters) {
 
 // Raises `held` to the number when it is higher (or nothing is held yet).
 void raise(std::string &held, std::string candidate) {
-  if (held.empty() || app::readsAsNumber(candidate).toCents() > app::readsAsNumber(held).toCents())
+  if (held.empty() || app::readsAsNumberCents(candidate) > app::readsAsNumberCents(held))
     held = std::move(candidate);
 }
 
@@ -148,10 +148,19 @@ void RegisterList::sortByColumn(int column, SortKind kind, bool ascending,
     }
   }
   const auto order = SortListView(texts, kind, ascending, locale);
+  // The rows are gathered in their new order from all over the old list; fetching a few
+  // rows ahead keeps the memory busy instead of waiting for each row in turn.
+  constexpr std::size_t kAhead = 16;
   std::vector<RegisterRow> sorted;
   sorted.reserve(rows_.size());
-  for (auto index : order)
-    sorted.push_back(std::move(rows_[index]));
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) {
+      const char *row = reinterpret_cast<const char *>(&rows_[order[i + kAhead]]);
+      for (std::size_t line = 0; line < sizeof(RegisterRow); line += 64)
+        __builtin_prefetch(row + line);
+    }
+    sorted.push_back(std::move(rows_[order[i]]));
+  }
   rows_ = std::move(sorted);
 }
 

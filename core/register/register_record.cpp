@@ -7,7 +7,8 @@
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 
-#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace qm::reg {
 
@@ -37,26 +38,51 @@ std::string_view kindWord(RecordKind kind) {
 
 std::optional<std::int64_t> amountCents(std::string_view amountText, std::string_view currencyMark,
                                         const app::Locale &locale) {
-  std::string packed;
-  packed.reserve(amountText.size());
+  // Every register line's amount is read at each load: an amount of usual length is packed
+  // on the stack.
+  char shortText[64];
+  std::string longText;
+  char *packed = shortText;
+  if (amountText.size() > sizeof shortText) {
+    longText.resize(amountText.size());
+    packed = longText.data();
+  }
+  std::size_t size = 0;
   for (char c : amountText)
     if (c != ' ')
-      packed += c;
-  const auto value = app::parseNumber(app::dropLeadingChars(packed, currencyMark), locale);
-  if (!value)
-    return std::nullopt;
-  return value->toCents();
+      packed[size++] = c;
+  return app::parseCents(app::afterLeadingChars({packed, size}, currencyMark), locale);
 }
 
 RegisterRecord parseRegisterLine(std::string_view line) {
-  auto fields = io::readRecord(line, 5);
-  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
-          std::move(fields[4])};
+  std::array<std::string_view, 5> fields;
+  io::readRecordViews(line, fields);
+  return {std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
+          std::string(fields[3]), std::string(fields[4])};
 }
 
 std::string registerLine(const RegisterRecord &record) {
   return io::writeRecord({record.number, record.date, record.payee, record.memo, record.amount});
 }
+
+namespace {
+
+// Whether every byte is below 0x80, tested eight bytes at a time.
+bool isAscii(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  std::uint64_t seen = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    seen |= word;
+  }
+  for (; i < text.size(); ++i)
+    seen |= static_cast<unsigned char>(text[i]);
+  return (seen & kHighBits) == 0;
+}
+
+} // namespace
 
 std::optional<std::size_t>
 readRegisterFile(const std::filesystem::path &path,
@@ -64,22 +90,25 @@ readRegisterFile(const std::filesystem::path &path,
   const auto bytes = io::readFileBytes(path);
   if (!bytes)
     return std::nullopt;
-  // Registers grow to many thousands of lines, so lines are read in place and only those
-  // with characters beyond ASCII are converted from Windows-1252.
+  // Registers grow to many thousands of lines, so the file is read in one pass over its
+  // bytes: lines are found with the library's vectorised search, their fields are read in
+  // place, and only lines with characters beyond ASCII are converted from Windows-1252 first.
   std::size_t count = 0;
-  const std::string_view all(*bytes);
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = start;
-    while (end < all.size() && all[end] != '\r' && all[end] != '\n')
-      ++end;
-    const std::string_view line = all.substr(start, end - start);
-    start = end + (all.substr(end, 2) == "\r\n" ? 2 : 1);
+  const char *at = bytes->data();
+  const char *const end = at + bytes->size();
+  while (at < end) {
+    // A line ends at CR LF, LF or a lone CR. The CR is looked for before the LF only, so a
+    // file without CRs is not searched to its end for each line.
+    const char *lineEnd = static_cast<const char *>(std::memchr(at, '\n', end - at));
+    if (lineEnd == nullptr)
+      lineEnd = end;
+    if (const void *cr = std::memchr(at, '\r', lineEnd - at))
+      lineEnd = static_cast<const char *>(cr);
+    const std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+    at = lineEnd + (lineEnd + 1 < end && lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
     if (line.find_first_not_of(" \t") == std::string_view::npos)
       continue;
-    const bool ascii = std::all_of(line.begin(), line.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    take(ascii ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
+    take(isAscii(line) ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
     ++count;
   }
   return count;

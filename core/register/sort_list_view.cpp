@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace qm::reg {
 namespace {
@@ -31,26 +30,55 @@ void appendNumberKey(const app::Decimal &value, std::size_t integerWidth, std::s
       out[i] = static_cast<char>('9' - (out[i] - '0'));
 }
 
+void putDigits(int value, int width, char *at) {
+  for (int i = width - 1; i >= 0; --i, value /= 10)
+    at[i] = static_cast<char>('0' + value % 10);
+}
+
 void appendDateKey(std::string_view text, const app::Locale &locale, std::string &out) {
   const auto date = text::parseDate(text, locale);
   if (!date)
     return;
-  char key[32];
-  std::snprintf(key, sizeof key, "%04d%02d%02d000000", date->year, date->month, date->day);
-  out += key;
+  // A read date has a year of four digits at most, and a real month and day.
+  char key[] = "YYYYMMDD000000";
+  putDigits(date->year, 4, key);
+  putDigits(date->month, 2, key + 4);
+  putDigits(date->day, 2, key + 6);
+  out.append(key, sizeof key - 1);
 }
 
 void appendLowerAscii(std::string_view text, std::string &out) {
-  for (char c : text)
-    out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  const std::size_t start = out.size();
+  out += text;
+  for (auto it = out.begin() + static_cast<std::ptrdiff_t>(start); it != out.end(); ++it)
+    if (*it >= 'A' && *it <= 'Z')
+      *it = static_cast<char>(*it - 'A' + 'a');
 }
 
-// Keys live side by side in one buffer; an item names its key by place and length.
+// Keys live side by side in one buffer; an item names its key by place and length. A list
+// of a hundred thousand rows takes some two million comparisons to sort, so each item also
+// carries eight bytes of its key as a number (see prefixOf), which settles most of them
+// without looking at the keys.
 struct Item {
+  std::uint64_t prefix;
   std::uint32_t offset;
   std::uint32_t length;
   std::size_t row;
 };
+
+// The bytes of `key` from `from` on, eight of them read as a big-endian number, zeros past
+// the key's end. Between two keys that agree before `from`, different prefixes order as the
+// keys do: at the first byte where they differ, either both keys have that byte, or the
+// shorter key has ended there (a zero) and orders first, as it does as text. Equal prefixes
+// leave the order to the whole keys.
+std::uint64_t prefixOf(std::string_view key, std::size_t from) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::size_t at = from + i;
+    prefix = prefix << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0U);
+  }
+  return prefix;
+}
 
 } // namespace
 
@@ -76,7 +104,7 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
   auto add = [&](std::size_t row, auto &&appendKey) {
     const auto offset = static_cast<std::uint32_t>(keys.size());
     appendKey(keys);
-    items.push_back({offset, static_cast<std::uint32_t>(keys.size() - offset), row});
+    items.push_back({0, offset, static_cast<std::uint32_t>(keys.size() - offset), row});
   };
   switch (kind) {
   case SortKind::Numbers: {
@@ -111,12 +139,39 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
   auto keyOf = [&](const Item &item) {
     return std::string_view(keys).substr(item.offset, item.length);
   };
+  // The prefixes are taken after what every key but the empty ones begins with (the zeros
+  // of small amounts, for one), where the keys start to differ. An empty key orders first.
+  std::size_t common = std::string::npos;
+  std::string_view first;
+  for (const Item &item : items) {
+    const auto key = keyOf(item);
+    if (key.empty())
+      continue;
+    if (common == std::string::npos) {
+      first = key;
+      common = key.size();
+    }
+    std::size_t same = 0;
+    while (same < common && same < key.size() && key[same] == first[same])
+      ++same;
+    common = same;
+  }
+  if (common == std::string::npos)
+    common = 0;
+  for (Item &item : items)
+    item.prefix = prefixOf(keyOf(item), common);
+  auto less = [&](const Item &a, const Item &b) {
+    if ((a.length == 0) != (b.length == 0))
+      return a.length == 0;
+    if (a.prefix != b.prefix)
+      return a.prefix < b.prefix;
+    return keyOf(a) < keyOf(b);
+  };
   if (ascending)
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const Item &a, const Item &b) { return keyOf(a) < keyOf(b); });
+    std::stable_sort(items.begin(), items.end(), less);
   else
     std::stable_sort(items.begin(), items.end(),
-                     [&](const Item &a, const Item &b) { return keyOf(b) < keyOf(a); });
+                     [&](const Item &a, const Item &b) { return less(b, a); });
   std::vector<std::size_t> order;
   order.reserve(items.size());
   for (const auto &item : items)

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace qm::text {
 namespace {
@@ -12,11 +11,6 @@ constexpr std::array<std::string_view, 12> kEnglishMonths = {
     "july",    "august",   "september", "october", "november", "december"};
 constexpr std::array<std::string_view, 7> kEnglishDays = {
     "sunday", "monday", "tuesday", "wednesday", "thursday", "friday", "saturday"};
-
-struct Token {
-  bool word = false;
-  std::string text; // digits, or the word in ASCII lower case without a final "."
-};
 
 bool isSeparator(char c) {
   return c == ' ' || c == '\t' || c == ',' || c == '/' || c == '-' || c == '.';
@@ -29,40 +23,34 @@ bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char &c : out)
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<char>(c - 'A' + 'a');
-  if (!out.empty() && out.back() == '.')
-    out.pop_back();
-  return out;
-}
-
-std::optional<std::vector<Token>> tokenize(std::string_view text) {
-  std::vector<Token> tokens;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (isSeparator(c)) {
-      ++i;
-      continue;
+// A word of the text in ASCII lower case. Register dates are read back by the hundred
+// thousand when the register is sorted, so a word of usual length is held on the stack.
+class LoweredWord {
+public:
+  explicit LoweredWord(std::string_view text) {
+    char *out = short_;
+    if (text.size() > sizeof short_) {
+      long_.resize(text.size());
+      out = long_.data();
     }
-    const bool digits = isDigit(c);
-    if (!digits && !isLetter(c))
-      return std::nullopt;
-    std::size_t end = i;
-    while (end < text.size() && (digits ? isDigit(text[end]) : isLetter(text[end])))
-      ++end;
-    tokens.push_back({!digits, digits ? std::string(text.substr(i, end - i))
-                                      : lowered(text.substr(i, end - i))});
-    i = end;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    view_ = {out, text.size()};
   }
-  return tokens;
-}
+  LoweredWord(const LoweredWord &) = delete;
+  LoweredWord &operator=(const LoweredWord &) = delete;
+  std::string_view view() const { return view_; }
+
+private:
+  char short_[32];
+  std::string long_;
+  std::string_view view_;
+};
 
 // `word` is already lowered; `name` is compared in ASCII lower case, without a final ".".
-bool sameWord(const std::string &word, std::string_view name) {
+bool sameWord(std::string_view word, std::string_view name) {
   if (!name.empty() && name.back() == '.')
     name.remove_suffix(1);
   if (name.empty() || word.size() != name.size())
@@ -77,12 +65,12 @@ bool sameWord(const std::string &word, std::string_view name) {
   return true;
 }
 
-bool isEnglishName(const std::string &word, std::string_view english) {
+bool isEnglishName(std::string_view word, std::string_view english) {
   return word == english || (word.size() == 3 && english.starts_with(word));
 }
 
 // 1..12 for a month name or abbreviation of the locale or of English, 0 otherwise.
-int monthOf(const std::string &word, const app::Locale &locale) {
+int monthOf(std::string_view word, const app::Locale &locale) {
   for (std::size_t m = 0; m < 12; ++m)
     if (isEnglishName(word, kEnglishMonths[m]) || sameWord(word, locale.monthNames[m]) ||
         sameWord(word, locale.monthAbbreviations[m]))
@@ -90,7 +78,7 @@ int monthOf(const std::string &word, const app::Locale &locale) {
   return 0;
 }
 
-bool isDayName(const std::string &word, const app::Locale &locale) {
+bool isDayName(std::string_view word, const app::Locale &locale) {
   for (std::size_t d = 0; d < 7; ++d)
     if (isEnglishName(word, kEnglishDays[d]) || sameWord(word, locale.dayNames[d]) ||
         sameWord(word, locale.dayAbbreviations[d]))
@@ -98,7 +86,7 @@ bool isDayName(const std::string &word, const app::Locale &locale) {
   return false;
 }
 
-int valueOf(const std::string &digits) {
+int valueOf(std::string_view digits) {
   int value = 0;
   for (char c : digits)
     value = value * 10 + (c - '0');
@@ -106,14 +94,14 @@ int valueOf(const std::string &digits) {
 }
 
 // A day or a month has one or two digits.
-std::optional<int> dayOrMonth(const std::string &digits) {
+std::optional<int> dayOrMonth(std::string_view digits) {
   if (digits.empty() || digits.size() > 2)
     return std::nullopt;
   return valueOf(digits);
 }
 
 // Two-digit years fall in 1930-2029; otherwise the year is written in full.
-std::optional<int> yearOf(const std::string &digits) {
+std::optional<int> yearOf(std::string_view digits) {
   if (digits.size() == 1 || digits.size() == 2) {
     const int yy = valueOf(digits);
     return yy < 30 ? 2000 + yy : 1900 + yy;
@@ -130,7 +118,14 @@ std::optional<app::CivilDate> makeDate(std::optional<int> year, std::optional<in
   return app::CivilDate{*year, *month, *day};
 }
 
-std::optional<app::CivilDate> inOrder(const std::vector<std::string> &n, app::DateOrder order) {
+// The numbers of a date text: at most three count (more make no date), as views of the text.
+struct Numbers {
+  std::array<std::string_view, 3> items;
+  std::size_t size = 0;
+  std::string_view operator[](std::size_t i) const { return items[i]; }
+};
+
+std::optional<app::CivilDate> inOrder(const Numbers &n, app::DateOrder order) {
   switch (order) {
   case app::DateOrder::MonthDayYear:
     return makeDate(yearOf(n[2]), dayOrMonth(n[0]), dayOrMonth(n[1]));
@@ -145,25 +140,43 @@ std::optional<app::CivilDate> inOrder(const std::vector<std::string> &n, app::Da
 } // namespace
 
 std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale) {
-  const auto tokens = tokenize(text);
-  if (!tokens)
-    return std::nullopt;
-  int month = 0;
-  std::vector<std::string> numbers;
-  for (const Token &token : *tokens) {
-    if (!token.word) {
-      if (token.text.size() > 4)
-        return std::nullopt;
-      numbers.push_back(token.text);
-    } else if (const int m = monthOf(token.text, locale); m != 0 && month == 0) {
-      month = m;
-    } else if (!isDayName(token.text, locale)) {
+  // The text is read token by token: a run of digits or a run of letters, between
+  // separators. A number of five digits or more, a fourth number or a word that is neither
+  // the first month name nor a day name makes it no date.
+  // A character that belongs in no date rules the text out before any word is looked up.
+  for (const char c : text)
+    if (!isSeparator(c) && !isDigit(c) && !isLetter(c))
       return std::nullopt;
+  int month = 0;
+  Numbers numbers;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (isSeparator(c)) {
+      ++i;
+      continue;
     }
+    const bool digits = isDigit(c);
+    std::size_t end = i;
+    while (end < text.size() && (digits ? isDigit(text[end]) : isLetter(text[end])))
+      ++end;
+    const std::string_view token = text.substr(i, end - i);
+    i = end;
+    if (digits) {
+      if (token.size() > 4 || numbers.size == numbers.items.size())
+        return std::nullopt;
+      numbers.items[numbers.size++] = token;
+      continue;
+    }
+    const LoweredWord word(token);
+    if (const int m = monthOf(word.view(), locale); m != 0 && month == 0)
+      month = m;
+    else if (!isDayName(word.view(), locale))
+      return std::nullopt;
   }
 
   if (month != 0) {
-    if (numbers.size() != 2)
+    if (numbers.size != 2)
       return std::nullopt;
     // The year comes second unless the first number is plainly a year ("2006 Jan 5").
     const bool yearFirst = numbers[0].size() > 2;
@@ -171,7 +184,7 @@ std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale
                     dayOrMonth(numbers[yearFirst ? 1 : 0]));
   }
 
-  if (numbers.size() != 3)
+  if (numbers.size != 3)
     return std::nullopt;
   if (numbers[0].size() > 2)
     return inOrder(numbers, app::DateOrder::YearMonthDay);

@@ -6,9 +6,10 @@ using namespace qm::test;
 
 namespace {
 
-ProgramResult run(const TempFolder &data, std::vector<std::string> args) {
+ProgramResult run(const TempFolder &data, std::vector<std::string> args,
+                  const std::string &input = {}) {
   args.insert(args.begin(), {"--locale", "en_US", "--today", "2026-03-04"});
-  return quillmark(data, args);
+  return quillmark(data, args, input);
 }
 
 } // namespace
@@ -25,6 +26,29 @@ TEST(TextCli, WordsPrintTheWholeLineWithTheSettingsAndOverrides) {
   // The template's own settings: dollar, no fillers, no separator.
   const auto plain = run(data, {"words", "21.05"});
   EXPECT_EQ(plain.out, " Twenty one  05/100 " + std::string(100, ' ') + "\n");
+}
+
+// A list spelled by one run reads exactly as the amounts spelled one by one, bad ones too
+// (they read by their leading number, as the amount box reads them).
+TEST(TextCli, WordsFromStandardInputMatchOneAmountARun) {
+  TempFolder data;
+  auto words = [&](const std::string &amount, const std::string &input = {}) {
+    return run(data,
+               {"words", amount, "--set", "CustomCurrency=1", "--set", "Language=1", "--set",
+                "CurrName=dolar", "--set", "Ands=con", "--set", "EnableFillers=1"},
+               input);
+  };
+  std::string input, expected;
+  for (const std::string amount : {"1521.30", "0", "abc", "12abc", "-0.50", "1,234.5", ""}) {
+    const auto one = words(amount);
+    ASSERT_EQ(one.status, 0) << amount << one.err;
+    expected += one.out;
+    input += amount + (amount == "abc" ? "\r\n" : "\n"); // a CR LF line reads the same
+  }
+  const auto list = words("-", input);
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out, expected);
+  EXPECT_EQ(words("-").out, "") << "no input, no line";
 }
 
 TEST(TextCli, WordsRefuseBadArguments) {

@@ -11,9 +11,18 @@ TEST(ReadsAsNumber, TakesTheLeadingNumberOrZero) {
     const char *text;
     const char *plain;
   } cases[] = {
-      {"  12.50abc", "12.5"}, {"$ 12.50", "0"},  {"1.2.3", "1.2"}, {"-3", "-3"},
-      {"abc", "0"},           {"", "0"},         {".5", "0.5"},    {"007", "7"},
-      {"1,234.56", "1"},      {"  -0.00", "0"},  {"+4", "4"},      {"99999999999999999999.125", "99999999999999999999.125"},
+      {"  12.50abc", "12.5"},
+      {"$ 12.50", "0"},
+      {"1.2.3", "1.2"},
+      {"-3", "-3"},
+      {"abc", "0"},
+      {"", "0"},
+      {".5", "0.5"},
+      {"007", "7"},
+      {"1,234.56", "1"},
+      {"  -0.00", "0"},
+      {"+4", "4"},
+      {"99999999999999999999.125", "99999999999999999999.125"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(plainDecimal(readsAsNumber(c.text)), c.plain) << c.text;
@@ -26,11 +35,21 @@ TEST(ParseNumber, FollowsTheLocale) {
     const Locale &locale;
     const char *plain; // nullptr: not numeric
   } cases[] = {
-      {"1,234.56", us, "1234.56"},  {" $12.5 ", us, "12.5"},     {"(3.00)", us, "-3"},
-      {"5-", us, "-5"},             {"1e3", us, "1000"},         {"2.5E-2", us, "0.025"},
-      {"12.3.4", us, nullptr},      {"", us, nullptr},           {"abc", us, nullptr},
-      {"1 234,56", fr, nullptr},    {"1\u00A0234,56", fr, "1234.56"}, {"3,5 €", fr, "3.5"},
-      {"3.5", fr, nullptr},         {"-", us, nullptr},          {"1e999", us, nullptr},
+      {"1,234.56", us, "1234.56"},
+      {" $12.5 ", us, "12.5"},
+      {"(3.00)", us, "-3"},
+      {"5-", us, "-5"},
+      {"1e3", us, "1000"},
+      {"2.5E-2", us, "0.025"},
+      {"12.3.4", us, nullptr},
+      {"", us, nullptr},
+      {"abc", us, nullptr},
+      {"1 234,56", fr, nullptr},
+      {"1\u00A0234,56", fr, "1234.56"},
+      {"3,5 €", fr, "3.5"},
+      {"3.5", fr, nullptr},
+      {"-", us, nullptr},
+      {"1e999", us, nullptr},
   };
   for (const auto &c : cases) {
     auto value = parseNumber(c.text, c.locale);
@@ -49,6 +68,65 @@ TEST(Rounding, IsHalfAwayFromZeroAndExact) {
   EXPECT_EQ(readsAsNumber("9.995").toCents(), 1000);
   EXPECT_EQ(readsAsNumber("99999999999999999999999").toCents(), INT64_MAX) << "saturates";
   EXPECT_EQ(plainDecimal(roundHalfAway(readsAsNumber("0.125"), 2)), "0.13");
+}
+
+// The cents readers take a short way for plain numbers; whatever the text, they must give
+// what the general reader gives, under each locale (and under a currency symbol that could
+// start a number, where only the general reader knows what it means).
+TEST(CentsReaders, AgreeWithTheGeneralReader) {
+  Locale odd = Locale::enUS();
+  odd.currencySymbol = "1";
+  const Locale locales[] = {Locale::enUS(), Locale::frFR(), odd};
+  const char *texts[] = {"1234.56",
+                         "1,234.56",
+                         "1,2,3.4",
+                         "007.125",
+                         "0.004",
+                         "-0.005",
+                         "-2.675",
+                         "+4",
+                         "9.995",
+                         "99.9949",
+                         "1.",
+                         ".5",
+                         ".",
+                         "-",
+                         "",
+                         "12,",
+                         ",5",
+                         "1234,5",
+                         "1\u00A0234,56",
+                         "3,5 €",
+                         " 12",
+                         "12 ",
+                         "$12",
+                         "-$12",
+                         "(12.50)",
+                         "12-",
+                         "1e3",
+                         "12abc",
+                         "abc",
+                         "1.2.3",
+                         "9999999999999999.99",
+                         "10000000000000000",
+                         "-99999999999999999999.5",
+                         "0000000000000000001.5",
+                         "  \t-12.345x",
+                         "- 5",
+                         "1.2.3",
+                         "12..5"};
+  for (const Locale &locale : locales)
+    for (const char *text : texts) {
+      const auto value = parseNumber(text, locale);
+      const auto cents = parseCents(text, locale);
+      EXPECT_EQ(cents.has_value(), value.has_value()) << text << " in " << locale.name;
+      if (cents && value) {
+        EXPECT_EQ(*cents, value->toCents()) << text << " in " << locale.name;
+      }
+      EXPECT_EQ(readAmountCents(text, locale), readAmount(text, locale).toCents())
+          << text << " in " << locale.name;
+      EXPECT_EQ(readsAsNumberCents(text), readsAsNumber(text).toCents()) << text;
+    }
 }
 
 TEST(FormatNumber, ThePatternsUnderEachLocale) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace qm;
 using namespace qm::reg;
 
@@ -48,4 +52,38 @@ TEST(SortListView, TextsIgnoreCaseAndEqualKeysKeepTheirOrder) {
   const std::vector<std::string_view> texts = {"beta", "Alpha", "ALPHA", "alpha", "Beta"};
   EXPECT_EQ(sorted(texts, SortKind::Texts, true), "Alpha|ALPHA|alpha|beta|Beta|");
   EXPECT_EQ(sorted(texts, SortKind::Texts, false), "beta|Beta|Alpha|ALPHA|alpha|");
+}
+
+// Keys that share a long beginning, differ only past their first eight bytes, end early or
+// hold a NUL byte order exactly as the texts themselves (lower-cased) do, both ways, with
+// the first of equal ones first.
+TEST(SortListView, LongSharedBeginningsOrderAsTheWholeTexts) {
+  using namespace std::string_view_literals;
+  const std::vector<std::string_view> texts = {"Payment to Smith, John 2",
+                                               "payment to smith",
+                                               "Payment to Smith, John 10",
+                                               "",
+                                               "Payment to Smith, John 1",
+                                               "payment to smith, john 1",
+                                               "Payment\0 to"sv,
+                                               "Payment",
+                                               "Payment to Smith, Joh",
+                                               "payment to smith, john 2",
+                                               "Payment to Smith, John 1 ",
+                                               ""};
+  for (const bool ascending : {true, false}) {
+    std::vector<std::size_t> expected(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      expected[i] = i;
+    auto lower = [&](std::size_t i) {
+      std::string key(texts[i]);
+      for (char &c : key)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      return key;
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+      return ascending ? lower(a) < lower(b) : lower(b) < lower(a);
+    });
+    EXPECT_EQ(SortListView(texts, SortKind::Texts, ascending, app::Locale::enUS()), expected);
+  }
 }

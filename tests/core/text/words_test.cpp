@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace qm::text {
 namespace {
 
@@ -232,6 +235,32 @@ TEST(AmountToWords, SecondLineFollowsFillersAndTwoLinePrint) {
 TEST(AmountToWords, ReadsTheAmountInTheLocale) {
   EXPECT_EQ(AmountToWords("1234,5", french(), app::Locale::frFR()).line,
             " Mille deux cent trente-quatre  50/100 " + kBlanks);
+}
+
+// Adjust case: the whole part reads as the number's words through CapitalizeWords (after a
+// hyphen too), except that the joining "y" and "et" stay in lower case.
+TEST(AmountToWords, AdjustCaseCapitalisesEveryWordButTheJoins) {
+  std::vector<std::int64_t> numbers;
+  for (std::int64_t n = 0; n < 2200; ++n)
+    numbers.push_back(n);
+  for (std::int64_t n : {21'071LL, 80'000LL, 1'000'000LL, 81'181'080LL, 200'000'000LL,
+                         71'000'000'000'091LL, 9'001'021'071'080'100LL})
+    numbers.push_back(n);
+  for (WordsOptions o : {english(), hyphen(english()), international(english()), spanish(),
+                         hyphen(spanish()), french()}) {
+    const char *join = o.language == WordLanguage::Spanish  ? " Y "
+                       : o.language == WordLanguage::French ? " Et "
+                                                            : nullptr;
+    for (const std::int64_t n : numbers) {
+      std::string whole = CapitalizeWords(numberWords(n, o), true);
+      for (auto at = join ? whole.find(join) : std::string::npos; at != std::string::npos;
+           at = whole.find(join, at + 1))
+        whole[at + 1] = static_cast<char>(whole[at + 1] - 'A' + 'a');
+      WordsOptions adjusted = adjustCase(o);
+      const auto line = AmountToWords(std::to_string(n), adjusted, app::Locale::enUS()).line;
+      EXPECT_EQ(line.substr(0, whole.size() + 1), whole + " ") << n;
+    }
+  }
 }
 
 TEST(CapitalizeWords, UppersWordStartsAndNeverLowers) {
