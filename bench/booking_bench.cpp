@@ -20,6 +20,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +54,8 @@ struct Account {
   int booked = 0;
 
   Account() {
-    app::seedDataFolder(dir.path());
+    if (!app::seedDataFolder(dir.path()))
+      throw std::runtime_error("the scratch data folder could not be seeded");
     const auto added = accounts::addAccount(dir.path(), {"Home"}, prompter);
     account.dataFolder = dir.path();
     account.number = 1;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -21,7 +22,8 @@ struct Desktop {
   test::ScriptedPrompter prompter;
 
   Desktop() {
-    app::seedDataFolder(folder.path());
+    if (!app::seedDataFolder(folder.path()))
+      throw std::runtime_error("the scratch data folder could not be seeded");
     accounts::addAccount(folder.path(), {"Household"}, prompter);
     folder.write("askAccount.dat", "");
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");

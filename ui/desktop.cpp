@@ -91,7 +91,7 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   splash.close();
   // QUILLMARK_QUIT_AFTER_SHOWN=1 times a start: the program leaves the usual way (killMe)
   // as soon as the event loop has shown and painted the window once.
-  if (running && environment("QUILLMARK_QUIT_AFTER_SHOWN") == "1")
+  if (running && app::environmentValue("QUILLMARK_QUIT_AFTER_SHOWN") == "1")
     QTimer::singleShot(0, &window, [&window] { window.killMe(); });
   return running ? QApplication::exec() : 0;
 }
