@@ -233,8 +233,9 @@ bool saveLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup, b
   const auto target = layoutPath(files, isBackup, isOldExt);
   std::string error;
   bool written = false;
-  // Drive A: with no disk in it: the mapped folder is not there.
-  if (isBackup && !isOldExt && !fs::is_directory(target.parent_path()))
+  // Drive A: with no disk in it: the mapped folder is not there (nor readable).
+  std::error_code unreadable;
+  if (isBackup && !isOldExt && !fs::is_directory(target.parent_path(), unreadable))
     error = "Drive A: is not available (" + target.parent_path().string() + ")";
   else
     written = io::ensureFileExists(target, &error) &&

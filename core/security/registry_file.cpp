@@ -112,7 +112,8 @@ bool RegistryFile::createRegistryKey(std::string_view path) {
     return false;
   auto keys = load();
   const auto name = sectionName(*split.root, split.subKey);
-  if (keys.contains(name) && fs::exists(file_))
+  std::error_code unreadable;
+  if (keys.contains(name) && fs::exists(file_, unreadable))
     return true;
   keys[name];
   return save(keys);
