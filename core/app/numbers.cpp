@@ -48,6 +48,39 @@ std::string groupDigits(const std::string &digits, std::string_view separator) {
   return out;
 }
 
+// The cents of a number read digit by digit: the whole part, then at most two fraction
+// digits, a third deciding the rounding half away from zero. Both fast readers below build
+// their number through it.
+struct CentsDigits {
+  static constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
+  std::uint64_t whole = 0, fraction = 0;
+  int fractionDigits = 0;
+  bool roundUp = false;
+
+  // False when the whole part grows too large for the fast readers.
+  bool add(char c, bool inFraction) {
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (!inFraction) {
+      whole = whole * 10 + digit;
+      return whole < kWholeLimit;
+    }
+    if (fractionDigits < 2) {
+      fraction = fraction * 10 + digit;
+      ++fractionDigits;
+    } else if (fractionDigits == 2) {
+      roundUp = digit >= 5; // only the third digit decides
+      ++fractionDigits;
+    }
+    return true;
+  }
+
+  std::int64_t cents(bool negative) const {
+    const std::uint64_t tenths = fractionDigits == 1 ? fraction * 10 : fraction;
+    const auto magnitude = static_cast<std::int64_t>(whole * 100 + tenths + (roundUp ? 1 : 0));
+    return negative ? -magnitude : magnitude;
+  }
+};
+
 // The plain number's cents, when `text` is one and has fewer than 17 integer digits (larger
 // values saturate, which the general reader does). Mirrors parseNumber step for step: the
 // sign, then digits, the decimal separator once, group separators after the first integer
@@ -62,31 +95,19 @@ bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents
     if (isDigit(c) || c == '-' || c == '+' || c == decimal)
       return false;
   }
-  constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
   const std::size_t n = text.size();
   std::size_t pos = 0;
   bool negative = false;
   if (pos < n && (text[pos] == '-' || text[pos] == '+'))
     negative = text[pos++] == '-';
-  std::uint64_t whole = 0, fraction = 0;
-  int fractionDigits = 0;
-  bool integerDigit = false, seenDecimal = false, roundUp = false;
+  CentsDigits digits;
+  bool integerDigit = false, seenDecimal = false;
   while (pos < n) {
     const char c = text[pos];
     if (isDigit(c)) {
-      const auto digit = static_cast<std::uint64_t>(c - '0');
-      if (!seenDecimal) {
-        integerDigit = true;
-        whole = whole * 10 + digit;
-        if (whole >= kWholeLimit)
-          return false;
-      } else if (fractionDigits < 2) {
-        fraction = fraction * 10 + digit;
-        ++fractionDigits;
-      } else if (fractionDigits == 2) {
-        roundUp = digit >= 5; // half away from zero: only the third digit decides
-        ++fractionDigits;
-      }
+      integerDigit = integerDigit || !seenDecimal;
+      if (!digits.add(c, seenDecimal))
+        return false;
       ++pos;
     } else if (c == decimal && !seenDecimal) {
       seenDecimal = true;
@@ -97,53 +118,35 @@ bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents
       return false;
     }
   }
-  if (!integerDigit && fractionDigits == 0)
+  if (!integerDigit && digits.fractionDigits == 0)
     return false; // no digit: not a number
-  if (fractionDigits == 1)
-    fraction *= 10;
-  const auto magnitude = static_cast<std::int64_t>(whole * 100 + fraction + (roundUp ? 1 : 0));
-  cents = negative ? -magnitude : magnitude;
+  cents = digits.cents(negative);
   return true;
 }
 
 // readsAsNumber's cents for a leading number of fewer than 17 integer digits, in one pass
 // (false for a larger one, which saturates the general way).
 bool leadingCents(std::string_view text, std::int64_t &cents) {
-  constexpr std::uint64_t kWholeLimit = 10'000'000'000'000'000ULL;
   std::size_t pos = 0;
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
     ++pos;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
     negative = text[pos++] == '-';
-  std::uint64_t whole = 0, fraction = 0;
-  int fractionDigits = 0;
-  bool seenPoint = false, roundUp = false;
+  CentsDigits digits;
+  bool seenPoint = false;
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
     if (isDigit(c)) {
-      const auto digit = static_cast<std::uint64_t>(c - '0');
-      if (!seenPoint) {
-        whole = whole * 10 + digit;
-        if (whole >= kWholeLimit)
-          return false;
-      } else if (fractionDigits < 2) {
-        fraction = fraction * 10 + digit;
-        ++fractionDigits;
-      } else if (fractionDigits == 2) {
-        roundUp = digit >= 5;
-        ++fractionDigits;
-      }
+      if (!digits.add(c, seenPoint))
+        return false;
     } else if (c == '.' && !seenPoint) {
       seenPoint = true;
     } else {
       break;
     }
   }
-  if (fractionDigits == 1)
-    fraction *= 10;
-  const auto magnitude = static_cast<std::int64_t>(whole * 100 + fraction + (roundUp ? 1 : 0));
-  cents = negative ? -magnitude : magnitude;
+  cents = digits.cents(negative);
   return true;
 }
 

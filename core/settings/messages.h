@@ -56,6 +56,9 @@ inline constexpr std::string_view kPictureUnreadable =
     "The picture format of this file cannot be read here: please use a JPEG, GIF or BMP "
     "file.     ";
 inline constexpr std::string_view kVerifyDataProcedure = "Settings.VerifyData       ";
+// Our wording, after the file's name: the shared printer options were not saved.
+inline constexpr std::string_view kPrinterSetNotWritten =
+    ": the printer options could not be written";
 inline constexpr std::string_view kTemplateNeverWritten =
     "The template settings file is never written from the settings window.";
 inline constexpr std::string_view kCheckProperties = "Check the properties of your data files,    ";

@@ -706,7 +706,7 @@ bool saveData(SettingsStore &store, const fs::path &dataFolder, const std::strin
   const bool written = io::rewriteTextLines(dataFolder / dataFile, settingsFileLines(store), error);
   if (!writePrinterOptions(store, dataFolder)) {
     if (error != nullptr && written)
-      *error = std::string(kPrinterSetFile) + ": the printer options could not be written";
+      *error = std::string(kPrinterSetFile) + std::string(msg::kPrinterSetNotWritten);
     return false;
   }
   return written;
