@@ -3,31 +3,20 @@
 #include "cli/cli_context.h"
 #include "core/app/messages.h"
 #include "core/layout/messages.h"
-#include "core/settings/settings_window.h"
+#include "core/layout/signature_fit.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace qm::cli {
 
-namespace {
-
-settings::PictureFit fitOf(const std::optional<layout::Picture> &picture) {
-  if (!picture)
-    return settings::PictureFit::Unreadable;
-  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
-                                                                  : settings::PictureFit::TooLarge;
-}
-
-} // namespace
-
 settings::PictureFit SignatureView::pictureFit(const std::filesystem::path &file) const {
-  return fitOf(services_.loadPicture ? services_.loadPicture(file) : std::nullopt);
+  return layout::signatureFit(services_.loadPicture ? services_.loadPicture(file) : std::nullopt);
 }
 
 settings::PictureFit SignatureView::setPrintSignature(const std::filesystem::path &file) {
   auto picture = services_.loadPicture ? services_.loadPicture(file) : std::nullopt;
-  const auto fit = fitOf(picture);
+  const auto fit = layout::signatureFit(picture);
   signature = fit == settings::PictureFit::Fits ? std::move(picture) : std::nullopt;
   return fit;
 }

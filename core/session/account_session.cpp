@@ -8,6 +8,7 @@
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/layout/account_layout.h"
+#include "core/layout/signature_fit.h"
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
 #include "core/security/id_key.h"
@@ -320,11 +321,7 @@ void AccountSession::setMainLabel(std::string_view label, const std::string &tex
 }
 
 settings::PictureFit AccountSession::pictureFit(const fs::path &file) const {
-  const auto picture = services_.loadPicture ? services_.loadPicture(file) : std::nullopt;
-  if (!picture)
-    return settings::PictureFit::Unreadable;
-  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
-                                                                  : settings::PictureFit::TooLarge;
+  return layout::signatureFit(services_.loadPicture ? services_.loadPicture(file) : std::nullopt);
 }
 
 settings::PictureFit AccountSession::setPrintSignature(const fs::path &file) {
