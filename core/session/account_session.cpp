@@ -40,6 +40,11 @@ void AccountSession::changed() {
     listener->entryChanged();
 }
 
+void AccountSession::registerChanged() {
+  for (auto *listener : listeners_)
+    listener->registerChanged();
+}
+
 // ---------------------------------------------------------------- start-up
 
 bool AccountSession::checkDataFolder() {
@@ -170,12 +175,15 @@ bool AccountSession::openFiles() {
   refillCombo();
   loadLayout();
   loadAddInfo();
+  registerChanged();
   return balanceRead;
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
-  if (store_.check("Check3") == 1 && store_.text("AccountName") != nameBefore && balance_)
+  if (store_.check("Check3") == 1 && store_.text("AccountName") != nameBefore && balance_) {
     balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
+    registerChanged();
+  }
 }
 
 void AccountSession::refillCombo() {
@@ -305,6 +313,7 @@ cheque::PrintOutcome AccountSession::print() {
   for (auto *listener : listeners_)
     listener->dropDownChanged();
   changed();
+  registerChanged();
   return outcome;
 }
 
@@ -374,6 +383,7 @@ void AccountSession::reloadAfterSettings() {
   loadLayout();
   printing_.reset(); // the printer mode may have changed
   changed();
+  registerChanged();
 }
 
 } // namespace qm::session

@@ -45,6 +45,9 @@ public:
   virtual void entryChanged() {}
   // The payee drop-down has other entries.
   virtual void dropDownChanged() {}
+  // The register or the balance changed: a cheque booked, a record added, voided or deleted,
+  // another account's files opened, the settings changed how the register reads.
+  virtual void registerChanged() {}
 };
 
 struct SessionServices {
@@ -76,6 +79,9 @@ public:
   // The window's own part of the settings view: labels, colours, pictures shown.
   void setDisplay(settings::SettingsView *display) { display_ = display ? display : &noDisplay_; }
   void addListener(SessionListener *listener) { listeners_.push_back(listener); }
+  void removeListener(SessionListener *listener) { std::erase(listeners_, listener); }
+  // Tells every listener that the register or the balance changed.
+  void registerChanged();
 
   settings::SettingsStore &store() { return store_; }
   const settings::SettingsStore &store() const { return store_; }
