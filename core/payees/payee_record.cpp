@@ -2,7 +2,7 @@
 
 #include "core/app/numbers.h"
 #include "core/io/record_io.h"
-#include "core/io/text_file.h"
+#include "core/payees/list_file.h"
 
 namespace qm::payees {
 
@@ -11,17 +11,14 @@ bool PayeeRecord::shown() const {
 }
 
 std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path) {
-  const auto lines = io::readTextLines(path);
+  auto lines = readListFile(path);
   if (!lines)
     return std::nullopt;
   std::vector<PayeeRecord> records;
-  for (const auto &line : *lines) {
-    if (line.find_first_not_of(" \t") == std::string::npos)
-      continue;
-    auto fields = io::readRecord(line, 4);
+  records.reserve(lines->size());
+  for (auto &fields : *lines)
     records.push_back(
         {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
-  }
   return records;
 }
 

@@ -20,7 +20,8 @@ struct PayeeRecord {
 };
 
 // The records of a payee file in file order (blank lines hold none); the first field of a
-// drop-down line lands in `shownField`. Nothing when the file cannot be read.
+// drop-down line lands in `shownField`. Read by the tolerant list reader (list_file.h), so a
+// file saved by a spreadsheet loads too. Nothing when the file cannot be read.
 std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path);
 
 // One line of either file: the first field, then payee, memo and amount.

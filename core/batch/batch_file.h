@@ -1,0 +1,41 @@
+#pragma once
+// Batch lists: the .pbl files of the batch window and their comma-separated (.csv) form,
+// line for line the payee editor file's format (mark, payee, memo, amount). A payee backup
+// (.plb) has the same lines and loads as a list too.
+#include "core/app/locale.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm::batch {
+
+struct BatchEntry {
+  bool marked = false;
+  std::string payee;
+  std::string memo;
+  std::string amount; // as stored: "$ 250.00", or a plain amount in a file made by hand
+  bool operator==(const BatchEntry &) const = default;
+};
+
+// The entries of a list file in file order, from a file of the program's own or one a
+// spreadsheet saved (see payees/list_file.h); a mark that reads as the number 1 is marked.
+// Nothing when the file cannot be read.
+std::optional<std::vector<BatchEntry>> readBatchFile(const std::filesystem::path &path);
+std::vector<BatchEntry> readBatchBytes(std::string_view bytes);
+
+// The acceptance test of a list to load: its first field is not empty and reads as a number
+// not above 1, and its second field is not a date (so a register backup is refused).
+bool acceptsAsBatchList(const std::vector<std::vector<std::string>> &records,
+                        const app::Locale &locale);
+bool acceptsAsBatchFile(const std::filesystem::path &path, const app::Locale &locale);
+
+// The file's bytes: one quoted line per entry, "1" or "0" first, Windows-1252, CR LF.
+std::string batchFileBytes(const std::vector<BatchEntry> &entries);
+// Replaces the file whole (never half written). False, with `error` set, when it failed.
+[[nodiscard]] bool writeBatchFile(const std::filesystem::path &path,
+                                  const std::vector<BatchEntry> &entries,
+                                  std::string *error = nullptr);
+
+} // namespace qm::batch

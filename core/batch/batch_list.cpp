@@ -1,0 +1,189 @@
+#include "core/batch/batch_list.h"
+
+#include "core/app/ascii_case.h"
+#include "core/app/error_report.h"
+#include "core/app/helpers.h"
+#include "core/app/messages.h"
+#include "core/batch/messages.h"
+#include "core/io/text_file.h"
+#include "core/payees/list_file.h"
+#include "core/register/sort_list_view.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace qm::batch {
+namespace fs = std::filesystem;
+using app::MsgAnswer;
+using app::MsgButtons;
+using app::MsgIcon;
+
+namespace {
+const std::string kBr(app::msg::kCrLf);
+}
+
+std::string BatchList::defaultFileName() const {
+  const auto &d = context_.today;
+  const int first = context_.international ? d.day : d.month;
+  const int second = context_.international ? d.month : d.day;
+  char name[16];
+  std::snprintf(name, sizeof name, "BL%02d%02d%02d", first % 100, second % 100, d.year % 100);
+  return name;
+}
+
+std::string BatchList::startFolder() const {
+  return location_.path.empty() ? std::string() : fs::path(location_.path).parent_path().string();
+}
+
+void BatchList::fileError(std::string text) {
+  prompter_.message(
+      {std::move(text), std::string(msg::kFileErrorTitle), MsgIcon::Exclamation, MsgButtons::Ok});
+}
+
+// The remembered list is taken only when it still passes the acceptance test, and a list
+// that another account used only when the user says so.
+bool BatchList::rememberedListUsable() {
+  if (location_.path.empty() || !app::fileExists(location_.path))
+    return false;
+  if (!acceptsAsBatchFile(location_.path, context_.locale)) {
+    fileError(std::string(msg::kInvalidFormat) + location_.path + std::string(msg::kTryAgain));
+    location_ = {};
+    return false;
+  }
+  if (location_.account != 0 && location_.account != context_.account) {
+    const auto answer = prompter_.message(
+        {std::string(msg::kOtherAccountHead) + location_.path + std::string(msg::kOtherAccountTail) +
+             kBr + std::string(msg::kOtherAccountQuestion),
+         std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo, 1});
+    if (answer != MsgAnswer::Yes)
+      return false;
+    location_.account = context_.account;
+  }
+  return true;
+}
+
+bool BatchList::formLoad() {
+  bool keepOpen = true;
+  app::trapErrors(prompter_, msg::kFormLoadProcedure, [&] {
+    location_ = readBatchLocation(context_.dataFolder);
+    if (rememberedListUsable() && loadRecords(location_.path))
+      return;
+    if (app::fileExists(context_.payeeEditorFile)) {
+      loadRecords(context_.payeeEditorFile);
+      return;
+    }
+    std::string error;
+    if (!io::ensureFileExists(context_.payeeEditorFile, &error))
+      app::reportError(prompter_, error, msg::kFormLoadProcedure);
+    keepOpen = false;
+  });
+  return keepOpen;
+}
+
+bool BatchList::loadRecords(const fs::path &file) {
+  bool loaded = false;
+  app::trapErrors(prompter_, msg::kLoadRecordsProcedure, [&] {
+    auto read = readBatchFile(file);
+    if (!read)
+      throw std::runtime_error("Cannot read " + file.string());
+    entries = std::move(*read);
+    sortColumn_ = -1;
+    loaded = true;
+  });
+  return loaded;
+}
+
+void BatchList::saveBatch() {
+  const std::string name = defaultFileName();
+  const std::string proposed =
+      location_.path.empty() ? name : (fs::path(startFolder()) / name).string();
+  const std::string path = prompter_.chooseSaveFile(std::string(msg::kSaveTitle),
+                                                    std::string(msg::kSaveFilter), proposed);
+  if (path.empty())
+    return; // cancelled: nothing to save, nothing to say
+  if (app::fileExists(path)) {
+    const auto answer =
+        prompter_.message({std::string(msg::kFilePrefix) + path + std::string(msg::kAlreadyExists) +
+                               kBr + std::string(msg::kOverwrite),
+                           std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo});
+    if (answer != MsgAnswer::Yes)
+      return;
+  }
+  const std::string upper = app::upperAscii(path);
+  if (upper.find(".PBL") == std::string::npos && upper.find(".CSV") == std::string::npos) {
+    prompter_.message({std::string(msg::kInvalidExtension) + kBr +
+                           std::string(msg::kImproperExtension),
+                       std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+    return;
+  }
+  std::string error;
+  if (!writeBatchFile(path, entries, &error)) {
+    app::reportError(prompter_, std::string(msg::kNotSaved) + error, msg::kSaveProcedure);
+    return;
+  }
+  prompter_.message({std::string(msg::kBatchFileHead) + path + "   " + kBr +
+                         std::string(msg::kHasBeenSaved),
+                     std::string(app::msg::kAppTitle), MsgIcon::Information});
+  location_ = {path, context_.account};
+}
+
+void BatchList::loadFromChosenFile(std::string_view title, std::string_view filter) {
+  const std::string path =
+      prompter_.chooseFile(std::string(title), std::string(filter), startFolder());
+  if (path.empty())
+    return;
+  if (!app::fileExists(path)) {
+    fileError(std::string(msg::kFilePrefix) + fs::path(path).filename().string() +
+              std::string(msg::kDoesNotExist));
+    return;
+  }
+  if (!acceptsAsBatchFile(path, context_.locale)) {
+    fileError(std::string(msg::kInvalidFormat) + path + std::string(msg::kTryAgain));
+    return;
+  }
+  if (!entries.empty() &&
+      prompter_.message({std::string(msg::kReplaceList), std::string(app::msg::kAppTitle),
+                         MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
+    return;
+  if (loadRecords(path))
+    location_ = {path, context_.account};
+}
+
+void BatchList::loadBatch() {
+  loadFromChosenFile(msg::kOpenTitle, msg::kOpenFilter);
+}
+
+void BatchList::importCsv() {
+  loadFromChosenFile(msg::kImportTitle, msg::kImportFilter);
+}
+
+void BatchList::sortByColumn(int column) {
+  if (column < 0 || column > 3)
+    return;
+  if (column == sortColumn_)
+    sortAscending_ = !sortAscending_;
+  else
+    sortAscending_ = column != 0; // the marked entries first on the first click
+  sortColumn_ = column;
+  std::vector<std::string_view> texts;
+  texts.reserve(entries.size());
+  for (const auto &entry : entries)
+    texts.push_back(column == 0   ? std::string_view(entry.marked ? "1" : "0")
+                    : column == 1 ? std::string_view(entry.payee)
+                    : column == 2 ? std::string_view(entry.memo)
+                                  : std::string_view(entry.amount));
+  const auto order = reg::SortListView(
+      texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts, sortAscending_,
+      context_.locale);
+  std::vector<BatchEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const auto index : order)
+    sorted.push_back(std::move(entries[index]));
+  entries = std::move(sorted);
+}
+
+bool BatchList::formUnload(std::string *error) {
+  return writeBatchLocation(context_.dataFolder, location_, error);
+}
+
+} // namespace qm::batch

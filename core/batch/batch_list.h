@@ -1,0 +1,67 @@
+#pragma once
+// The batch window's list and its commands, apart from printing (session/batch_print.h):
+// what is loaded when the window opens, Clear, Save, Load, Import, the column sort and
+// the remembered list written when the window closes. Every question goes through the
+// Prompter; the window only shows `entries`.
+#include "core/app/clock.h"
+#include "core/app/locale.h"
+#include "core/app/prompter.h"
+#include "core/batch/batch_file.h"
+#include "core/batch/batch_location.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm::batch {
+
+struct BatchListContext {
+  std::filesystem::path dataFolder;
+  int account = 0;                       // the open account's number
+  std::filesystem::path payeeEditorFile; // FPayee<n>.dat of the open account
+  app::Locale locale = app::Locale::enUS();
+  app::CivilDate today;
+  bool international = false; // the words' international style: day first in file names
+};
+
+class BatchList {
+public:
+  BatchList(BatchListContext context, app::Prompter &prompter)
+      : context_(std::move(context)), prompter_(prompter) {}
+
+  std::vector<BatchEntry> entries;
+
+  // The window's load: the remembered list when it still names a list for this account,
+  // else the account's payee editor file. False when that file was missing: it is created
+  // empty and the window closes at once.
+  bool formLoad();
+  // Every entry removed; no file changes.
+  void clear() { entries.clear(); }
+  void saveBatch();
+  void loadBatch();
+  void importCsv();
+  // A click on a column header: 0 the mark, 1 payee, 2 memo, 3 amount.
+  void sortByColumn(int column);
+  // Closing the window: the remembered list is written. False, with `error`, on failure.
+  [[nodiscard]] bool formUnload(std::string *error = nullptr);
+
+  const BatchLocation &location() const { return location_; }
+  // "BL" and today as MMddyy (ddMMyy in the international style).
+  std::string defaultFileName() const;
+
+private:
+  bool loadRecords(const std::filesystem::path &file);
+  void loadFromChosenFile(std::string_view title, std::string_view filter);
+  bool rememberedListUsable();
+  void fileError(std::string text);
+  std::string startFolder() const;
+
+  BatchListContext context_;
+  app::Prompter &prompter_;
+  BatchLocation location_;
+  int sortColumn_ = -1;
+  bool sortAscending_ = true;
+};
+
+} // namespace qm::batch

@@ -1,0 +1,69 @@
+#pragma once
+// The batch window's own texts, used exactly as they stand (blanks included).
+#include <string_view>
+
+namespace qm::batch::msg {
+
+inline constexpr std::string_view kWindowTitle = "Batch Printing";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+
+// Toolbar captions: the click is dispatched on them.
+inline constexpr std::string_view kClose = "Close";
+inline constexpr std::string_view kClearList = "Clear List";
+inline constexpr std::string_view kPrintMarked = "Print Marked  ";
+inline constexpr std::string_view kSaveBatch = "Save Batch";
+inline constexpr std::string_view kLoadBatch = "Load Batch";
+inline constexpr std::string_view kImportCsv = "Import .csv";
+
+// List columns; the mark column has no caption.
+inline constexpr std::string_view kPayeeColumn = "Payee ";
+inline constexpr std::string_view kMemoColumn = "Memo";
+inline constexpr std::string_view kAmountColumn = "Est. Amount";
+
+inline constexpr std::string_view kReadyToPrint =
+    "We are now ready to print all marked records.  If you want maximum speed make sure the "
+    "'Skip confirmation' and 'Use default printer' options are set in Settings.  Remember, if "
+    "you check 'Skip confirmation' you will have to manually edit misprinted checks in the "
+    "Register.  Proceed? ";
+
+inline constexpr std::string_view kSaveTitle = "Save Batch list";
+inline constexpr std::string_view kSaveFilter =
+    "Payee Batch Lists (*.pbl)|*.pbl|Excel CSV File (export) (*.csv)|*.csv";
+inline constexpr std::string_view kFilePrefix = "File ";
+inline constexpr std::string_view kAlreadyExists = " already exists.    ";
+inline constexpr std::string_view kOverwrite = "Overwrite?   ";
+inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
+inline constexpr std::string_view kImproperExtension =
+    "Cannot save the backup file with improper extension.   ";
+inline constexpr std::string_view kBatchFileHead = "Batch file: ";
+inline constexpr std::string_view kHasBeenSaved = "has been saved.   ";
+
+inline constexpr std::string_view kOpenTitle = "Open Batch List";
+inline constexpr std::string_view kOpenFilter =
+    "Payee Batch Lists (*.pbl)|*.pbl|Payee Backup Files (*.plb)|*.plb";
+inline constexpr std::string_view kImportTitle = "Import Excel Payee Batch List";
+inline constexpr std::string_view kImportFilter = "Excel CSV File (import) (*.csv)|*.csv";
+inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
+inline constexpr std::string_view kInvalidFormat = "Invalid format: ";
+inline constexpr std::string_view kTryAgain = ".  Try again.      ";
+inline constexpr std::string_view kReplaceList =
+    "Are you sure you want to replace your current Batch List with the saved one?   ";
+
+// Added here: what a run printed, and why a remembered list of another account is asked
+// about rather than loaded, and a save that did not reach the disk.
+inline constexpr std::string_view kSummaryHead = "Batch printing finished.    ";
+inline constexpr std::string_view kSummaryPrinted = "Printed: ";
+inline constexpr std::string_view kSummaryMisprinted = "Misprinted: ";
+inline constexpr std::string_view kSummarySkipped = "Skipped: ";
+inline constexpr std::string_view kOtherAccountHead = "The batch list ";
+inline constexpr std::string_view kOtherAccountTail =
+    " was last used with another account.    ";
+inline constexpr std::string_view kOtherAccountQuestion = "Load it for this account?   ";
+inline constexpr std::string_view kNotSaved = "The batch list was not saved.    ";
+
+// Procedure texts of the error reporter.
+inline constexpr std::string_view kLoadRecordsProcedure = "BatchForm.LoadRecords    ";
+inline constexpr std::string_view kFormLoadProcedure = "BatchForm.FormLoad   ";
+inline constexpr std::string_view kSaveProcedure = "BatchForm.SaveBatch   ";
+
+} // namespace qm::batch::msg

@@ -1,0 +1,97 @@
+#include "core/session/batch_print.h"
+
+#include "core/app/messages.h"
+#include "core/batch/messages.h"
+#include "core/session/account_session.h"
+
+namespace qm::session {
+using app::MsgAnswer;
+using app::MsgButtons;
+using app::MsgIcon;
+
+namespace {
+
+std::string withoutMark(std::string amount, const std::string &mark) {
+  if (mark.empty())
+    return amount;
+  for (auto at = amount.find(mark); at != std::string::npos; at = amount.find(mark, at))
+    amount.erase(at, mark.size());
+  return amount;
+}
+
+// The QMP watch must not start a run of its own between two cheques of the batch; it goes
+// on afterwards if the settings have it on.
+class QmpWatchPaused {
+public:
+  explicit QmpWatchPaused(AccountSession &session) : session_(session) {
+    session_.setQmpTimer(false);
+  }
+  ~QmpWatchPaused() { session_.setQmpTimer(session_.store().check("Check17") == 1); }
+  QmpWatchPaused(const QmpWatchPaused &) = delete;
+  QmpWatchPaused &operator=(const QmpWatchPaused &) = delete;
+
+private:
+  AccountSession &session_;
+};
+
+} // namespace
+
+void fillFromEntry(AccountSession &session, const batch::BatchEntry &entry) {
+  auto &cheque = session.entry();
+  session.typed(&cheque::ChequeFace::payee, entry.payee);
+  session.typed(&cheque::ChequeFace::memo, entry.memo);
+  cheque.amountLeft = false;
+  cheque.amountWasFilled = false;
+  session.setAmount(withoutMark(entry.amount, session.store().currencyMark));
+  session.leaveAmount();
+}
+
+std::string batchSummaryText(const BatchSummary &summary) {
+  const std::string br(app::msg::kCrLf);
+  return std::string(batch::msg::kSummaryHead) + br + std::string(batch::msg::kSummaryPrinted) +
+         std::to_string(summary.printed) + br + std::string(batch::msg::kSummaryMisprinted) +
+         std::to_string(summary.misprinted) + br + std::string(batch::msg::kSummarySkipped) +
+         std::to_string(summary.skipped);
+}
+
+std::optional<BatchSummary>
+printMarked(AccountSession &session, const std::vector<batch::BatchEntry> &entries,
+            const std::function<void(const BatchChequeResult &)> &each, bool showSummary) {
+  auto &prompter = session.prompter();
+  if (prompter.message({std::string(batch::msg::kReadyToPrint), std::string(app::msg::kAppTitle),
+                        MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
+    return std::nullopt;
+  const QmpWatchPaused paused(session);
+  BatchSummary summary;
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto &entry = entries[i];
+    if (!entry.marked)
+      continue;
+    fillFromEntry(session, entry);
+    BatchChequeResult result{entry.payee, session.entry().face.amountText,
+                             cheque::PrintOutcome::NothingBooked, session.entry().nextNumber};
+    prompter.processEvents();
+    result.outcome = session.print();
+    switch (result.outcome) {
+    case cheque::PrintOutcome::Printed:
+      ++summary.printed;
+      break;
+    case cheque::PrintOutcome::Misprinted:
+      ++summary.misprinted;
+      break;
+    case cheque::PrintOutcome::NothingBooked:
+      ++summary.skipped;
+      result.number.clear();
+      break;
+    }
+    if (each)
+      each(result);
+  }
+  if (showSummary)
+    prompter.message(
+        {batchSummaryText(summary), std::string(app::msg::kAppTitle), MsgIcon::Information});
+  return summary;
+}
+
+} // namespace qm::session

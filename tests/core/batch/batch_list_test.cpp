@@ -1,0 +1,253 @@
+#include "core/batch/batch_file.h"
+#include "core/batch/batch_list.h"
+#include "core/batch/messages.h"
+#include "core/payees/list_file.h"
+#include "core/payees/payee_record.h"
+
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using batch::BatchEntry;
+using Fields = std::vector<std::string>;
+
+// ---------------------------------------------------------------- the tolerant list reader
+
+TEST(ListFile, ReadsWhatTheProgramAndSpreadsheetsWrite) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+    Fields first;
+  };
+  const std::vector<Case> cases = {
+      {"own file", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n", {"1", "Acme", "Rent", "$ 250.00"}},
+      {"Windows-1252", "\"1\",\"Caf\xE9\",\"\",\"$ 5.00\"\r\n", {"1", "Café", "", "$ 5.00"}},
+      {"UTF-8 with BOM, ;", "\xEF\xBB\xBF" "1;Café;Rent;250,00\r\n", {"1", "Café", "Rent", "250,00"}},
+      {"UTF-8 without BOM", "1,Crème,,12\n", {"1", "Crème", "", "12"}},
+      {"quoted ; list", "\"1\";\"Acme, Inc\";\"a;b\";\"$ 1,234.50\"", {"1", "Acme, Inc", "a;b", "$ 1,234.50"}},
+      {"doubled quote", "1,\"Joe \"\"JJ\"\" Smith\",\"\",5", {"1", "Joe ''JJ'' Smith", "", "5"}},
+      {"short line", "1,Acme", {"1", "Acme", "", ""}},
+      {"stray quote", "\"1\",\"Ac\"me,x,y", {"1", "Ac", "x", "y"}},
+  };
+  for (const auto &c : cases) {
+    const auto records = payees::readListBytes(c.bytes);
+    ASSERT_EQ(records.size(), 1u) << c.name;
+    EXPECT_EQ(records[0], c.first) << c.name;
+  }
+}
+
+TEST(ListFile, BlankLinesHoldNoRecordAndAMissingFileReadsNothing) {
+  test::TempFolder folder;
+  folder.write("list.csv", "\r\n1,A,,1\r\n  \r\n0,B,,2\r\n");
+  const auto records = payees::readListFile(folder / "list.csv");
+  ASSERT_TRUE(records);
+  EXPECT_EQ(records->size(), 2u);
+  EXPECT_FALSE(payees::readListFile(folder / "none.csv"));
+  // The payee files go through the same reader.
+  folder.write("FPayee1.dat", "\xEF\xBB\xBF" "1;Zoë;;$ 3.00\r\n");
+  const auto payees = payees::readPayeeFile(folder / "FPayee1.dat");
+  ASSERT_TRUE(payees && payees->size() == 1);
+  EXPECT_EQ((*payees)[0].payee, "Zoë");
+}
+
+// ---------------------------------------------------------------- batch files
+
+TEST(BatchFile, AcceptanceTestRefusesMarksAboveOneAndDates) {
+  const auto locale = app::Locale::enUS();
+  struct Case {
+    const char *line;
+    bool accepted;
+  };
+  for (const auto &c : std::vector<Case>{{"1,Acme,Rent,$ 250.00", true},
+                                         {"0,Acme,,5", true},
+                                         {"2,Acme,Rent,$ 250.00", false},
+                                         {",Acme,,5", false},
+                                         {"\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"", false},
+                                         {"1,01/15/07,x,5", false},
+                                         {"", false}})
+    EXPECT_EQ(batch::acceptsAsBatchList(payees::readListBytes(c.line), locale), c.accepted)
+        << c.line;
+}
+
+TEST(BatchFile, WritesWindowsLinesWithoutDoubleQuotesAndReadsThemBack) {
+  test::TempFolder folder;
+  const std::vector<BatchEntry> entries = {{true, "Café \"Le\" Bar", "Table 4", "$ 20.00"},
+                                           {false, "Bolt", "", "$ 5.00"}};
+  ASSERT_TRUE(batch::writeBatchFile(folder / "a.pbl", entries));
+  EXPECT_EQ(folder.read("a.pbl"), "\"1\",\"Caf\xE9 ''Le'' Bar\",\"Table 4\",\"$ 20.00\"\r\n"
+                                  "\"0\",\"Bolt\",\"\",\"$ 5.00\"\r\n");
+  auto back = batch::readBatchFile(folder / "a.pbl");
+  ASSERT_TRUE(back);
+  EXPECT_EQ((*back)[0].payee, "Café ''Le'' Bar");
+  EXPECT_EQ((*back)[1], entries[1]);
+}
+
+// ---------------------------------------------------------------- the window's commands
+
+namespace {
+
+class BatchWindowModel : public ::testing::Test {
+protected:
+  test::TempFolder folder;
+  test::ScriptedPrompter prompter;
+
+  batch::BatchList list(int account = 1, bool international = false) {
+    return batch::BatchList({folder.path(), account,
+                             folder / ("FPayee" + std::to_string(account) + ".dat"),
+                             app::Locale::enUS(), app::CivilDate{2026, 12, 3}, international},
+                            prompter);
+  }
+  std::string path(const char *name) const { return (folder / name).string(); }
+};
+
+} // namespace
+
+TEST_F(BatchWindowModel, FirstOpeningShowsThePayeesWithTheirShownFlagsAsMarks) {
+  folder.write("FPayee1.dat", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n\"0\",\"Bolt\",\"\",\"0.00\"\r\n");
+  auto model = list();
+  ASSERT_TRUE(model.formLoad());
+  EXPECT_EQ(model.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "$ 250.00"},
+                                                    {false, "Bolt", "", "0.00"}}));
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(BatchWindowModel, AMissingPayeeFileIsCreatedAndTheWindowCloses) {
+  auto model = list();
+  EXPECT_FALSE(model.formLoad());
+  EXPECT_TRUE(std::filesystem::exists(folder / "FPayee1.dat"));
+}
+
+TEST_F(BatchWindowModel, SavedListIsLoadedAtTheNextOpening) {
+  folder.write("FPayee1.dat", "\"1\",\"Acme\",\"\",\"$ 1.00\"\r\n");
+  struct SavePrompter : test::ScriptedPrompter {
+    std::string answer, proposed;
+    std::string chooseSaveFile(const std::string &, const std::string &,
+                               const std::string &p) override {
+      proposed = p;
+      return answer;
+    }
+  };
+  SavePrompter saver;
+  saver.answer = path("rent.pbl");
+  batch::BatchList model({folder.path(), 1, folder / "FPayee1.dat", app::Locale::enUS(),
+                          app::CivilDate{2026, 12, 3}, false},
+                         saver);
+  ASSERT_TRUE(model.formLoad());
+  model.entries.push_back({true, "Rent Co", "Flat 2", "$ 900.00"});
+  const auto saved = model.entries;
+  model.saveBatch();
+  EXPECT_EQ(saver.proposed, "BL120326");
+  EXPECT_EQ(saver.lastText(), "Batch file: " + path("rent.pbl") + "   \r\nhas been saved.   ");
+  ASSERT_TRUE(model.formUnload());
+  EXPECT_EQ(folder.read("BatchLocation.dat"), "\"" + path("rent.pbl") + "\",\"1\"\r\n");
+
+  auto again = list();
+  ASSERT_TRUE(again.formLoad());
+  EXPECT_EQ(again.entries, saved);
+
+  // Saving over it asks first; No keeps the file. A name without .pbl or .csv is refused.
+  saver.answers = {app::MsgAnswer::No};
+  model.entries.clear();
+  model.saveBatch();
+  EXPECT_EQ(saver.lastText(), "File " + path("rent.pbl") + " already exists.    \r\nOverwrite?   ");
+  EXPECT_EQ(batch::readBatchFile(folder / "rent.pbl")->size(), 2u);
+  saver.answer = path("rent.txt");
+  model.saveBatch();
+  EXPECT_EQ(saver.lastText(), "Invalid extension selected.    \r\n"
+                              "Cannot save the backup file with improper extension.   ");
+  EXPECT_FALSE(std::filesystem::exists(folder / "rent.txt"));
+  // A cancelled dialog says nothing.
+  const auto shown = saver.messages.size();
+  saver.answer.clear();
+  model.saveBatch();
+  EXPECT_EQ(saver.messages.size(), shown);
+}
+
+TEST_F(BatchWindowModel, RememberedListOfAnotherAccountOrInvalidIsNotLoadedSilently) {
+  folder.write("FPayee2.dat", "\"1\",\"Own\",\"\",\"$ 1.00\"\r\n");
+  folder.write("rent.pbl", "\"1\",\"Landlord\",\"\",\"$ 900.00\"\r\n");
+  ASSERT_TRUE(batch::writeBatchLocation(folder.path(), {path("rent.pbl"), 1}));
+
+  prompter.answers = {app::MsgAnswer::No};
+  auto model = list(2);
+  ASSERT_TRUE(model.formLoad());
+  EXPECT_EQ(model.entries.at(0).payee, "Own");
+  EXPECT_EQ(prompter.lastText(), "The batch list " + path("rent.pbl") +
+                                     " was last used with another account.    \r\n"
+                                     "Load it for this account?   ");
+  prompter.answers = {app::MsgAnswer::Yes};
+  auto taken = list(2);
+  ASSERT_TRUE(taken.formLoad());
+  EXPECT_EQ(taken.entries.at(0).payee, "Landlord");
+  EXPECT_EQ(taken.location().account, 2);
+
+  // A remembered file that no longer passes the test is refused, said, and forgotten.
+  folder.write("FPayee1.dat", "");
+  folder.write("rent.pbl", "\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"\r\n");
+  auto refused = list(1);
+  ASSERT_TRUE(refused.formLoad());
+  EXPECT_EQ(prompter.lastText(), "Invalid format: " + path("rent.pbl") + ".  Try again.      ");
+  EXPECT_EQ(refused.location().path, "");
+}
+
+TEST_F(BatchWindowModel, LoadAndImportCheckTheFileBeforeReplacingTheList) {
+  folder.write("FPayee1.dat", "");
+  folder.write("two.csv", "2,Acme,Rent,$ 250.00\r\n");
+  folder.write("good.csv", "1,Acme,Rent,$ 250.00\r\n");
+  folder.write("backup.plb", "\"0\",\"Bolt\",\"\",\"$ 5.00\"\r\n");
+  auto model = list();
+  ASSERT_TRUE(model.formLoad());
+
+  prompter.files = {path("missing.pbl")};
+  model.loadBatch();
+  EXPECT_EQ(prompter.messages.back().text, "File missing.pbl does not exist.       ");
+  EXPECT_EQ(prompter.messages.back().title, "File Error");
+
+  prompter.files = {path("two.csv")};
+  model.importCsv();
+  EXPECT_EQ(prompter.lastText(), "Invalid format: " + path("two.csv") + ".  Try again.      ");
+  EXPECT_EQ(model.location().path, ""); // the location follows only a list that was loaded
+
+  // Into an empty list without a question; into a filled one only after Yes.
+  const auto asked = prompter.messages.size();
+  prompter.files = {path("good.csv")};
+  model.importCsv();
+  EXPECT_EQ(prompter.messages.size(), asked);
+  EXPECT_EQ(model.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "$ 250.00"}}));
+  EXPECT_EQ(model.location().path, path("good.csv"));
+
+  prompter.files = {path("backup.plb")};
+  prompter.answers = {app::MsgAnswer::No};
+  model.loadBatch();
+  EXPECT_EQ(prompter.lastText(), std::string(batch::msg::kReplaceList));
+  EXPECT_EQ(model.entries.at(0).payee, "Acme");
+  prompter.files = {path("backup.plb")};
+  prompter.answers = {app::MsgAnswer::Yes};
+  model.loadBatch();
+  EXPECT_EQ(model.entries.at(0).payee, "Bolt");
+  EXPECT_EQ(model.location().path, path("backup.plb"));
+}
+
+TEST_F(BatchWindowModel, SortsMarkFirstDescendingAndAmountsAsNumbers) {
+  folder.write("FPayee1.dat", "\"0\",\"b\",\"\",\"$ 100.00\"\r\n\"1\",\"C\",\"\",\"$ 9.50\"\r\n"
+                              "\"1\",\"a\",\"\",\"$ 20.00\"\r\n");
+  auto model = list(1, true);
+  ASSERT_TRUE(model.formLoad());
+  auto payees = [&] {
+    std::string out;
+    for (const auto &e : model.entries)
+      out += e.payee;
+    return out;
+  };
+  model.sortByColumn(0);
+  EXPECT_EQ(payees(), "Cab");
+  model.sortByColumn(3);
+  EXPECT_EQ(payees(), "Cab");
+  model.sortByColumn(3);
+  EXPECT_EQ(payees(), "baC");
+  model.sortByColumn(1);
+  EXPECT_EQ(payees(), "abC");
+  EXPECT_EQ(model.defaultFileName(), "BL031226"); // day first in the international style
+}

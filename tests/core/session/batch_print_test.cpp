@@ -1,0 +1,152 @@
+#include "core/session/batch_print.h"
+
+#include "core/accounts/account_creation.h"
+#include "core/app/data_folder.h"
+#include "core/batch/messages.h"
+#include "core/session/account_session.h"
+#include "core/settings/settings_file.h"
+
+#include "tests/support/recording_surface.h"
+#include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace qm;
+using batch::BatchEntry;
+
+namespace {
+
+// One printer whose jobs draw on a recording page.
+struct OnePrinter : layout::PrinterList {
+  test::RecordingSurface surface;
+  struct Job : layout::Printer {
+    OnePrinter &owner;
+    layout::PrinterInfo printer{"Print to PDF", "PDF", "", true};
+    explicit Job(OnePrinter &o) : owner(o) {}
+    const layout::PrinterInfo &info() const override { return printer; }
+    void setCopies(int) override {}
+    void setPaperLetter() override {}
+    layout::Surface &page() override { return owner.surface; }
+    long pageWidth() const override { return 15840; }
+    void newPage() override {}
+    void endDoc() override {}
+  };
+  std::vector<layout::PrinterInfo> printers() override { return {{"Print to PDF", "PDF", "", true}}; }
+  std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &,
+                                        const layout::PrintJobSetup &) override {
+    return std::make_unique<Job>(*this);
+  }
+};
+
+struct QmpWatch : settings::SettingsView {
+  std::vector<bool> timer;
+  void setQmpTimer(bool on) override { timer.push_back(on); }
+};
+
+class BatchPrint : public ::testing::Test {
+protected:
+  test::TempFolder folder;
+  test::ScriptedPrompter prompter;
+  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
+  QmpWatch display;
+  std::unique_ptr<session::AccountSession> session;
+
+  // Account 1 "Home" prints on the default printer, starts at cheque 1001 with 2,000.00.
+  void open(bool skipConfirmation) {
+    ASSERT_TRUE(app::seedDataFolder(folder.path()));
+    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
+    settings::SettingsStore store(prompter, "$");
+    ASSERT_TRUE(accounts::presetNewAccountSettings(
+        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
+    for (const auto &[key, value] :
+         {std::pair{"NextCheck", "1001"}, {"PrinterDialog", "0"}, {"UseQMP", "1"},
+          {"NoConf", skipConfirmation ? "1" : "0"}})
+      ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
+    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+
+    session::SessionServices services;
+    services.dataFolder = folder.path();
+    services.clock = &clock;
+    services.prompter = &prompter;
+    services.registryFile = folder / "registry.ini";
+    services.printers = [] { return std::make_unique<OnePrinter>(); };
+    session = std::make_unique<session::AccountSession>(services);
+    session->setDisplay(&display);
+    ASSERT_TRUE(session->readInstalledPrinters());
+    ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
+    ASSERT_TRUE(session->prepareFirstAccount());
+    prompter.messages.clear();
+    display.timer.clear();
+  }
+};
+
+} // namespace
+
+TEST_F(BatchPrint, PrintsTheMarkedEntriesThroughTheSingleChequeFlow) {
+  open(false);
+  const std::vector<BatchEntry> entries = {{true, "Acme", "Rent", "$ 250"},
+                                           {true, "Zero Ltd", "", "$ 0.00"},
+                                           {false, "Not Me", "", "$ 5.00"},
+                                           {true, "Cole", "Acct 7", " 1234.5"},
+                                           {true, "Dane", "", "$ 8.00"}};
+  // Go on; Acme printed; the zero amount is refused; Cole misprinted; Dane cancelled.
+  prompter.answers = {app::MsgAnswer::Yes, app::MsgAnswer::Yes, app::MsgAnswer::Ok,
+                      app::MsgAnswer::No, app::MsgAnswer::Cancel};
+  std::vector<session::BatchChequeResult> results;
+  const auto summary =
+      session::printMarked(*session, entries, [&](const auto &r) { results.push_back(r); });
+
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(*summary, (session::BatchSummary{1, 1, 2}));
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[0].amount, "250.00"); // formatted as the amount box formats it
+  EXPECT_EQ(results[0].number, "1001");
+  EXPECT_EQ(results[1].outcome, cheque::PrintOutcome::NothingBooked);
+  EXPECT_EQ(results[2].amount, "1,234.50");
+  EXPECT_EQ(results[2].outcome, cheque::PrintOutcome::Misprinted);
+  EXPECT_EQ(results[3].number, "");
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"1001\",\"Dec 13, 2026\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n"
+            "\"1002\",\"Dec 13, 2026\",\"**VOID** (Misprinted)\",\"**VOID**\",\"**VOID**\"\r\n");
+  EXPECT_EQ(session->balance()->current, "1,750.00");
+
+  std::vector<std::string> texts;
+  for (const auto &m : prompter.messages)
+    texts.push_back(m.text);
+  EXPECT_EQ(texts.front(), std::string(batch::msg::kReadyToPrint));
+  EXPECT_NE(texts.at(2).find("for the amount of $ 0.00"), std::string::npos);
+  EXPECT_EQ(texts.back(),
+            "Batch printing finished.    \r\nPrinted: 1\r\nMisprinted: 1\r\nSkipped: 2");
+  // The QMP watch waited while the batch ran and goes on as the settings have it.
+  EXPECT_EQ(display.timer, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BatchPrint, AnythingButYesPrintsNothing) {
+  open(true);
+  prompter.answers = {app::MsgAnswer::No};
+  EXPECT_FALSE(session::printMarked(*session, {{true, "Acme", "", "$ 5.00"}}));
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(folder.read("Register1.dat"), "");
+}
+
+TEST_F(BatchPrint, SkippingConfirmationBooksEveryMarkedEntryWithConsecutiveNumbers) {
+  open(true);
+  std::vector<BatchEntry> entries;
+  for (int i = 1; i <= 25; ++i)
+    entries.push_back({true, "Payee " + std::to_string(i), "", "$ " + std::to_string(i) + ".25"});
+  const auto summary = session::printMarked(*session, entries, {}, false);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(summary->printed, 25);
+
+  std::string expected;
+  for (int i = 1; i <= 25; ++i)
+    expected += "\"" + std::to_string(1000 + i) + "\",\"Dec 13, 2026\",\"Payee " +
+                std::to_string(i) + "\",\"\",\"$ " + std::to_string(i) + ".25\"\r\n";
+  EXPECT_EQ(folder.read("Register1.dat"), expected);
+  // 2,000.00 less 1 + 2 + ... + 25 and 25 quarters.
+  EXPECT_EQ(session->balance()->current, "1,668.75");
+  EXPECT_EQ(session->entry().nextNumber, "1026");
+  EXPECT_NE(folder.read("Default1.dat").find("NextCheck=1 0 2 6"), std::string::npos);
+}
