@@ -37,6 +37,11 @@ const std::vector<Command> &commandTable() {
        "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
        "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",
        runPrint, true},
+      {"batch",
+       "batch FILE [--printer NAME | --pdf DIR]\n"
+       "                                print the marked entries of a batch list (.pbl) or .csv;\n"
+       "                                one line each (payee, amount, outcome, number), then totals",
+       runBatch, true},
   };
   return table;
 }

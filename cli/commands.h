@@ -15,6 +15,7 @@ int runRegister(CliContext &context, const std::vector<std::string> &args);
 int runBalance(CliContext &context, const std::vector<std::string> &args);
 int runPayees(CliContext &context, const std::vector<std::string> &args);
 int runPrint(CliContext &context, const std::vector<std::string> &args);
+int runBatch(CliContext &context, const std::vector<std::string> &args);
 int runSample(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -1,3 +1,4 @@
+#include "cli/booking_guard.h"
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 
@@ -88,6 +89,8 @@ bool fillEntry(session::AccountSession &session, const PrintArgs &args, CliConte
   return true;
 }
 
+} // namespace
+
 // The next number must not be the number of the cheque booked last (see booking_check.h).
 std::optional<std::string> bookingCheck(const CliContext &context,
                                         const settings::SettingsStore &store) {
@@ -104,8 +107,6 @@ std::optional<std::string> bookingCheck(const CliContext &context,
     text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
   return text;
 }
-
-} // namespace
 
 // print: the single-cheque flow of the main window, on the command line: prints, asks
 // (answered by --answer), books, and says what it did.

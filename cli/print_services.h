@@ -17,6 +17,10 @@ struct PrintServices {
   std::function<std::unique_ptr<layout::PrinterList>(
       const std::optional<std::filesystem::path> &pdfFile)>
       printers;
+  // The same printers, with "Print to PDF" writing each job to a file of its own in `folder`
+  // (named after the cheque number, never over another file).
+  std::function<std::unique_ptr<layout::PrinterList>(const std::filesystem::path &folder)>
+      printersToFolder;
   // A picture file with its size in twips, or nothing when it cannot be read.
   std::function<std::optional<layout::Picture>(const std::filesystem::path &file)> loadPicture;
 };

@@ -47,6 +47,11 @@ int main(int argc, char **argv) {
     return std::make_unique<qm::platform::QtPrinterList>(
         qm::platform::PdfOutput{qm::platform::defaultPdfFolder(), pdfFile});
   };
+  env.print.printersToFolder = [](const std::filesystem::path &folder) {
+    qm::platform::ensureGuiApplication();
+    return std::make_unique<qm::platform::QtPrinterList>(
+        qm::platform::PdfOutput{folder, std::nullopt});
+  };
   env.print.loadPicture = [](const std::filesystem::path &file) {
     qm::platform::ensureGuiApplication();
     return qm::platform::loadPicture(file);

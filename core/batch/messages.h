@@ -65,5 +65,6 @@ inline constexpr std::string_view kNotSaved = "The batch list was not saved.    
 inline constexpr std::string_view kLoadRecordsProcedure = "BatchForm.LoadRecords    ";
 inline constexpr std::string_view kFormLoadProcedure = "BatchForm.FormLoad   ";
 inline constexpr std::string_view kSaveProcedure = "BatchForm.SaveBatch   ";
+inline constexpr std::string_view kUnloadProcedure = "BatchForm.FormUnload   ";
 
 } // namespace qm::batch::msg

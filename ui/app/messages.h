@@ -20,6 +20,5 @@ inline constexpr const char *kRegisterWindowName = "The register window";
 inline constexpr const char *kPayeeEditorName = "The payee editor";
 inline constexpr const char *kLayoutEditorName = "The layout editor";
 inline constexpr const char *kEndorseWindowName = "Endorsement printing";
-inline constexpr const char *kBatchWindowName = "Batch printing";
 
 } // namespace qm::ui::msg

@@ -28,6 +28,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
 #include "ui/app/theme_icons.h"
+#include "ui/batch/batch_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -557,7 +558,7 @@ void Quillmark::toolbarClicked(const QString &caption) {
   } else if (caption == "Print") {
     DoPrint();
   } else if (caption == "Batch") {
-    notAvailable(msg::kBatchWindowName);
+    BatchWindow::run(session_, this);
   } else if (caption == "Register") {
     openRegister(msg::kRegisterNotFound);
   } else if (caption == "Settings") {

@@ -1,0 +1,133 @@
+#include "cli/booking_guard.h"
+#include "cli/commands.h"
+#include "cli/settings_loader.h"
+
+#include "core/app/messages.h"
+#include "core/batch/batch_file.h"
+#include "core/batch/messages.h"
+#include "core/session/account_session.h"
+#include "core/session/batch_print.h"
+#include "core/settings/settings_file.h"
+
+#include <ostream>
+
+namespace qm::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct BatchArgs {
+  fs::path file;
+  std::optional<std::string> printer;
+  std::optional<fs::path> pdfFolder;
+};
+
+const char *const kUsage = "batch FILE [--printer NAME | --pdf DIR]";
+
+bool parseArgs(const std::vector<std::string> &args, BatchArgs &out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string &arg = args[i];
+    if (arg == "--printer" && i + 1 < args.size())
+      out.printer = args[++i];
+    else if (arg == "--pdf" && i + 1 < args.size())
+      out.pdfFolder = fs::absolute(args[++i]);
+    else if (!arg.starts_with("--") && out.file.empty())
+      out.file = fs::absolute(arg);
+    else
+      return false;
+  }
+  return !out.file.empty() && !(out.printer && out.pdfFolder);
+}
+
+const char *outcomeWord(cheque::PrintOutcome outcome) {
+  switch (outcome) {
+  case cheque::PrintOutcome::Printed:
+    return "printed";
+  case cheque::PrintOutcome::Misprinted:
+    return "misprinted";
+  case cheque::PrintOutcome::NothingBooked:
+    break;
+  }
+  return "skipped";
+}
+
+// The refusals of the window's Load Batch, in its own words.
+std::optional<std::string> listProblem(const fs::path &file, const app::Locale &locale) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec))
+    return std::string(batch::msg::kFilePrefix) + file.filename().string() +
+           std::string(batch::msg::kDoesNotExist);
+  if (!batch::acceptsAsBatchFile(file, locale))
+    return std::string(batch::msg::kInvalidFormat) + file.string() +
+           std::string(batch::msg::kTryAgain);
+  return std::nullopt;
+}
+
+} // namespace
+
+// batch: the batch window's Print Marked on the command line. Each marked entry goes
+// through the same flow as `print`; one line per entry, then the totals.
+int runBatch(CliContext &context, const std::vector<std::string> &args) {
+  BatchArgs batchArgs;
+  if (!parseArgs(args, batchArgs))
+    return usageError(context, kUsage);
+  if (context.account.number == 0)
+    return refuse(context,
+                  "No account to book the cheques in: add one with 'quillmark accounts add NAME'.");
+  if (!context.print.printers)
+    return refuse(context, std::string(app::msg::kNoPrintersFound));
+  if (auto problem = listProblem(batchArgs.file, context.locale))
+    return refuse(context, *problem);
+  const auto entries = batch::readBatchFile(batchArgs.file);
+  if (!entries)
+    return refuse(context, "Cannot read " + batchArgs.file.string());
+
+  session::SessionServices services;
+  services.dataFolder = context.account.dataFolder;
+  services.locale = context.locale;
+  services.clock = context.clock.get();
+  services.prompter = context.prompter.get();
+  services.registryFile = registryFileForUser();
+  services.printers = [&]() -> std::unique_ptr<layout::PrinterList> {
+    if (batchArgs.pdfFolder && context.print.printersToFolder)
+      return context.print.printersToFolder(*batchArgs.pdfFolder);
+    return context.print.printers(std::nullopt);
+  };
+  services.loadPicture = context.print.loadPicture;
+  session::AccountSession session(services);
+  session.useAccount(context.account);
+  int status = kExitDone;
+  if (!loadSettingsForCommand(context, session.store(), status))
+    return status;
+  if (auto problem = bookingCheck(context, session.store()))
+    return refuse(context, *problem);
+  if (!session.openFiles())
+    return kExitIo;
+  if (batchArgs.pdfFolder || batchArgs.printer) {
+    const auto chosen = namedPrinter(context, session.printers().printers(),
+                                     batchArgs.pdfFolder.has_value(), batchArgs.printer);
+    if (!chosen)
+      return kExitRefused;
+    session.usePrinter(*chosen);
+  }
+  auto &entry = session.entry();
+  entry.nextNumber = session.store().text("Text9");
+  entry.codedNumber = settings::InflateStr(entry.nextNumber);
+  cheque::setCheckDateToday(entry, session.dateContext(), *context.prompter);
+
+  auto &out = *context.out;
+  const auto summary = session::printMarked(
+      session, *entries,
+      [&](const session::BatchChequeResult &result) {
+        out << result.payee << '\t' << result.amount << '\t' << outcomeWord(result.outcome) << '\t'
+            << result.number << '\n';
+      },
+      false);
+  if (!summary)
+    return kExitRefused; // the question was answered No
+  out << "printed=" << summary->printed << "\tmisprinted=" << summary->misprinted
+      << "\tskipped=" << summary->skipped << "\tbalance=" << session.balance()->current << '\n';
+  return summary->skipped > 0 ? kExitRefused : kExitDone;
+}
+
+} // namespace qm::cli

@@ -1,0 +1,201 @@
+#include "ui/batch/batch_window.h"
+
+#include "core/app/error_report.h"
+#include "core/app/twips.h"
+#include "core/batch/messages.h"
+#include "core/session/account_session.h"
+#include "core/session/batch_print.h"
+#include "ui/app/qt_text.h"
+#include "ui/app/theme_icons.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qm::ui {
+namespace msg = batch::msg;
+
+namespace {
+
+batch::BatchListContext contextOf(session::AccountSession &session) {
+  const auto &account = session.account();
+  return {account.dataFolder,
+          account.number,
+          account.pathOf(account.files.payeeEditor),
+          session.locale(),
+          session.dateContext().today,
+          session.amountSettings().words.international};
+}
+
+int pixels(int twips) {
+  return static_cast<int>(twips / app::kTwipsPerPixel);
+}
+
+// The settings hold colours as the system stores them: red in the lowest byte.
+QColor settingsColor(std::int32_t value) {
+  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
+    : QDialog(parent), session_(session), list_(contextOf(session), session.prompter()),
+      toolbar_(new QToolBar(this)), listView_(new QTableWidget(this)) {
+  setObjectName("frmBatch");
+  setWindowTitle(qs(msg::kWindowTitle));
+  setModal(true);
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  listView_->setObjectName("ListView1");
+
+  struct Button {
+    std::string_view caption;
+    std::initializer_list<const char *> icons;
+  };
+  const Button buttons[] = {{msg::kClose, {"window-close", "application-exit"}},
+                            {{}, {}},
+                            {msg::kClearList, {"edit-clear", "edit-delete"}},
+                            {msg::kPrintMarked, {"document-print"}},
+                            {{}, {}},
+                            {msg::kSaveBatch, {"document-save"}},
+                            {msg::kLoadBatch, {"document-open"}},
+                            {{}, {}},
+                            {msg::kImportCsv, {"document-import", "x-office-spreadsheet"}}};
+  for (const auto &button : buttons) {
+    if (button.caption.empty()) {
+      toolbar_->addSeparator();
+      continue;
+    }
+    const QString caption = qs(button.caption);
+    auto *action = toolbar_->addAction(themeIcon(button.icons), caption.trimmed());
+    action->setObjectName(caption.trimmed());
+    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
+  }
+
+  listView_->setColumnCount(4);
+  listView_->setHorizontalHeaderLabels(
+      {"", qs(msg::kPayeeColumn), qs(msg::kMemoColumn), qs(msg::kAmountColumn)});
+  listView_->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (const auto &[column, twips] : {std::pair{0, 320}, {1, 3500}, {2, 2400}, {3, 1465}})
+    listView_->setColumnWidth(column, pixels(twips));
+  listView_->horizontalHeader()->setStretchLastSection(false);
+  listView_->horizontalHeader()->setSectionsClickable(true);
+  listView_->verticalHeader()->hide();
+  listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  listView_->setSelectionMode(QAbstractItemView::SingleSelection);
+  listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  listView_->verticalHeader()->setDefaultSectionSize(listView_->fontMetrics().height() + 6);
+  connect(listView_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    list_.sortByColumn(column);
+    showList();
+  });
+  connect(listView_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+    if (!filling_ && item->column() == 0)
+      markChanged(item->row());
+  });
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(pixels(60), 0, pixels(60), pixels(60));
+  layout->setSpacing(pixels(90));
+  layout->setMenuBar(toolbar_);
+  layout->addWidget(listView_);
+  resize(pixels(320 + 3500 + 2400 + 1465 + 240) + 24, 420);
+
+  loaded_ = list_.formLoad();
+  showList();
+}
+
+void BatchWindow::run(session::AccountSession &session, QWidget *parent) {
+  BatchWindow window(session, parent);
+  if (window.loaded())
+    window.exec();
+  else
+    window.done(QDialog::Rejected);
+}
+
+void BatchWindow::showList() {
+  const auto &store = session_.store();
+  filling_ = true;
+  listView_->setShowGrid(store.check("Check7") != 1);
+  listView_->setAlternatingRowColors(store.check("Check10") != 1);
+  QPalette palette = listView_->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, settingsColor(store.barColor));
+  listView_->setPalette(palette);
+  listView_->setRowCount(static_cast<int>(list_.entries.size()));
+  int row = 0;
+  for (const auto &entry : list_.entries) {
+    auto *mark = new QTableWidgetItem;
+    mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    mark->setCheckState(entry.marked ? Qt::Checked : Qt::Unchecked);
+    listView_->setItem(row, 0, mark);
+    const std::string *texts[] = {&entry.payee, &entry.memo, &entry.amount};
+    for (int column = 1; column <= 3; ++column) {
+      auto *item = new QTableWidgetItem(qs(*texts[column - 1]));
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (column == 3)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      listView_->setItem(row, column, item);
+    }
+    ++row;
+  }
+  if (!list_.entries.empty()) {
+    listView_->selectRow(0);
+    listView_->scrollToTop();
+  }
+  filling_ = false;
+}
+
+void BatchWindow::markChanged(int row) {
+  if (row < 0 || row >= static_cast<int>(list_.entries.size()))
+    return;
+  list_.entries[static_cast<std::size_t>(row)].marked =
+      listView_->item(row, 0)->checkState() == Qt::Checked;
+}
+
+void BatchWindow::toolbarClicked(const QString &caption) {
+  if (printing_)
+    return;
+  const std::string text = ss(caption);
+  if (text == msg::kClose) {
+    done(QDialog::Accepted);
+    return;
+  }
+  if (text == msg::kClearList)
+    list_.clear();
+  else if (text == msg::kPrintMarked)
+    printMarked();
+  else if (text == msg::kSaveBatch)
+    list_.saveBatch();
+  else if (text == msg::kLoadBatch)
+    list_.loadBatch();
+  else if (text == msg::kImportCsv)
+    list_.importCsv();
+  showList();
+}
+
+// The list cannot change under a run: the toolbar and the list wait until it ends, and the
+// window does not close meanwhile.
+void BatchWindow::printMarked() {
+  printing_ = true;
+  toolbar_->setEnabled(false);
+  listView_->setEnabled(false);
+  const auto entries = list_.entries;
+  (void)session::printMarked(session_, entries);
+  listView_->setEnabled(true);
+  toolbar_->setEnabled(true);
+  printing_ = false;
+}
+
+void BatchWindow::done(int result) {
+  if (printing_)
+    return;
+  std::string error;
+  if (!list_.formUnload(&error))
+    app::reportError(session_.prompter(), error, msg::kUnloadProcedure);
+  QDialog::done(result);
+}
+
+} // namespace qm::ui

@@ -1,0 +1,51 @@
+#pragma once
+// frmBatch "Batch Printing": the batch list with its marks, and the toolbar that clears,
+// prints, saves, loads and imports it. The rules live in core/batch (the list and its files)
+// and core/session/batch_print.h (Print Marked); this window shows them.
+#include "core/batch/batch_list.h"
+
+#include <QDialog>
+
+class QTableWidget;
+class QToolBar;
+
+namespace qm::session {
+class AccountSession;
+}
+
+namespace qm::ui {
+
+class BatchWindow : public QDialog {
+  Q_OBJECT
+public:
+  BatchWindow(session::AccountSession &session, QWidget *parent);
+
+  // Opens the window modally over `parent`; it closes at once when the account's payee file
+  // was missing (it is created empty then).
+  static void run(session::AccountSession &session, QWidget *parent);
+
+  // False when the window must close at once (see run).
+  bool loaded() const { return loaded_; }
+  // A toolbar click, dispatched on the button's caption.
+  void toolbarClicked(const QString &caption);
+  batch::BatchList &list() { return list_; }
+  bool printing() const { return printing_; }
+
+  void done(int result) override;
+
+private:
+  void printMarked();
+  void showList();
+  void markChanged(int row);
+  void placeList();
+
+  session::AccountSession &session_;
+  batch::BatchList list_;
+  QToolBar *toolbar_;
+  QTableWidget *listView_;
+  bool loaded_ = false;
+  bool printing_ = false;
+  bool filling_ = false;
+};
+
+} // namespace qm::ui
