@@ -1,0 +1,97 @@
+#include "tests/ui/desktop/desktop_fixture.h"
+
+#include "core/batch/messages.h"
+#include "ui/batch/batch_window.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolBar>
+
+using namespace qm;
+
+namespace {
+
+const char *const kPayees = "\"1\",\"City Water\",\"Acct 17\",\"$ 45.10\"\r\n"
+                            "\"0\",\"Dr. Patel\",\"\",\"$ 120.00\"\r\n"
+                            "\"1\",\"Elm Street Rentals\",\"Flat 2\",\"$ 950\"\r\n"
+                            "\"0\",\"Garden Club\",\"Dues\",\"$ 25.00\"\r\n"
+                            "\"1\",\"Prairie Power\",\"\",\"$ 88.40\"\r\n";
+
+class BatchWindowTest : public test::DesktopTest {
+protected:
+  std::unique_ptr<ui::Quillmark> main;
+
+  // Five payees, three of them shown (marked in the batch list).
+  void open() {
+    addAccount("Household", "NextCheck", "501");
+    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    folder.write("askAccount.dat", "");
+    folder.write("FPayee1.dat", kPayees);
+    main = window();
+    ASSERT_TRUE(main->formLoad());
+  }
+};
+
+} // namespace
+
+TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
+  open();
+  bool shown = false;
+  test::onNextModal([&](QWidget *dialog) {
+    auto *window = qobject_cast<ui::BatchWindow *>(dialog);
+    ASSERT_NE(window, nullptr);
+    shown = true;
+    EXPECT_EQ(window->windowTitle().toStdString(), "Batch Printing");
+    auto *list = window->findChild<QTableWidget *>("ListView1");
+    ASSERT_EQ(list->rowCount(), 5);
+    EXPECT_EQ(list->item(2, 1)->text().toStdString(), "Elm Street Rentals");
+    EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
+    test::saveScreenshot(window, "batch_window");
+
+    // The user marks Garden Club too and leaves Prairie Power out.
+    list->item(3, 0)->setCheckState(Qt::Checked);
+    list->item(4, 0)->setCheckState(Qt::Unchecked);
+    bool toolbarWaited = true;
+    prompter.onMessage = [&](const app::MessageRequest &request) {
+      if (request.text != batch::msg::kReadyToPrint)
+        toolbarWaited = toolbarWaited && !window->findChild<QToolBar *>("Toolbar1")->isEnabled();
+    };
+    window->findChild<QAction *>("Print Marked")->trigger();
+    prompter.onMessage = nullptr;
+    EXPECT_TRUE(toolbarWaited);
+    EXPECT_EQ(prompter.lastText(),
+              "Batch printing finished.    \r\nPrinted: 3\r\nMisprinted: 0\r\nSkipped: 0");
+    // Marks stay as they were.
+    EXPECT_EQ(list->item(3, 0)->checkState(), Qt::Checked);
+    window->findChild<QAction *>("Close")->trigger();
+  });
+  main->toolbarClicked("Batch");
+  ASSERT_TRUE(shown);
+
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"501\",\"Dec 13, 2026\",\"City Water\",\"Acct 17\",\"$ 45.10\"\r\n"
+            "\"502\",\"Dec 13, 2026\",\"Elm Street Rentals\",\"Flat 2\",\"$ 950.00\"\r\n"
+            "\"503\",\"Dec 13, 2026\",\"Garden Club\",\"Dues\",\"$ 25.00\"\r\n");
+  EXPECT_NE(folder.read("Balance1.dat").find("979.90"), std::string::npos);
+  std::size_t pdfs = 0;
+  for ([[maybe_unused]] const auto &file : std::filesystem::directory_iterator(folder / "pdf"))
+    ++pdfs;
+  EXPECT_EQ(pdfs, 3u);
+  EXPECT_EQ(folder.read("BatchLocation.dat"), "\"\"\r\n");
+}
+
+TEST_F(BatchWindowTest, ClearEmptiesTheListAndAColumnClickSortsIt) {
+  open();
+  ui::BatchWindow window(main->session(), main.get());
+  ASSERT_TRUE(window.loaded());
+  auto *list = window.findChild<QTableWidget *>("ListView1");
+  emit list->horizontalHeader()->sectionClicked(0);
+  EXPECT_EQ(list->item(0, 1)->text().toStdString(), "City Water");
+  EXPECT_EQ(list->item(3, 1)->text().toStdString(), "Dr. Patel");
+  emit list->horizontalHeader()->sectionClicked(3);
+  EXPECT_EQ(list->item(0, 1)->text().toStdString(), "Garden Club");
+  window.toolbarClicked("Clear List");
+  EXPECT_EQ(list->rowCount(), 0);
+  EXPECT_EQ(folder.read("FPayee1.dat"), kPayees); // no file changes
+}
