@@ -56,7 +56,8 @@ std::string batchSummaryText(const BatchSummary &summary) {
 
 std::optional<BatchSummary>
 printMarked(AccountSession &session, const std::vector<batch::BatchEntry> &entries,
-            const std::function<void(const BatchChequeResult &)> &each, bool showSummary) {
+            const std::function<void(const BatchChequeResult &)> &each, bool showSummary,
+            const std::function<bool()> &stopRequested) {
   auto &prompter = session.prompter();
   if (prompter.message({std::string(batch::msg::kReadyToPrint), std::string(app::msg::kAppTitle),
                         MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
@@ -68,10 +69,18 @@ printMarked(AccountSession &session, const std::vector<batch::BatchEntry> &entri
     const auto &entry = entries[i];
     if (!entry.marked)
       continue;
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
     fillFromEntry(session, entry);
     BatchChequeResult result{entry.payee, session.entry().face.amountText,
                              cheque::PrintOutcome::NothingBooked, session.entry().nextNumber};
     prompter.processEvents();
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
     result.outcome = session.print();
     switch (result.outcome) {
     case cheque::PrintOutcome::Printed:

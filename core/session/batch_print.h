@@ -32,11 +32,13 @@ struct BatchSummary {
 // Asks whether to go on (anything but Yes: nothing, and no summary); then for every marked
 // entry, in list order, lets pending events run and prints it. The entries are taken as they
 // are when the run starts. The QMP watch waits meanwhile. Ends with the summary message
-// unless `showSummary` is false. `each` hears of every marked entry after its run.
+// unless `showSummary` is false. `each` hears of every marked entry after its run. When
+// `stopRequested` says so (the program is ending), no further cheque is printed and the
+// marked entries left are counted as skipped.
 std::optional<BatchSummary>
 printMarked(AccountSession &session, const std::vector<batch::BatchEntry> &entries,
             const std::function<void(const BatchChequeResult &)> &each = {},
-            bool showSummary = true);
+            bool showSummary = true, const std::function<bool()> &stopRequested = {});
 
 // Puts one entry into the cheque in progress: payee and memo as they are, the amount less
 // every currency mark, typed into the amount box and left, so that it is formatted as the

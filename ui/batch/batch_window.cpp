@@ -182,16 +182,23 @@ void BatchWindow::printMarked() {
   printing_ = true;
   toolbar_->setEnabled(false);
   listView_->setEnabled(false);
+  stopRequested_ = false;
   const auto entries = list_.entries;
-  (void)session::printMarked(session_, entries);
+  (void)session::printMarked(session_, entries, {}, true, [this] { return stopRequested_; });
   listView_->setEnabled(true);
   toolbar_->setEnabled(true);
   printing_ = false;
+  if (stopRequested_)
+    done(QDialog::Rejected);
 }
 
+// While a run prints, closing (the program ending, Escape) waits for the cheque under way and
+// ends the run there; the window closes once the run is over.
 void BatchWindow::done(int result) {
-  if (printing_)
+  if (printing_) {
+    stopRequested_ = true;
     return;
+  }
   std::string error;
   if (!list_.formUnload(&error))
     app::reportError(session_.prompter(), error, msg::kUnloadProcedure);

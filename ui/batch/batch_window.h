@@ -45,6 +45,7 @@ private:
   QTableWidget *listView_;
   bool loaded_ = false;
   bool printing_ = false;
+  bool stopRequested_ = false; // asked to close while printing: the run ends after this cheque
   bool filling_ = false;
 };
 

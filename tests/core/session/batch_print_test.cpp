@@ -150,3 +150,16 @@ TEST_F(BatchPrint, SkippingConfirmationBooksEveryMarkedEntryWithConsecutiveNumbe
   EXPECT_EQ(session->entry().nextNumber, "1026");
   EXPECT_NE(folder.read("Default1.dat").find("NextCheck=1 0 2 6"), std::string::npos);
 }
+
+// The program ending while a batch prints: the cheque under way is finished, no other one is
+// printed, and the rest count as skipped.
+TEST_F(BatchPrint, AStopRequestEndsTheRunAfterTheChequeUnderWay) {
+  open(true);
+  std::vector<BatchEntry> entries(5, {true, "Acme", "", "$ 5.00"});
+  int done = 0;
+  const auto summary = session::printMarked(
+      *session, entries, [&](const auto &) { ++done; }, false, [&] { return done == 2; });
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(*summary, (session::BatchSummary{2, 0, 3}));
+  EXPECT_EQ(session->entry().nextNumber, "1003");
+}
