@@ -32,7 +32,8 @@ double qtPdfFloor(const std::filesystem::path &folder) {
   for (int i = 0; i < kCheques; ++i) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((folder / (std::to_string(i) + ".pdf")).string()));
+    printer.setOutputFileName(
+        QString::fromStdString((folder / (std::to_string(i) + ".pdf")).string()));
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&printer);
     painter.setFont(QFont("Arial", 10));
@@ -68,8 +69,8 @@ void batchOf1000ToPdf(benchmark::State &state) {
 
     floorSeconds = qtPdfFloor(user / "floor");
     const auto start = Clock::now();
-    const auto result = quillmark({"batch", (data / "list.pbl").string(), "--pdf",
-                                   (user / "cheques").string()});
+    const auto result =
+        quillmark({"batch", (data / "list.pbl").string(), "--pdf", (user / "cheques").string()});
     batchSeconds = secondsSince(start);
     state.SetIterationTime(batchSeconds);
     if (result.status != 0 || result.out.find("printed=1000\t") == std::string::npos) {

@@ -40,7 +40,8 @@ const std::vector<Command> &commandTable() {
       {"batch",
        "batch FILE [--printer NAME | --pdf DIR]\n"
        "                                print the marked entries of a batch list (.pbl) or .csv;\n"
-       "                                one line each (payee, amount, outcome, number), then totals",
+       "                                one line each (payee, amount, outcome, number), then "
+       "totals",
        runBatch, true},
   };
   return table;

@@ -52,8 +52,8 @@ bool BatchList::rememberedListUsable() {
   }
   if (location_.account != 0 && location_.account != context_.account) {
     const auto answer = prompter_.message(
-        {std::string(msg::kOtherAccountHead) + location_.path + std::string(msg::kOtherAccountTail) +
-             kBr + std::string(msg::kOtherAccountQuestion),
+        {std::string(msg::kOtherAccountHead) + location_.path +
+             std::string(msg::kOtherAccountTail) + kBr + std::string(msg::kOtherAccountQuestion),
          std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo, 1});
     if (answer != MsgAnswer::Yes)
       return false;
@@ -111,9 +111,9 @@ void BatchList::saveBatch() {
   }
   const std::string upper = app::upperAscii(path);
   if (upper.find(".PBL") == std::string::npos && upper.find(".CSV") == std::string::npos) {
-    prompter_.message({std::string(msg::kInvalidExtension) + kBr +
-                           std::string(msg::kImproperExtension),
-                       std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+    prompter_.message(
+        {std::string(msg::kInvalidExtension) + kBr + std::string(msg::kImproperExtension),
+         std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
     return;
   }
   std::string error;
@@ -121,9 +121,9 @@ void BatchList::saveBatch() {
     app::reportError(prompter_, std::string(msg::kNotSaved) + error, msg::kSaveProcedure);
     return;
   }
-  prompter_.message({std::string(msg::kBatchFileHead) + path + "   " + kBr +
-                         std::string(msg::kHasBeenSaved),
-                     std::string(app::msg::kAppTitle), MsgIcon::Information});
+  prompter_.message(
+      {std::string(msg::kBatchFileHead) + path + "   " + kBr + std::string(msg::kHasBeenSaved),
+       std::string(app::msg::kAppTitle), MsgIcon::Information});
   location_ = {path, context_.account};
 }
 
@@ -172,9 +172,9 @@ void BatchList::sortByColumn(int column) {
                     : column == 1 ? std::string_view(entry.payee)
                     : column == 2 ? std::string_view(entry.memo)
                                   : std::string_view(entry.amount));
-  const auto order = reg::SortListView(
-      texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts, sortAscending_,
-      context_.locale);
+  const auto order =
+      reg::SortListView(texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts,
+                        sortAscending_, context_.locale);
   std::vector<BatchEntry> sorted;
   sorted.reserve(entries.size());
   for (const auto index : order)

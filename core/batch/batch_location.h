@@ -11,8 +11,8 @@ namespace qm::batch {
 inline constexpr const char *kBatchLocationFile = "BatchLocation.dat";
 
 struct BatchLocation {
-  std::string path;  // empty when none
-  int account = 0;   // 0 when the file does not say
+  std::string path; // empty when none
+  int account = 0;  // 0 when the file does not say
   bool operator==(const BatchLocation &) const = default;
 };
 
@@ -20,7 +20,6 @@ struct BatchLocation {
 BatchLocation readBatchLocation(const std::filesystem::path &dataFolder);
 // Creates the file when missing and rewrites it whole.
 [[nodiscard]] bool writeBatchLocation(const std::filesystem::path &dataFolder,
-                                      const BatchLocation &location,
-                                      std::string *error = nullptr);
+                                      const BatchLocation &location, std::string *error = nullptr);
 
 } // namespace qm::batch

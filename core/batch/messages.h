@@ -56,8 +56,7 @@ inline constexpr std::string_view kSummaryPrinted = "Printed: ";
 inline constexpr std::string_view kSummaryMisprinted = "Misprinted: ";
 inline constexpr std::string_view kSummarySkipped = "Skipped: ";
 inline constexpr std::string_view kOtherAccountHead = "The batch list ";
-inline constexpr std::string_view kOtherAccountTail =
-    " was last used with another account.    ";
+inline constexpr std::string_view kOtherAccountTail = " was last used with another account.    ";
 inline constexpr std::string_view kOtherAccountQuestion = "Load it for this account?   ";
 inline constexpr std::string_view kNotSaved = "The batch list was not saved.    ";
 

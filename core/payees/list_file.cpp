@@ -114,8 +114,7 @@ char listSeparator(const std::vector<std::string> &lines) {
   return ',';
 }
 
-std::vector<std::string> readListFields(std::string_view line, char separator,
-                                        std::size_t count) {
+std::vector<std::string> readListFields(std::string_view line, char separator, std::size_t count) {
   std::vector<std::string> fields;
   fields.reserve(count);
   std::size_t pos = 0;

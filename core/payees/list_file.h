@@ -23,8 +23,7 @@ char listSeparator(const std::vector<std::string> &lines);
 // Reads one line into `count` fields, the records' own way (see io::readRecord), with
 // `separator` between fields. Inside a quoted field a doubled quote ("") is a spreadsheet's
 // quote; no field may hold one, so it becomes two apostrophes ('').
-std::vector<std::string> readListFields(std::string_view line, char separator,
-                                        std::size_t count);
+std::vector<std::string> readListFields(std::string_view line, char separator, std::size_t count);
 
 // The records of a list file, four fields each, blank lines passed over; nothing when the
 // file cannot be read.

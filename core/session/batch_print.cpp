@@ -54,10 +54,11 @@ std::string batchSummaryText(const BatchSummary &summary) {
          std::to_string(summary.skipped);
 }
 
-std::optional<BatchSummary>
-printMarked(AccountSession &session, const std::vector<batch::BatchEntry> &entries,
-            const std::function<void(const BatchChequeResult &)> &each, bool showSummary,
-            const std::function<bool()> &stopRequested) {
+std::optional<BatchSummary> printMarked(AccountSession &session,
+                                        const std::vector<batch::BatchEntry> &entries,
+                                        const std::function<void(const BatchChequeResult &)> &each,
+                                        bool showSummary,
+                                        const std::function<bool()> &stopRequested) {
   auto &prompter = session.prompter();
   if (prompter.message({std::string(batch::msg::kReadyToPrint), std::string(app::msg::kAppTitle),
                         MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)

@@ -66,7 +66,8 @@ TEST(BatchCli, RefusesListsThatFailTheTestAndStopsOnNo) {
   EXPECT_EQ(batch(data, {}).status, 2);
 
   data.write("good.pbl", "\"1\",\"Acme\",\"\",\"$ 5.00\"\r\n");
-  r = batch(data, {(data / "good.pbl").string(), "--pdf", (data / "pdf").string(), "--answer", "no"});
+  r = batch(data,
+            {(data / "good.pbl").string(), "--pdf", (data / "pdf").string(), "--answer", "no"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(data.read("Register1.dat"), "");

@@ -24,9 +24,14 @@ TEST(ListFile, ReadsWhatTheProgramAndSpreadsheetsWrite) {
   const std::vector<Case> cases = {
       {"own file", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n", {"1", "Acme", "Rent", "$ 250.00"}},
       {"Windows-1252", "\"1\",\"Caf\xE9\",\"\",\"$ 5.00\"\r\n", {"1", "Café", "", "$ 5.00"}},
-      {"UTF-8 with BOM, ;", "\xEF\xBB\xBF" "1;Café;Rent;250,00\r\n", {"1", "Café", "Rent", "250,00"}},
+      {"UTF-8 with BOM, ;",
+       "\xEF\xBB\xBF"
+       "1;Café;Rent;250,00\r\n",
+       {"1", "Café", "Rent", "250,00"}},
       {"UTF-8 without BOM", "1,Crème,,12\n", {"1", "Crème", "", "12"}},
-      {"quoted ; list", "\"1\";\"Acme, Inc\";\"a;b\";\"$ 1,234.50\"", {"1", "Acme, Inc", "a;b", "$ 1,234.50"}},
+      {"quoted ; list",
+       "\"1\";\"Acme, Inc\";\"a;b\";\"$ 1,234.50\"",
+       {"1", "Acme, Inc", "a;b", "$ 1,234.50"}},
       {"doubled quote", "1,\"Joe \"\"JJ\"\" Smith\",\"\",5", {"1", "Joe ''JJ'' Smith", "", "5"}},
       {"short line", "1,Acme", {"1", "Acme", "", ""}},
       {"stray quote", "\"1\",\"Ac\"me,x,y", {"1", "Ac", "x", "y"}},
@@ -46,7 +51,8 @@ TEST(ListFile, BlankLinesHoldNoRecordAndAMissingFileReadsNothing) {
   EXPECT_EQ(records->size(), 2u);
   EXPECT_FALSE(payees::readListFile(folder / "none.csv"));
   // The payee files go through the same reader.
-  folder.write("FPayee1.dat", "\xEF\xBB\xBF" "1;Zoë;;$ 3.00\r\n");
+  folder.write("FPayee1.dat", "\xEF\xBB\xBF"
+                              "1;Zoë;;$ 3.00\r\n");
   const auto payees = payees::readPayeeFile(folder / "FPayee1.dat");
   ASSERT_TRUE(payees && payees->size() == 1);
   EXPECT_EQ((*payees)[0].payee, "Zoë");
@@ -105,7 +111,8 @@ protected:
 } // namespace
 
 TEST_F(BatchWindowModel, FirstOpeningShowsThePayeesWithTheirShownFlagsAsMarks) {
-  folder.write("FPayee1.dat", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n\"0\",\"Bolt\",\"\",\"0.00\"\r\n");
+  folder.write("FPayee1.dat",
+               "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n\"0\",\"Bolt\",\"\",\"0.00\"\r\n");
   auto model = list();
   ASSERT_TRUE(model.formLoad());
   EXPECT_EQ(model.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "$ 250.00"},

@@ -32,7 +32,9 @@ struct OnePrinter : layout::PrinterList {
     void newPage() override {}
     void endDoc() override {}
   };
-  std::vector<layout::PrinterInfo> printers() override { return {{"Print to PDF", "PDF", "", true}}; }
+  std::vector<layout::PrinterInfo> printers() override {
+    return {{"Print to PDF", "PDF", "", true}};
+  }
   std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &,
                                         const layout::PrintJobSetup &) override {
     return std::make_unique<Job>(*this);
@@ -59,9 +61,10 @@ protected:
     settings::SettingsStore store(prompter, "$");
     ASSERT_TRUE(accounts::presetNewAccountSettings(
         store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    for (const auto &[key, value] :
-         {std::pair{"NextCheck", "1001"}, {"PrinterDialog", "0"}, {"UseQMP", "1"},
-          {"NoConf", skipConfirmation ? "1" : "0"}})
+    for (const auto &[key, value] : {std::pair{"NextCheck", "1001"},
+                                     {"PrinterDialog", "0"},
+                                     {"UseQMP", "1"},
+                                     {"NoConf", skipConfirmation ? "1" : "0"}})
       ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
     ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
