@@ -9,10 +9,6 @@ std::size_t characterCount(std::string_view text) {
   return count;
 }
 
-std::string dropLeadingChars(std::string_view text, std::string_view likeThis) {
-  return std::string(afterLeadingChars(text, likeThis));
-}
-
 std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis) {
   std::size_t toDrop = characterCount(likeThis);
   std::size_t pos = 0;

@@ -16,8 +16,6 @@ std::size_t characterCount(std::string_view text);
 
 // The text without as many leading characters as `likeThis` has ("$ 12.50" less "$" gives
 // " 12.50"); a mark such as "€" counts as one character, not as its UTF-8 bytes.
-std::string dropLeadingChars(std::string_view text, std::string_view likeThis);
-// The same as a view of `text`.
 std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis);
 
 // Every double quote replaced by two apostrophes, so the text can go into a quoted field.

@@ -199,6 +199,21 @@ void AccountSession::refillCombo() {
   changed();
 }
 
+void AccountSession::refreshCombo(bool keepCheque) {
+  if (keepCheque) {
+    payees::PayeeFields ignored;
+    dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), ignored,
+                          {store_.currencyMark, store_.check("Check11") == 1});
+    for (auto *listener : listeners_)
+      listener->dropDownChanged();
+    return;
+  }
+  const std::string kept = entry_.face.amountText;
+  setAmount("0.00");
+  setAmount(kept);
+  refillCombo();
+}
+
 void AccountSession::loadLayout() {
   layout_ = layout::LayoutRecord();
   layout_.setDefaultFonts();
@@ -291,9 +306,7 @@ void AccountSession::editNextNumber(int left, int top) {
 
 // ---------------------------------------------------------------- printing
 
-cheque::PrintOutcome AccountSession::print() {
-  if (!register_ || !balance_)
-    return cheque::PrintOutcome::NothingBooked;
+cheque::LayoutChequePrinting &AccountSession::printing() {
   if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
         store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
@@ -305,6 +318,13 @@ cheque::PrintOutcome AccountSession::print() {
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
   }
+  return *printing_;
+}
+
+cheque::PrintOutcome AccountSession::print() {
+  if (!register_ || !balance_)
+    return cheque::PrintOutcome::NothingBooked;
+  printing();
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
                           *printing_, *register_, *balance_, payeeEditor_, dropDown_});
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;

@@ -91,6 +91,13 @@ public:
   reg::CurrentBalance *balance() { return balance_.get(); }
   payees::PayeeEditorList &payeeEditor() { return payeeEditor_; }
   const payees::PayeeDropDown &dropDown() const { return dropDown_; }
+  // The payee lists were saved: the drop-down is refilled from its file and shows its first
+  // payee, with the words made again. With `keepCheque` (a payee was just pasted into the
+  // cheque) only the drop-down's list is refilled.
+  void refreshCombo(bool keepCheque = false);
+  // The payee editor is open; the QMP run asks.
+  bool payeeEditorOpen() const { return payeeEditorOpen_; }
+  void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
   const app::Locale &locale() const { return services_.locale; }
   app::Prompter &prompter() { return *services_.prompter; }
@@ -148,6 +155,8 @@ public:
   cheque::PrintOutcome print();
   // The installed printers, asked for once in the run.
   layout::PrinterList &printers();
+  // The run's printing state: the printer chosen for a cheque serves a list too, and back.
+  cheque::LayoutChequePrinting &printing();
   // A printer named on the command line: taken without the print dialog.
   void usePrinter(const layout::PrinterInfo &printer) { namedPrinter_ = printer; }
 
@@ -200,6 +209,7 @@ private:
   layout::LayoutRecord layout_;
   bool layoutLoaded_ = false;
   bool firstStart_ = true;
+  bool payeeEditorOpen_ = false;
 
   // One printing state for the run; made again when the settings or the account change.
   std::unique_ptr<layout::PrinterList> printers_;
