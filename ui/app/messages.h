@@ -17,7 +17,6 @@ inline constexpr std::string_view kEditionTitle = "Cheque printing for Linux";
 inline constexpr std::string_view kNotInThisBuild = " is not part of this version yet.    ";
 inline constexpr const char *kSettingsWindowName = "The settings window";
 inline constexpr const char *kRegisterWindowName = "The register window";
-inline constexpr const char *kPayeeEditorName = "The payee editor";
 inline constexpr const char *kLayoutEditorName = "The layout editor";
 inline constexpr const char *kEndorseWindowName = "Endorsement printing";
 inline constexpr const char *kBatchWindowName = "Batch printing";

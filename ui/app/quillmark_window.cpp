@@ -28,6 +28,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
 #include "ui/app/theme_icons.h"
+#include "ui/payees/payee_editor_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -565,7 +566,8 @@ void Quillmark::toolbarClicked(const QString &caption) {
   } else if (caption == " Accounts ") {
     openAccountsWindow();
   } else if (caption == "Payees") {
-    notAvailable(msg::kPayeeEditorName);
+    PayeeEditorWindow editor(session_, this);
+    editor.exec();
   } else if (caption == "Layout") {
     notAvailable(msg::kLayoutEditorName);
   } else if (caption == "Endorse") {
