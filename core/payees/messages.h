@@ -72,6 +72,5 @@ inline constexpr std::string_view kLoadProcedure = "Payees.LoadRecords    ";
 inline constexpr std::string_view kSaveProcedure = "Payees.SaveRecords    ";
 inline constexpr std::string_view kFormLoadProcedure = "PayeeEditor.FormLoad   ";
 inline constexpr std::string_view kMouseDownProcedure = "PayeeEditor.MouseDown   ";
-inline constexpr std::string_view kPrintProcedure = "PayeeEditor.PrintList   ";
 
 } // namespace qm::payees::msg

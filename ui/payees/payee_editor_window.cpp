@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -159,36 +160,47 @@ void PayeeEditorWindow::buildToolbar() {
   struct Button {
     const char *caption;
     std::initializer_list<const char *> icon;
+    QStyle::StandardPixmap fallback; // when neither the theme nor the program has the icon
     const char *tip;
     void (PayeeEditorWindow::*command)();
   };
+  using S = QStyle;
   const Button buttons[] = {
-      {"Close", {"window-close", "application-exit"}, " Close & save changes ", nullptr},
-      {nullptr, {}, nullptr, nullptr},
-      {"New", {"list-add", "contact-new"}, " Add new payee ", &PayeeEditorWindow::addPayee},
+      {"Close", {"application-exit"}, S::SP_DialogCloseButton, " Close & save changes ", nullptr},
+      {nullptr, {}, S::SP_CustomBase, nullptr, nullptr},
+      {"New", {"list-add"}, S::SP_FileIcon, " Add new payee ", &PayeeEditorWindow::addPayee},
       {"Paste",
        {"edit-paste"},
+       S::SP_DialogApplyButton,
        " Paste selected record data into the Main dialog. ",
        &PayeeEditorWindow::makeACheck},
       {"Edit",
        {"document-edit", "document-properties"},
+       S::SP_FileDialogDetailedView,
        " Edit selected  ",
        &PayeeEditorWindow::editPayee},
       {"Delete",
        {"edit-delete", "list-remove"},
+       S::SP_TrashIcon,
        " Delete selected record ",
        &PayeeEditorWindow::deletePayee},
-      {nullptr, {}, nullptr, nullptr},
-      {"Up", {"go-up"}, " Move selected Up ", &PayeeEditorWindow::moveUp},
-      {"Down", {"go-down"}, " Move selected Down ", &PayeeEditorWindow::moveDown},
-      {nullptr, {}, nullptr, nullptr},
-      {"Print", {"document-print"}, " Print payee data ", &PayeeEditorWindow::printList},
+      {nullptr, {}, S::SP_CustomBase, nullptr, nullptr},
+      {"Up", {"go-up"}, S::SP_ArrowUp, " Move selected Up ", &PayeeEditorWindow::moveUp},
+      {"Down", {"go-down"}, S::SP_ArrowDown, " Move selected Down ", &PayeeEditorWindow::moveDown},
+      {nullptr, {}, S::SP_CustomBase, nullptr, nullptr},
+      {"Print",
+       {"document-print"},
+       S::SP_FileIcon,
+       " Print payee data ",
+       &PayeeEditorWindow::printList},
       {"Backup",
        {"document-save-as", "document-save"},
+       S::SP_DialogSaveButton,
        " Backup payee data ",
        &PayeeEditorWindow::backupList},
       {" Restore ",
-       {"document-revert", "document-open"},
+       {"document-open", "document-revert"},
+       S::SP_DialogOpenButton,
        " Restore payee data ",
        &PayeeEditorWindow::restoreList},
   };
@@ -198,7 +210,10 @@ void PayeeEditorWindow::buildToolbar() {
       continue;
     }
     const QString caption = button.caption;
-    QAction *action = toolbar_->addAction(themeIcon(button.icon), caption);
+    QIcon icon = themeIcon(button.icon);
+    if (icon.isNull())
+      icon = style()->standardIcon(button.fallback);
+    QAction *action = toolbar_->addAction(icon, caption);
     action->setObjectName("tb" + caption.trimmed());
     const std::string tip = button.tip;
     connect(action, &QAction::hovered, this, [this, tip] { showTip(tip); });
