@@ -30,8 +30,8 @@ const std::vector<Command> &commandTable() {
       {"payees",
        "payees                        the payee lists: the editor's (shown, payee, memo,\n"
        "                                amount), then the drop-down's (payee, memo, amount)\n"
-       "payees export FILE            back the payee list up to a new .plb or .csv file\n"
-       "payees import FILE            replace the payee list with a backup (--answer)",
+       "  payees export FILE          back the payee list up to a new .plb or .csv file\n"
+       "  payees import FILE          replace the payee list with a backup (--answer)",
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},
