@@ -1,3 +1,4 @@
+#include "core/io/text_file.h"
 #include "core/payees/payee_amount.h"
 #include "core/payees/payee_backup.h"
 #include "core/payees/payee_drop_down.h"
@@ -360,4 +361,18 @@ TEST(PayeeBackup, RestoreChecksTheFileAndAsksBeforeReplacingAList) {
   const auto asked = prompter.messages.size();
   EXPECT_EQ(restorePayeeList(empty, data / "good.plb", kUs, prompter), RestoreOutcome::Restored);
   EXPECT_EQ(prompter.messages.size(), asked); // nothing to lose: no question
+}
+
+TEST(PayeeBackup, AWriteThatFailsIsToldAndLeavesNoFile) {
+  TempFolder data;
+  ScriptedPrompter prompter;
+  auto list = listOf({"A"});
+  io::setRewriteFaultHookForTesting(
+      [](io::RewriteStep step) { return step == io::RewriteStep::Sync; });
+  const auto outcome = backupPayeeList(list, data / "list.plb", prompter);
+  io::setRewriteFaultHookForTesting(nullptr);
+  EXPECT_EQ(outcome, BackupOutcome::Failed);
+  EXPECT_TRUE(prompter.lastText().starts_with("The backup file could not be written: "))
+      << prompter.lastText();
+  EXPECT_FALSE(std::filesystem::exists(data / "list.plb"));
 }
