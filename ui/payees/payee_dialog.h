@@ -25,7 +25,6 @@ public:
 
   // OKButton: true when the entry was stored and the dialog closed.
   bool okClicked();
-  const payees::PayeeDialog &values() const { return dialog_; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -42,7 +42,6 @@ public:
     highlighted_ = on;
     repaint();
   }
-  bool highlighted() const { return highlighted_; }
 
 protected:
   void paintEvent(QPaintEvent *) override {
