@@ -19,7 +19,7 @@ struct PdfOutput {
 std::filesystem::path defaultPdfFolder();
 
 // Printing measures fonts, which needs the Qt application object; the command line has
-// none until it prints. Without a display the offscreen platform is used.
+// none until it prints. It runs on the offscreen platform unless QT_QPA_PLATFORM names one.
 void ensureGuiApplication();
 
 // A picture file with its size in twips (at its own resolution, 96 dpi when it has none).

@@ -41,7 +41,8 @@ bool saveNotes(const ChequeEntry &entry, const settings::SettingsStore &store,
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)
     lines.push_back(encipher ? security::encodeText(note, key) : note);
-  return io::rewriteTextLines(notesFile, lines, error);
+  // The same notes, cheque after cheque, are on the disk already.
+  return io::rewriteFileIfChanged(notesFile, io::encodeTextLines(lines), error);
 }
 
 } // namespace qm::cheque

@@ -67,7 +67,7 @@ bool writePrinterOptions(SettingsStore &store, const fs::path &dataFolder) {
   std::string bytes;
   for (const int value : store.printerOptions)
     bytes += " " + std::to_string(value) + " \r\n";
-  return io::rewriteFile(file, bytes);
+  return io::rewriteFileIfChanged(file, bytes);
 }
 
 } // namespace qm::settings

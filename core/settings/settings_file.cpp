@@ -703,7 +703,10 @@ std::vector<std::string> settingsFileLines(SettingsStore &store) {
 bool saveData(SettingsStore &store, const fs::path &dataFolder, const std::string &dataFile,
               std::string *error) {
   store.dataFolder = dataFolder.string();
-  const bool written = io::rewriteTextLines(dataFolder / dataFile, settingsFileLines(store), error);
+  // Saved often with nothing changed (a layout loaded, the settings window closed with OK): a
+  // file that holds these lines already is not written again.
+  const bool written = io::rewriteFileIfChanged(
+      dataFolder / dataFile, io::encodeTextLines(settingsFileLines(store)), error);
   if (!writePrinterOptions(store, dataFolder)) {
     if (error != nullptr && written)
       *error = std::string(kPrinterSetFile) + std::string(msg::kPrinterSetNotWritten);
