@@ -10,6 +10,9 @@
 // in this process against N pages written by QPdfWriter here; the synced form books as the
 // program does, the other turns the syncs off to show the program's own work (set TMPDIR to a
 // folder on a real disk: a tmpfs syncs for free).
+//
+// QM_BENCH_QUILLMARK names another build of the program for the whole-process figures, so that
+// two builds can be timed side by side against the same floor.
 #include "bench/pdf/bare_page.h"
 #include "bench/support/whole_process.h"
 #include "core/accounts/account_creation.h"
@@ -38,6 +41,11 @@ using Clock = std::chrono::steady_clock;
 
 // ---------------------------------------------------------------- whole processes
 
+std::string program() {
+  const char *other = std::getenv("QM_BENCH_QUILLMARK");
+  return other != nullptr && *other != '\0' ? other : QM_BINARY;
+}
+
 struct SeededAccount {
   test::TempFolder data, user;
   std::map<std::string, std::string> env;
@@ -49,8 +57,8 @@ struct SeededAccount {
     env["XDG_RUNTIME_DIR"] = user.path().string();
     // An account in use: a next number that advances, a balance, a register.
     const std::string dir = data.path().string();
-    if (runToEnd({QM_BINARY, "--data-dir", dir, "accounts", "add", "Household"}, env) != 0 ||
-        runToEnd({QM_BINARY, "--data-dir", dir, "settings", "set", "NextCheck=1001"}, env) != 0)
+    if (runToEnd({program(), "--data-dir", dir, "accounts", "add", "Household"}, env) != 0 ||
+        runToEnd({program(), "--data-dir", dir, "settings", "set", "NextCheck=1001"}, env) != 0)
       throw std::runtime_error("the account could not be set up");
     data.write("Balance1.dat", "Balance=2,000,000.00\r\n");
     std::string registerBytes;
@@ -61,7 +69,7 @@ struct SeededAccount {
   }
 
   std::vector<std::string> printCommand() const {
-    return {QM_BINARY,
+    return {program(),
             "--data-dir",
             data.path().string(),
             "--today",
