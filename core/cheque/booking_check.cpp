@@ -62,7 +62,7 @@ std::optional<std::string> lastNumberedRecord(const fs::path &registerFile) {
       const bool ascii = std::none_of(line.begin(), line.end(),
                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
       const auto record =
-          reg::parseRegisterLine(ascii ? std::string(line) : io::cp1252ToUtf8(line));
+          ascii ? reg::parseRegisterLine(line) : reg::parseRegisterLine(io::cp1252ToUtf8(line));
       const auto kind = reg::kindOf(record);
       if (kind == reg::RecordKind::Cheque || kind == reg::RecordKind::Void)
         return app::trimBlanks(record.number);
