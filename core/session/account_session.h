@@ -82,6 +82,9 @@ public:
   void removeListener(SessionListener *listener) { std::erase(listeners_, listener); }
   // Tells every listener that the register or the balance changed.
   void registerChanged();
+  // Tells every listener that the cheque in progress changed from outside its fields (the
+  // next number advanced by a cheque entered in the register by hand).
+  void entryChanged() { changed(); }
 
   settings::SettingsStore &store() { return store_; }
   const settings::SettingsStore &store() const { return store_; }
