@@ -11,6 +11,9 @@ namespace qm::cli {
 // register: every record in file order as kind, number, date, payee, memo and amount,
 // tab-separated, then the withdrawal total.
 int runRegister(CliContext &context, const std::vector<std::string> &args) {
+  // Manual records, deposits and search: register_record_commands.cpp.
+  if (!args.empty() && (args[0] == "add" || args[0] == "deposit" || args[0] == "search"))
+    return runRegisterRecord(context, args);
   if (!args.empty())
     return usageError(context, "register takes no arguments");
   settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
