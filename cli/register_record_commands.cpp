@@ -112,9 +112,8 @@ std::optional<reg::ManualKind> manualKindOf(const std::string &word, bool &voide
 }
 
 int runAdd(CliContext &context, const std::vector<std::string> &args) {
-  const auto options =
-      parseOptions(args, 1, {"--kind", "--number", "--date", "--payee", "--memo", "--amount"},
-                   {"--no-balance"});
+  const auto options = parseOptions(
+      args, 1, {"--kind", "--number", "--date", "--payee", "--memo", "--amount"}, {"--no-balance"});
   bool voided = false;
   const auto kind =
       options ? manualKindOf(options->value("--kind").value_or(""), voided) : std::nullopt;
@@ -180,12 +179,11 @@ int runDeposit(CliContext &context, const std::vector<std::string> &args) {
 }
 
 int runSearch(CliContext &context, const std::vector<std::string> &args) {
-  static const std::map<std::string, reg::SearchBy> searches = {
-      {"date", reg::SearchBy::Date},
-      {"payee", reg::SearchBy::Payee},
-      {"amount", reg::SearchBy::Amount},
-      {"memo", reg::SearchBy::Memo},
-      {"number", reg::SearchBy::Number}};
+  static const std::map<std::string, reg::SearchBy> searches = {{"date", reg::SearchBy::Date},
+                                                                {"payee", reg::SearchBy::Payee},
+                                                                {"amount", reg::SearchBy::Amount},
+                                                                {"memo", reg::SearchBy::Memo},
+                                                                {"number", reg::SearchBy::Number}};
   const auto options = parseOptions(args, 1, {"--by"}, {"--deposits-only"});
   const auto by = options ? searches.find(options->value("--by").value_or("")) : searches.end();
   if (by == searches.end() || options->words.size() != 1)
@@ -206,8 +204,8 @@ int runSearch(CliContext &context, const std::vector<std::string> &args) {
     *context.out << r.number << '\t' << r.date << '\t' << r.payee << '\t' << r.memo << '\t'
                  << r.amount << '\n';
   }
-  *context.out << reg::totalPaidText(result.total, session::searchOptions(session, false)
-                                                        .registerOptions)
+  *context.out << reg::totalPaidText(result.total,
+                                     session::searchOptions(session, false).registerOptions)
                << '\n';
   if (!result.hint.empty())
     *context.err << result.hint << '\n';

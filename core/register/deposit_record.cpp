@@ -16,8 +16,8 @@ std::string valueText(std::string_view number) {
   return app::plainDecimal(app::readsAsNumber(number));
 }
 
-AddResult refuse(DepositForm &form, RecordField field, const std::string &text,
-                 std::string title, app::Prompter &prompter) {
+AddResult refuse(DepositForm &form, RecordField field, const std::string &text, std::string title,
+                 app::Prompter &prompter) {
   prompter.message({text, std::move(title), app::MsgIcon::Information, app::MsgButtons::Ok, 0});
   std::string *box = field == RecordField::Number  ? &form.number
                      : field == RecordField::Date  ? &form.date
@@ -31,10 +31,21 @@ AddResult refuse(DepositForm &form, RecordField field, const std::string &text,
 } // namespace
 
 std::vector<std::string> depositSources(std::string_view documentWord) {
-  return {"Salary",      "Direct Deposit", "Teller Deposit",     "ATM Deposit",
-          "Gift",        "Rebate",         "Refund",             "Tips",
-          "Donation",    "Dividends",      "Loan Payment",       "Account Receivable",
-          "Sales",       std::string(documentWord), "Cash"};
+  return {"Salary",
+          "Direct Deposit",
+          "Teller Deposit",
+          "ATM Deposit",
+          "Gift",
+          "Rebate",
+          "Refund",
+          "Tips",
+          "Donation",
+          "Dividends",
+          "Loan Payment",
+          "Account Receivable",
+          "Sales",
+          std::string(documentWord),
+          "Cash"};
 }
 
 std::string nextDepositNumber(std::string_view maxDepNo) {

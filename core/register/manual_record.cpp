@@ -24,10 +24,11 @@ std::string withoutLetter(std::string_view text, char letter) {
 // One refusal: the message, and the box that shows "???" and takes the focus.
 AddResult refuse(ManualRecordForm &form, RecordField field, const std::string &text,
                  const RecordContext &context, app::Prompter &prompter) {
-  prompter.message({text, " " + context.balanceOptions.documentWord + std::string(msg::kRegisterTitleTail),
-                    app::MsgIcon::Information, app::MsgButtons::Ok, 0});
-  std::string *box = field == RecordField::Number ? &form.number
-                     : field == RecordField::Date ? &form.date
+  prompter.message(
+      {text, " " + context.balanceOptions.documentWord + std::string(msg::kRegisterTitleTail),
+       app::MsgIcon::Information, app::MsgButtons::Ok, 0});
+  std::string *box = field == RecordField::Number                         ? &form.number
+                     : field == RecordField::Date                         ? &form.date
                      : field == RecordField::Payee && !form.payeeLocked() ? &form.payee
                                                                           : nullptr;
   if (box != nullptr)
@@ -43,11 +44,13 @@ ManualKindView manualKindView(ManualKind kind, std::string_view documentWord) {
   case ManualKind::Check:
     return {true, word + " #", word + " date", "Payee name", "Memo", "", true};
   case ManualKind::Atm:
-    return {false, "ATM withdrawal", "Date", "Transaction", "ATM location",
-            std::string(msg::kAtmPayee), false};
+    return {false,         "ATM withdrawal", "Date",
+            "Transaction", "ATM location",   std::string(msg::kAtmPayee),
+            false};
   case ManualKind::Teller:
-    return {false, "Teller withdrawal", "Date", "Transaction", "Bank, Branch",
-            std::string(msg::kTellerPayee), false};
+    return {false,         "Teller withdrawal", "Date",
+            "Transaction", "Bank, Branch",      std::string(msg::kTellerPayee),
+            false};
   case ManualKind::Eft:
     return {false, "Electronic Funds Transfer", "Date", "Payee/Dest", "Transaction #", "", false};
   case ManualKind::Pos:

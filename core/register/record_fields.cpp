@@ -57,9 +57,8 @@ bool readRegisterForCheck(const RegisterList &list,
                           const std::function<void(const RegisterRecord &)> &take) {
   if (!io::ensureFileExists(list.registerFile()))
     return false;
-  return readRegisterFile(list.registerFile(), [&](RegisterRecord &&record) {
-           take(record);
-         }).has_value();
+  return readRegisterFile(list.registerFile(), [&](RegisterRecord &&record) { take(record); })
+      .has_value();
 }
 
 bool sameNumberValue(std::string_view a, std::string_view b) {

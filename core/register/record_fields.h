@@ -33,7 +33,7 @@ enum class AddOutcome {
 struct AddResult {
   AddOutcome outcome = AddOutcome::Refused;
   RecordField field = RecordField::None;
-  RegisterRecord record;            // as written, when added
+  RegisterRecord record;             // as written, when added
   bool advancesChequeNumber = false; // a cheque of the book, written by hand
 };
 

@@ -31,7 +31,8 @@ RegisterRow placeholderRow(std::string_view text) {
 // The test one search makes of each record; the search text is converted once.
 using Match = std::function<bool(const RegisterRecord &)>;
 
-std::optional<Match> matcher(SearchBy by, std::string_view strFind, const RegisterOptions &options) {
+std::optional<Match> matcher(SearchBy by, std::string_view strFind,
+                             const RegisterOptions &options) {
   const std::string find(strFind);
   const auto &locale = options.locale;
   switch (by) {
@@ -39,7 +40,8 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind, const Regist
     const auto day = text::parseDate(strFind, locale);
     if (!day) // a date that cannot be read matches nothing
       return std::nullopt;
-    return [day, locale](const RegisterRecord &r) { return text::parseDate(r.date, locale) == day; };
+    return
+        [day, locale](const RegisterRecord &r) { return text::parseDate(r.date, locale) == day; };
   }
   case SearchBy::Payee:
     return [find](const RegisterRecord &r) { return containsIgnoringCase(r.payee, find); };
@@ -82,9 +84,8 @@ std::string_view searchCaption(SearchBy by) {
 }
 
 std::string_view findLabel(SearchBy by) {
-  static constexpr std::string_view kLabels[] = {"Find (date) :", "Find (payee) :",
-                                                 "Find (amount) :", "Find (memo) :",
-                                                 "Find (check#) :"};
+  static constexpr std::string_view kLabels[] = {
+      "Find (date) :", "Find (payee) :", "Find (amount) :", "Find (memo) :", "Find (check#) :"};
   return kLabels[static_cast<int>(by)];
 }
 
@@ -140,7 +141,7 @@ ResultSort::Order ResultSort::click(int column) {
   if (column < 1 || column > 5)
     return {SortKind::Texts, true};
   bool &flag = flags_[static_cast<std::size_t>(column - 1)];
-  const SortKind kind = column == 2 ? SortKind::Dates
+  const SortKind kind = column == 2   ? SortKind::Dates
                         : column == 5 ? SortKind::Numbers
                                       : SortKind::Texts;
   const bool ascending = column == 1 ? flag : !flag;

@@ -31,9 +31,9 @@ struct SearchResult {
   // The rows listed; "No query." or "Not found." alone in the number column when there is
   // nothing to list.
   std::vector<RegisterRow> rows;
-  bool found = false;       // the rows are records: "Print" is enabled
-  std::int64_t total = 0;   // cents paid by the matching records that are not deposits
-  std::string hint;         // panel 1
+  bool found = false;     // the rows are records: "Print" is enabled
+  std::int64_t total = 0; // cents paid by the matching records that are not deposits
+  std::string hint;       // panel 1
 };
 
 // "&Search": reads the register and lists the matching records, sorted as the register

@@ -27,8 +27,7 @@ void advanceNextNumber(AccountSession &session) {
 }
 
 // Runs one "OK" under the window's error trap; a booked record is told to the listeners.
-reg::AddResult addUnderTrap(AccountSession &session,
-                            const std::function<reg::AddResult()> &add) {
+reg::AddResult addUnderTrap(AccountSession &session, const std::function<reg::AddResult()> &add) {
   reg::AddResult result;
   if (!session.registerList() || !session.balance())
     return result;
@@ -82,8 +81,8 @@ reg::AddResult addDeposit(AccountSession &session, reg::DepositForm &form) {
 }
 
 reg::SearchOptions searchOptions(AccountSession &session, bool depositsOnly) {
-  return {reg::registerOptionsFrom(session.store(), session.locale()),
-          session.store().documentWord, depositsOnly};
+  return {reg::registerOptionsFrom(session.store(), session.locale()), session.store().documentWord,
+          depositsOnly};
 }
 
 reg::SearchResult searchRegister(AccountSession &session, reg::SearchBy by, std::string_view text,

@@ -133,7 +133,8 @@ QueryWindow::QueryWindow(session::AccountSession &session, QWidget *parent)
   txtfind_->installEventFilter(this);
   searchBy->installEventFilter(this);
   option1_[1]->setChecked(true);
-  panel2_->setText(qs(reg::totalPaidText(0, session::searchOptions(session_, false).registerOptions)));
+  panel2_->setText(
+      qs(reg::totalPaidText(0, session::searchOptions(session_, false).registerOptions)));
   resize(app::pixelsOf(kListWidth + kControlsWidth), app::pixelsOf(kHeight));
 }
 
@@ -155,8 +156,8 @@ reg::SearchBy QueryWindow::chosen() const {
 void QueryWindow::cmdSearch() {
   result_ = session::searchRegister(session_, chosen(), ss(txtfind_->text()), check1_->isChecked());
   panel1_->setText(qs(result_.hint));
-  panel2_->setText(
-      qs(reg::totalPaidText(result_.total, session::searchOptions(session_, false).registerOptions)));
+  panel2_->setText(qs(
+      reg::totalPaidText(result_.total, session::searchOptions(session_, false).registerOptions)));
   cmdPrint_->setEnabled(result_.found);
   showRows();
   const bool scrolls = result_.rows.size() > kRowsWithoutScrollBar;

@@ -23,12 +23,12 @@ using reg::RecordField;
 
 RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session), form_(session::startManualRecord(session)),
-      label1_(new QLabel(this)), label2_(new QLabel(this)), label3_(new QLabel(this)),
-      label4_(new QLabel(this)), label5_(new QLabel(this)), text1_(new QLineEdit(this)),
-      text2_(new QLineEdit(this)), text4_(new QLineEdit(this)), text5_(new QLineEdit(this)),
-      text3_(new QComboBox(this)), check1_(new QCheckBox("Subtract from balance", this)),
-      check2_(new QCheckBox("Void ", this)), boxes_(new RecordBoxes(this)) {
+      session_(session), form_(session::startManualRecord(session)), label1_(new QLabel(this)),
+      label2_(new QLabel(this)), label3_(new QLabel(this)), label4_(new QLabel(this)),
+      label5_(new QLabel(this)), text1_(new QLineEdit(this)), text2_(new QLineEdit(this)),
+      text4_(new QLineEdit(this)), text5_(new QLineEdit(this)), text3_(new QComboBox(this)),
+      check1_(new QCheckBox("Subtract from balance", this)), check2_(new QCheckBox("Void ", this)),
+      boxes_(new RecordBoxes(this)) {
   const std::string &word = session.store().documentWord;
   setObjectName("frmRecordAdd");
   setWindowTitle(qs(std::string(reg::msg::kRecordAddCaption) + word));
@@ -115,7 +115,10 @@ RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *pare
     showForm();
   });
 
-  option1_[0]->setChecked(true);
+  {
+    const QSignalBlocker quiet(option1_[0]);
+    option1_[0]->setChecked(true);
+  }
   showForm();
   setMinimumWidth(560);
 }

@@ -16,9 +16,10 @@ using qm::test::TempFolder;
 
 namespace {
 
-const std::string kRegister = "\"101\",\"1/2/2006\",\"Smith\",\"rent\",\"$ 500.00\"\r\n"
-                              "\"D05\",\"1/3/2006\",\"Refund (Deposit) \",\"\",\"$ 10.00\"\r\n"
-                              "\"C03\",\"1/4/2006\",\"ATM Withdrawal (Manual) \",\"\",\"$ 20.00\"\r\n";
+const std::string kRegister =
+    "\"101\",\"1/2/2006\",\"Smith\",\"rent\",\"$ 500.00\"\r\n"
+    "\"D05\",\"1/3/2006\",\"Refund (Deposit) \",\"\",\"$ 10.00\"\r\n"
+    "\"C03\",\"1/4/2006\",\"ATM Withdrawal (Manual) \",\"\",\"$ 20.00\"\r\n";
 
 struct Fixture {
   TempFolder data;
@@ -65,12 +66,12 @@ TEST(ManualRecord, EachKindIsStoredWithItsNumberPayeeAndBalanceChange) {
   const Case cases[] = {
       {ManualKind::Check, "Jones \"Ltd\"",
        R"("102","January 9, 2006","Jones ''Ltd'' (Manual) ","note","$ 25.00")", true},
-      {ManualKind::Atm, "ignored", R"("C04","January 9, 2006","ATM Withdrawal (Manual) ","note","$ 25.00")",
-       false},
+      {ManualKind::Atm, "ignored",
+       R"("C04","January 9, 2006","ATM Withdrawal (Manual) ","note","$ 25.00")", false},
       {ManualKind::Teller, "ignored",
        R"("C04","January 9, 2006","Teller Withdrawal (Manual) ","note","$ 25.00")", false},
-      {ManualKind::Eft, "Gas Co", R"("C04","January 9, 2006","EFT:  Gas Co (Manual) ","note","$ 25.00")",
-       false},
+      {ManualKind::Eft, "Gas Co",
+       R"("C04","January 9, 2006","EFT:  Gas Co (Manual) ","note","$ 25.00")", false},
       {ManualKind::Pos, "Corner Shop",
        R"("C04","January 9, 2006","POS:  Corner Shop (Manual) ","note","$ 25.00")", false},
   };
@@ -157,8 +158,7 @@ TEST(ManualRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
        "The Amount value is too high. Please use amount less than a 100 million.      ",
        RecordField::Amount, "100,000,000.00"},
       {"", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number, "???"},
-      {"0", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number,
-       "???"},
+      {"0", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number, "???"},
       {"0101", "1/9/2006", "A", "5", "This check number (101) is already in the register.      ",
        RecordField::Number, "???"},
       {"102", "?", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
@@ -179,8 +179,8 @@ TEST(ManualRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
     ASSERT_EQ(f.prompter.messages.size(), 1u);
     EXPECT_EQ(f.prompter.messages[0].text, c.message);
     EXPECT_EQ(f.prompter.messages[0].title, " Check Register");
-    const std::string box = c.field == RecordField::Number ? form.number
-                            : c.field == RecordField::Date ? form.date
+    const std::string box = c.field == RecordField::Number  ? form.number
+                            : c.field == RecordField::Date  ? form.date
                             : c.field == RecordField::Payee ? form.payee
                                                             : form.amount;
     EXPECT_EQ(box, c.boxAfter);
