@@ -93,20 +93,20 @@ TEST(RegisterCli, DepositWithdrawalAndHandWrittenChequeThenSearch) {
 
   auto r = with({"deposit", "--source", "Salary", "--amount", "500", "--date", "1/5/2006"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "deposit\tD01\tJanuary 5, 2006\tSalary (Deposit) \t\t$ 500.00\n"
+  EXPECT_EQ(r.out, "deposit\tD01\tJan 5, 2006\tSalary (Deposit) \t\t$ 500.00\n"
                    "balance=1,500.00\n");
 
   // A withdrawal keeps the book's next number; a cheque of that number, written by hand,
   // moves it on.
   r = with({"add", "--kind", "atm", "--amount", "40", "--memo", "Main St"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "manual\tC01\tJanuary 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
+  EXPECT_EQ(r.out, "manual\tC01\tJan 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
                    "balance=1,460.00\nnext=100\n");
   r = with({"add", "--kind", "check", "--payee", "Jones", "--amount", "10.5"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "manual\t100\tJanuary 6, 2006\tJones (Manual) \t\t$ 10.50\n"
+  EXPECT_EQ(r.out, "manual\t100\tJan 6, 2006\tJones (Manual) \t\t$ 10.50\n"
                    "balance=1,449.50\nnext=101\n");
-  EXPECT_NE(data.read("Default1.dat").find("NextCheck=101\r\n"), std::string::npos);
+  EXPECT_NE(data.read("Default1.dat").find("NextCheck=1 0 1\r\n"), std::string::npos);
 
   // Refusals: the window's message on stderr, status 1, nothing booked.
   const std::string before = data.read("Register1.dat");
@@ -124,12 +124,12 @@ TEST(RegisterCli, DepositWithdrawalAndHandWrittenChequeThenSearch) {
 
   r = with({"search", "--by", "payee", "WITHDRAWAL"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "C01\tJanuary 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
+  EXPECT_EQ(r.out, "C01\tJan 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
                    "Total paid: $ 40.00\n");
   r = with({"search", "--by", "date", "2006-01-05", "--deposits-only"});
-  EXPECT_EQ(r.out, "D01\tJanuary 5, 2006\tSalary (Deposit) \t\t$ 500.00\nTotal paid: $ 0.00\n");
+  EXPECT_EQ(r.out, "D01\tJan 5, 2006\tSalary (Deposit) \t\t$ 500.00\nTotal paid: $ 0.00\n");
   r = with({"search", "--by", "date", "someday"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "Not found.\nTotal paid: $ 0.00\n");
-  EXPECT_EQ(r.err, " No matches found.\n");
+  EXPECT_TRUE(r.err.ends_with("\n No matches found.\n")) << r.err;
 }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -108,8 +109,12 @@ QueryWindow::QueryWindow(session::AccountSession &session, QWidget *parent)
     listView1_->setColumnWidth(i, app::pixelsOf(kColumns[i].twips));
   listView1_->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
   listView1_->header()->setSectionsClickable(true);
-  listView1_->header()->setStretchLastSection(false);
-  listView1_->setMinimumWidth(app::pixelsOf(kListWidth) / 2);
+  // The columns fit side by side with room for the scroll bar; a wider window gives the
+  // extra room to the amounts.
+  listView1_->header()->setStretchLastSection(true);
+  listView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  listView1_->setMinimumWidth(app::pixelsOf(kListWidth) + 2 * listView1_->frameWidth() +
+                              listView1_->verticalScrollBar()->sizeHint().width());
   connect(listView1_->header(), &QHeaderView::sectionClicked, this,
           [this](int index) { sortByColumn(index + 1); });
 

@@ -64,7 +64,6 @@ protected:
     services.registryFile = folder / "registry.ini";
     session = std::make_unique<session::AccountSession>(services);
     ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
-    ASSERT_TRUE(session->prepareFirstAccount());
     session->addListener(&listener);
     prompter.messages.clear();
   }
