@@ -6,7 +6,6 @@
 #include "core/register/messages.h"
 #include "core/register/record_messages.h"
 
-#include <algorithm>
 
 namespace qm::reg {
 namespace {

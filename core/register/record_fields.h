@@ -8,6 +8,7 @@
 #include "core/text/date_options.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

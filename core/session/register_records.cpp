@@ -7,6 +7,8 @@
 #include "core/session/account_session.h"
 #include "core/settings/settings_file.h"
 
+#include <functional>
+
 namespace qm::session {
 namespace {
 
