@@ -90,7 +90,7 @@ AddResult AddDeposit(DepositForm &form, RegisterList &list, CurrentBalance &bala
     return refuse(form, RecordField::Payee, std::string(msg::kChooseSource), title, prompter);
   if (form.tooHigh)
     return refuse(form, RecordField::Amount, std::string(msg::kDepositTooHigh), title, prompter);
-  if (blankOrQueried(form.number) || app::readsAsNumber(form.number).isZero())
+  if (blankOrQueried(form.number) || !valueAboveZero(form.number))
     return refuse(form, RecordField::Number, std::string(msg::kEnterDepositNumber), title,
                   prompter);
   form.number = normalDepositNumber(form.number);

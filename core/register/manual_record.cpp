@@ -6,7 +6,6 @@
 #include "core/register/messages.h"
 #include "core/register/record_messages.h"
 
-
 namespace qm::reg {
 namespace {
 
@@ -123,7 +122,7 @@ AddResult AddManualRecord(ManualRecordForm &form, RegisterList &list, CurrentBal
   if (form.tooHigh)
     return refuse(form, RecordField::Amount, std::string(msg::kRecordTooHigh), context, prompter);
   const std::string bare = withoutLetter(form.number, 'C');
-  if (blankOrQueried(bare) || app::readsAsNumber(bare).isZero())
+  if (blankOrQueried(bare) || !valueAboveZero(bare))
     return refuse(form, RecordField::Number,
                   std::string(msg::kEnterNumberHead) + word + std::string(msg::kEnterNumberTail),
                   context, prompter);

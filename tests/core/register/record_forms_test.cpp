@@ -159,6 +159,8 @@ TEST(ManualRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
        RecordField::Amount, "100,000,000.00"},
       {"", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number, "???"},
       {"0", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number, "???"},
+      {"-7", "1/9/2006", "A", "5", "Please enter a check number.      ", RecordField::Number,
+       "???"},
       {"0101", "1/9/2006", "A", "5", "This check number (101) is already in the register.      ",
        RecordField::Number, "???"},
       {"102", "?", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
@@ -306,6 +308,7 @@ TEST(DepositRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
        "The Amount value is too high. Please use amount less than a million.      ",
        RecordField::Amount},
       {"0", "Cash", "1/9/2006", "5", "Please enter a deposit number.      ", RecordField::Number},
+      {"-3", "Cash", "1/9/2006", "5", "Please enter a deposit number.      ", RecordField::Number},
       {"5", "Cash", "1/9/2006", "5", "This record number (05) is already in the register.      ",
        RecordField::Number},
       // A deposit may not take the number of a cheque either.
