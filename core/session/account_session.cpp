@@ -291,9 +291,7 @@ void AccountSession::editNextNumber(int left, int top) {
 
 // ---------------------------------------------------------------- printing
 
-cheque::PrintOutcome AccountSession::print() {
-  if (!register_ || !balance_)
-    return cheque::PrintOutcome::NothingBooked;
+cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
   if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
         store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
@@ -305,8 +303,14 @@ cheque::PrintOutcome AccountSession::print() {
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
   }
+  return *printing_;
+}
+
+cheque::PrintOutcome AccountSession::print() {
+  if (!register_ || !balance_)
+    return cheque::PrintOutcome::NothingBooked;
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
-                          *printing_, *register_, *balance_, payeeEditor_, dropDown_});
+                          chequePrinting(), *register_, *balance_, payeeEditor_, dropDown_});
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
   // What was done before a failure stays done.
   app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { outcome = flow.DoPrint(); });

@@ -82,6 +82,8 @@ public:
   void removeListener(SessionListener *listener) { std::erase(listeners_, listener); }
   // Tells every listener that the register or the balance changed.
   void registerChanged();
+  // Tells every listener that the cheque in progress changed (after entry() was set whole).
+  void entryReplaced() { changed(); }
 
   settings::SettingsStore &store() { return store_; }
   const settings::SettingsStore &store() const { return store_; }
@@ -148,6 +150,9 @@ public:
   cheque::PrintOutcome print();
   // The installed printers, asked for once in the run.
   layout::PrinterList &printers();
+  // The run's printing state over the account's layout, made when first needed: the printer
+  // chosen for one job serves the next (cheques, register stubs and reports alike).
+  cheque::LayoutChequePrinting &chequePrinting();
   // A printer named on the command line: taken without the print dialog.
   void usePrinter(const layout::PrinterInfo &printer) { namedPrinter_ = printer; }
 
