@@ -28,6 +28,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
 #include "ui/app/theme_icons.h"
+#include "ui/register/register_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,7 +338,7 @@ void Quillmark::buildKeysAndMenu() {
       {"cBatch", "Print Batch           ALT-B", [this] { toolbarClicked("Batch"); }, true},
       {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
       {"cRegister", "Register               ALT-R",
-       [this] { openRegister(msg::kRegisterDatNotFound); }, false},
+       [this] { openRegister(msg::kRegisterDatNotFound, false); }, false},
       {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
       {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
       {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
@@ -559,7 +560,7 @@ void Quillmark::toolbarClicked(const QString &caption) {
   } else if (caption == "Batch") {
     notAvailable(msg::kBatchWindowName);
   } else if (caption == "Register") {
-    openRegister(msg::kRegisterNotFound);
+    openRegister(msg::kRegisterNotFound, true);
   } else if (caption == "Settings") {
     openSettingsWindow();
   } else if (caption == " Accounts ") {
@@ -575,13 +576,22 @@ void Quillmark::toolbarClicked(const QString &caption) {
   }
 }
 
-void Quillmark::openRegister(std::string_view notFound) {
+void Quillmark::openRegister(std::string_view notFound, bool modal) {
   if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
     prompter_.message(
         {std::string(notFound), std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
     return;
   }
-  notAvailable(msg::kRegisterWindowName);
+  if (!register_)
+    register_ = new RegisterWindow(session_, this);
+  if (register_->isVisible()) {
+    register_->raise();
+    register_->activateWindow();
+  } else if (modal) {
+    register_->exec();
+  } else {
+    register_->show();
+  }
 }
 
 void Quillmark::openSettingsWindow() {
