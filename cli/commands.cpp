@@ -24,7 +24,10 @@ const std::vector<Command> &commandTable() {
        runQmp, true},
       {"register",
        "register                      the register: kind, number, date, payee, memo, "
-       "amount; then total=",
+       "amount; then total=\n"
+       "register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
+       "         | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "                                the register window's actions",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees",

@@ -206,14 +206,13 @@ void RegisterWindow::buildToolbar() {
   toolbar_->setIconSize({20, 20});
   // Thirteen captioned buttons have to fit the window's width.
   toolbar_->setStyleSheet("QToolButton { padding: 1px 0px; margin: 0px; }");
-  const QString word = qs(session_.store().documentWord).toLower();
   for (const auto &button : kToolButtons) {
     const QString key = button.key;
     QAction *action = toolbar_->addAction(themeIcon(button.icon), key);
     action->setObjectName("tb" + key);
     connect(action, &QAction::triggered, this, [this, key] { command(key); });
     if (QWidget *widget = toolbar_->widgetForAction(action)) {
-      hints_[widget] = QString(button.hint).replace("%w", word);
+      hints_[widget] = button.hint;
       widget->installEventFilter(this);
     }
     if (button.separatorAfter)
@@ -527,7 +526,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
   case QEvent::Enter:
     if (const auto hint = hints_.find(watched); hint != hints_.end())
-      setHint(hint->second);
+      setHint(QString(hint->second).replace("%w", qs(session_.store().documentWord).toLower()));
     else if (watched == view_->viewport())
       setHint(kListHint);
     else if (watched == this || watched == strip_)
