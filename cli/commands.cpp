@@ -25,8 +25,8 @@ const std::vector<Command> &commandTable() {
       {"register",
        "register                      the register: kind, number, date, payee, memo, "
        "amount; then total=\n"
-       "register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
-       "         | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "  register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
+       "           | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
        "                                the register window's actions",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
