@@ -251,7 +251,7 @@ void ChequeRenderer::drawSignature() {
 }
 
 void ChequeRenderer::printToObject() {
-  Surface &target = *target_;
+  app::Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
   origin_ = printing ? printOrigin(record_, sep) : pageOrigin(record_, sep);
   const long ox = origin_.x;

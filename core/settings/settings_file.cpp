@@ -7,8 +7,8 @@
 #include "core/app/numbers.h"
 #include "core/io/text_file.h"
 #include "core/security/cipher.h"
-#include "core/security/id_key.h"
 #include "core/settings/data_path.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
 #include "core/settings/printer_options.h"
 
@@ -600,7 +600,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   const bool wantsLogin = request.askPassword && store.view().mainWindowVisible() && encoded;
   auto loginRefused = [&] {
     if (!wantsLogin || isBlank(store.text("txtPassword")) ||
-        security::runLogin(store, request.title))
+        settings::runLogin(store, request.title))
       return false;
     before.restore(store);
     return true;
@@ -633,7 +633,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
       return LoadOutcome::Fatal;
     }
     if (request.registry != nullptr)
-      security::storeIdKey(store, *request.registry);
+      settings::storeIdKey(store, *request.registry);
     store.idKeyKnown = true;
     if (isBlank(passwordLine)) {
       store.setCheck("chkSecurity", 0);

@@ -1,17 +1,19 @@
-#include "core/settings/settings_window.h"
+#include "core/forms/settings_window.h"
 
 #include "core/app/account_context.h"
 #include "core/app/error_report.h"
 #include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/forms/settings_pages.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
 #include "core/settings/data_path.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/settings_pages.h"
 
-namespace qm::settings {
+namespace qm::forms {
+
+using namespace settings; // the form edits the account's settings
 namespace {
 
 using app::MsgIcon;
@@ -247,7 +249,7 @@ void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start) 
                      msg::kRunAppProcedure);
 }
 
-void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo> &printers) {
+void fillPrinterList(SettingsStore &store, const std::vector<app::PrinterInfo> &printers) {
   std::vector<std::string> names;
   for (const auto &printer : printers) {
     if (printer.deviceName == msg::kTextOnlyPrinter)
@@ -262,4 +264,4 @@ void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo
   store.setPrinterList(std::move(names));
 }
 
-} // namespace qm::settings
+} // namespace qm::forms
