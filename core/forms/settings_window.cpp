@@ -148,7 +148,7 @@ bool currencyMarkLeft(SettingsStore &store) {
   return false;
 }
 
-bool currencyNameLeft(SettingsStore &store, std::string_view control) {
+bool currencyNameLeft(SettingsStore &store, ControlName control) {
   const std::string name = store.text(control);
   if (!isBlank(name) && name.find('?') == std::string::npos)
     return true;
@@ -201,7 +201,7 @@ void qmpMemoOptionTicked(SettingsStore &store) {
     tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
 }
 
-bool acceptChosenFile(SettingsStore &store, std::string_view control, const std::string &chosen) {
+bool acceptChosenFile(SettingsStore &store, ControlName control, const std::string &chosen) {
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {

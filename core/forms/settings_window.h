@@ -37,7 +37,7 @@ void cancelSettings(settings::SettingsStore &store, const SettingsWindowContext 
 
 // Leaving the currency boxes: false when the box was blank (or "?") and keeps the focus.
 bool currencyMarkLeft(settings::SettingsStore &store);
-bool currencyNameLeft(settings::SettingsStore &store, std::string_view control);
+bool currencyNameLeft(settings::SettingsStore &store, settings::ControlName control);
 // Leaving Text13: warns when the background picture is not there.
 void backgroundImageLeft(settings::SettingsStore &store);
 // Leaving Text10: Label2 says what is wrong with the signature file; the preview follows.
@@ -52,7 +52,7 @@ void qmpMemoOptionTicked(settings::SettingsStore &store);
 
 // A file chosen in the dialog of Command1 (txtRun) or Command8 (Text13): it becomes the
 // box's text when it exists; otherwise "File ... does not exist." ("" = cancelled: nothing).
-bool acceptChosenFile(settings::SettingsStore &store, std::string_view control,
+bool acceptChosenFile(settings::SettingsStore &store, settings::ControlName control,
                       const std::string &chosen);
 // A signature picture chosen with Command3 or a click on imgSign.
 bool acceptChosenSignature(settings::SettingsStore &store, const std::string &chosen);

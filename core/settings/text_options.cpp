@@ -4,7 +4,7 @@ namespace qm::settings {
 namespace {
 
 // A grey check box counts as set, as a ticked one does.
-bool isSet(const SettingsStore &store, std::string_view control) {
+bool isSet(const SettingsStore &store, ControlName control) {
   return store.check(control) != 0;
 }
 

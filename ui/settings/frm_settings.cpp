@@ -130,7 +130,7 @@ void FrmSettings::refresh() {
       switch (controlSpec->kind) {
       case ControlKind::Check: {
         auto *box = static_cast<QCheckBox *>(widget);
-        const int state = store_.check(name);
+        const int state = store_.check(*controlSpec);
         box->setTristate(state == 2);
         box->setCheckState(state == 2   ? Qt::PartiallyChecked
                            : state == 1 ? Qt::Checked
@@ -138,14 +138,15 @@ void FrmSettings::refresh() {
         break;
       }
       case ControlKind::Text:
-        if (auto *box = static_cast<QLineEdit *>(widget); box->text() != qs(store_.text(name)))
-          box->setText(qs(store_.text(name)));
+        if (auto *box = static_cast<QLineEdit *>(widget);
+            box->text() != qs(store_.text(*controlSpec)))
+          box->setText(qs(store_.text(*controlSpec)));
         break;
       case ControlKind::List:
-        static_cast<QComboBox *>(widget)->setCurrentIndex(store_.index(name));
+        static_cast<QComboBox *>(widget)->setCurrentIndex(store_.index(*controlSpec));
         break;
       case ControlKind::Option:
-        static_cast<QRadioButton *>(widget)->setChecked(store_.index(base) == member);
+        static_cast<QRadioButton *>(widget)->setChecked(store_.index(*controlSpec) == member);
         break;
       }
     }
@@ -221,16 +222,17 @@ void FrmSettings::userChanged(const std::string &name) {
     return;
   switch (controlSpec->kind) {
   case ControlKind::Check:
-    store_.setCheck(name, static_cast<QCheckBox *>(widget)->checkState() == Qt::Checked ? 1 : 0);
+    store_.setCheck(*controlSpec,
+                    static_cast<QCheckBox *>(widget)->checkState() == Qt::Checked ? 1 : 0);
     break;
   case ControlKind::Text:
-    store_.setText(name, static_cast<QLineEdit *>(widget)->text().toStdString());
+    store_.setText(*controlSpec, static_cast<QLineEdit *>(widget)->text().toStdString());
     break;
   case ControlKind::List:
-    store_.setIndex(name, static_cast<QComboBox *>(widget)->currentIndex());
+    store_.setIndex(*controlSpec, static_cast<QComboBox *>(widget)->currentIndex());
     break;
   case ControlKind::Option:
-    store_.setIndex(base, member);
+    store_.setIndex(*controlSpec, member);
     break;
   }
   if (name == "chkQMPAddress")
@@ -251,8 +253,10 @@ void FrmSettings::controlLeft(const std::string &name) {
   bool keepFocus = false;
   if (name == "txtCurrMark")
     keepFocus = !forms::currencyMarkLeft(store_);
-  else if (name == "txtCurrSpl(0)" || name == "txtCurrSpl(1)")
-    keepFocus = !forms::currencyNameLeft(store_, name);
+  else if (name == "txtCurrSpl(0)")
+    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(0)");
+  else if (name == "txtCurrSpl(1)")
+    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(1)");
   else if (name == "Text13")
     forms::backgroundImageLeft(store_);
   else if (name == "txtFileport")

@@ -391,7 +391,7 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
       QTest::keyClick(widget, Qt::Key_Down);
       break;
     case settings::ControlKind::Option: {
-      const int next = (store.index(name) + 1) % (name == "optCurr" ? 2 : 3);
+      const int next = (store.index(controlSpec) + 1) % (name == "optCurr" ? 2 : 3);
       click((name + "(" + std::to_string(next) + ")").c_str());
       break;
     }
