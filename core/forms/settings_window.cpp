@@ -1,15 +1,16 @@
 #include "core/forms/settings_window.h"
 
 #include "core/app/account_context.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/forms/settings_pages.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
-#include "core/settings/data_path.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/stored_paths.h"
 
 namespace qm::forms {
 

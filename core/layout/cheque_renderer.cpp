@@ -2,7 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/locale.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/layout/messages.h"
 
 #include <cmath>

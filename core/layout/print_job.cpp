@@ -1,8 +1,8 @@
 #include "core/layout/print_job.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/layout/messages.h"
 

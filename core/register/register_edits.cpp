@@ -2,10 +2,11 @@
 
 #include "core/app/short_date.h"
 
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
@@ -155,9 +156,10 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
          MsgIcon::Exclamation);
     return EditOutcome::Refused;
   }
-  const std::string editedPayee = std::string(msg::kVoidEditedHead) +
-                                  app::shortDateText(context.today, context.registerOptions.locale) +
-                                  std::string(msg::kVoidEditedTail);
+  const std::string editedPayee =
+      std::string(msg::kVoidEditedHead) +
+      app::shortDateText(context.today, context.registerOptions.locale) +
+      std::string(msg::kVoidEditedTail);
   const VoidedFile voided = voidLines(*oldBytes, number, editedPayee);
   std::string error;
   if (!replaceRegister(list.registerFile(), *oldBytes, voided.bytes, &error)) {

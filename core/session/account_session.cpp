@@ -1,9 +1,10 @@
 #include "core/session/account_session.h"
 
 #include "core/app/accounts_file.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
@@ -13,10 +14,10 @@
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
 #include "core/security/registry_file.h"
-#include "core/settings/data_path.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/shared_settings.h"
+#include "core/settings/stored_paths.h"
 #include "core/settings/text_options.h"
 
 namespace qm::session {

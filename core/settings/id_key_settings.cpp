@@ -1,8 +1,8 @@
 #include "core/settings/id_key_settings.h"
 
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/security/messages.h"
 
 namespace qm::settings {

@@ -1,16 +1,17 @@
 #include "core/settings/settings_file.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/security/cipher.h"
-#include "core/settings/data_path.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
 #include "core/settings/printer_options.h"
+#include "core/settings/stored_paths.h"
 
 #include <algorithm>
 #include <array>

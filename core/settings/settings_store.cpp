@@ -1,12 +1,13 @@
 #include "core/settings/settings_store.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/security/messages.h"
-#include "core/settings/data_path.h"
 #include "core/settings/messages.h"
+#include "core/settings/stored_paths.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,9 @@
 #include "ui/settings/frm_settings.h"
 
-#include "core/app/helpers.h"
 #include "core/layout/signature_fit.h"
-#include "core/settings/data_path.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
+#include "core/settings/stored_paths.h"
 #include "core/text/date_formats.h"
 #include "platform/qt_printers.h"
 #include "platform/shared_files.h"

@@ -1,5 +1,6 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
+#include "core/app/data_files.h"
 #include "core/settings/id_key_settings.h"
 #include "ui/accounts/accounts_window.h"
 

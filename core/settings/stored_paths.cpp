@@ -1,4 +1,4 @@
-#include "core/settings/data_path.h"
+#include "core/settings/stored_paths.h"
 
 #include "core/app/ascii_case.h"
 #include "core/app/data_folder.h"
