@@ -2,10 +2,11 @@
 
 #include "core/app/short_date.h"
 
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"

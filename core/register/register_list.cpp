@@ -2,7 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/numbers.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 

@@ -30,7 +30,7 @@ bool startsCharacter(char c) {
 
 class ReportPage {
 public:
-  ReportPage(layout::Printer &printer, const ReportContent &content)
+  ReportPage(app::Printer &printer, const ReportContent &content)
       : printer_(printer), content_(content) {
     tolerate([&] { right_ = printer_.pageWidth() - kRightMargin; });
   }
@@ -80,7 +80,7 @@ public:
   int pages() const { return pages_; }
 
 private:
-  layout::Printer &printer_;
+  app::Printer &printer_;
   const ReportContent &content_;
   long right_ = 0;
   long y_ = 0;
@@ -108,7 +108,7 @@ std::string cutText(std::string_view text, std::size_t limit) {
   return std::string(text.substr(0, keepBytes)) + "...";
 }
 
-int drawRegisterReport(layout::Printer &printer, const std::vector<RegisterRow> &rows,
+int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
                        const ReportContent &content, const ReportPrinterSteps &steps) {
   if (steps.paperLetterFirst)
     tolerate([&] { printer.setPaperLetter(); });

@@ -3,7 +3,7 @@
 // repeated on every page (54 rows on the first page, 55 on each later one), then the
 // account, the payments total, the deposits among the rows and the current balance.
 #include "core/app/locale.h"
-#include "core/layout/printer.h"
+#include "core/app/printer.h"
 #include "core/register/register_list.h"
 
 #include <cstddef>
@@ -40,7 +40,7 @@ std::string cutText(std::string_view text, std::size_t limit);
 // Draws the report on an open job and finishes it. A drawing command that fails is passed
 // over and the report goes on with the next; a document that cannot be ended throws. The
 // number of pages is returned.
-int drawRegisterReport(layout::Printer &printer, const std::vector<RegisterRow> &rows,
+int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
                        const ReportContent &content, const ReportPrinterSteps &steps);
 
 } // namespace qm::reg

@@ -1,10 +1,9 @@
 #include "core/session/register_actions.h"
 
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/register/messages.h"
@@ -172,8 +171,8 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
   const auto content = reportContent(session, paymentsTotal);
   // The report is printed portrait whatever the cheques use; the cheque jobs that follow
   // take their own orientation from the layout again.
-  const layout::PrintJobSetup setup{layout::Orientation::Portrait, std::string(app::msg::kAppTitle),
-                                    "Register"};
+  const app::PrintJobSetup setup{app::Orientation::Portrait, std::string(app::msg::kAppTitle),
+                                 "Register"};
   const bool printed = app::trapErrors(session.prompter(), reg::msg::kReportProcedure, [&] {
     auto printer = session.printers().open(printing.state().current, setup);
     reg::drawRegisterReport(*printer, rows, content, steps);

@@ -13,14 +13,14 @@ using namespace qm::reg;
 namespace {
 
 // A job whose pages all draw on one recording surface; a page feed is recorded as a call.
-struct Job : layout::Printer {
-  layout::PrinterInfo printer{"Office", "Laser", "", true};
+struct Job : app::Printer {
+  app::PrinterInfo printer{"Office", "Laser", "", true};
   test::RecordingSurface surface;
   bool ended = false, failEnd = false;
-  const layout::PrinterInfo &info() const override { return printer; }
+  const app::PrinterInfo &info() const override { return printer; }
   void setCopies(int) override {}
   void setPaperLetter() override {}
-  layout::Surface &page() override { return surface; }
+  app::Surface &page() override { return surface; }
   long pageWidth() const override { return 12240; }
   void newPage() override {
     test::DrawCall feed;

@@ -26,29 +26,29 @@ const std::string kRegister =
 
 // The jobs opened, with their orientation; every page draws on one recording surface.
 struct Printers {
-  std::vector<layout::PrintJobSetup> opened;
+  std::vector<app::PrintJobSetup> opened;
   test::RecordingSurface page;
   bool failOpen = false;
-  struct List : layout::PrinterList {
+  struct List : app::PrinterList {
     Printers &owner;
     explicit List(Printers &o) : owner(o) {}
-    struct Job : layout::Printer {
+    struct Job : app::Printer {
       Printers &owner;
-      layout::PrinterInfo printer;
-      Job(Printers &o, layout::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const layout::PrinterInfo &info() const override { return printer; }
+      app::PrinterInfo printer;
+      Job(Printers &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
+      const app::PrinterInfo &info() const override { return printer; }
       void setCopies(int) override {}
       void setPaperLetter() override {}
-      layout::Surface &page() override { return owner.page; }
+      app::Surface &page() override { return owner.page; }
       long pageWidth() const override { return 12240; }
       void newPage() override {}
       void endDoc() override {}
     };
-    std::vector<layout::PrinterInfo> printers() override {
+    std::vector<app::PrinterInfo> printers() override {
       return {{"Print to PDF", "", "", false}, {"Office", "Laser", "/dev/lp0", true}};
     }
-    std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
-                                          const layout::PrintJobSetup &setup) override {
+    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
+                                       const app::PrintJobSetup &setup) override {
       if (owner.failOpen)
         throw std::runtime_error("Printer not found");
       owner.opened.push_back(setup);
@@ -102,8 +102,8 @@ protected:
     return row ? &session->registerList()->rows()[*row].record : nullptr;
   }
   void typeCheque() {
-    session->typed(&cheque::ChequeFace::payee, "Kept Payee");
-    session->typed(&cheque::ChequeFace::memo, "kept memo");
+    session->typed(&layout::ChequeFace::payee, "Kept Payee");
+    session->typed(&layout::ChequeFace::memo, "kept memo");
     session->typedNote(0, "a note");
     session->setAmount("42.00");
   }
@@ -172,7 +172,7 @@ TEST_F(RegisterActions, ReportPrintsPortraitOnThePrinterOfTheRun) {
   EXPECT_EQ(session::PrintRegisterReport(*session, rows, session::withdrawalTotalText(*session)),
             session::ReportOutcome::Printed);
   ASSERT_EQ(printers.opened.size(), 1u);
-  EXPECT_EQ(printers.opened[0].orientation, layout::Orientation::Portrait);
+  EXPECT_EQ(printers.opened[0].orientation, app::Orientation::Portrait);
   EXPECT_TRUE(printers.page.textStarting("Account:  Home"));
   EXPECT_TRUE(printers.page.textStarting("$ 1,527.25")); // cheques and manual records
   EXPECT_TRUE(printers.page.textStarting("$ 2,000.00"));

@@ -22,7 +22,7 @@ protected:
   TempFolder folder;
   ScriptedPrompter prompter;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
-  std::function<std::unique_ptr<layout::PrinterList>()> printers;
+  std::function<std::unique_ptr<app::PrinterList>()> printers;
   std::unique_ptr<session::AccountSession> session;
 
   // Opens the account with `registerBytes` as its register and the settings `extra` gives.

@@ -39,24 +39,24 @@ std::string mixedRegister() {
 }
 
 // Printers whose jobs call `onOpen` (to look at the window while it prints) and record.
-struct HookedPrinters : layout::PrinterList {
+struct HookedPrinters : app::PrinterList {
   std::function<void()> onOpen;
   test::RecordingSurface *page;
-  struct Job : layout::Printer {
-    layout::PrinterInfo printer{"Office", "Laser", "", true};
+  struct Job : app::Printer {
+    app::PrinterInfo printer{"Office", "Laser", "", true};
     test::RecordingSurface &surface;
     explicit Job(test::RecordingSurface &s) : surface(s) {}
-    const layout::PrinterInfo &info() const override { return printer; }
+    const app::PrinterInfo &info() const override { return printer; }
     void setCopies(int) override {}
     void setPaperLetter() override {}
-    layout::Surface &page() override { return surface; }
+    app::Surface &page() override { return surface; }
     long pageWidth() const override { return 12240; }
     void newPage() override {}
     void endDoc() override {}
   };
-  std::vector<layout::PrinterInfo> printers() override { return {{"Office", "Laser", "", true}}; }
-  std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &,
-                                        const layout::PrintJobSetup &) override {
+  std::vector<app::PrinterInfo> printers() override { return {{"Office", "Laser", "", true}}; }
+  std::unique_ptr<app::Printer> open(const app::PrinterInfo &,
+                                     const app::PrintJobSetup &) override {
     if (onOpen)
       onOpen();
     return std::make_unique<Job>(*page);
@@ -208,7 +208,7 @@ TEST_F(RegisterWindowTest, HeaderClicksSortEachColumnAndTurnTheOrderAround) {
 TEST_F(RegisterWindowTest, BookingsVoidsAndDeletesShowAtOnce) {
   openWindow(mixedRegister());
   // A cheque printed from the main window.
-  session->typed(&cheque::ChequeFace::payee, "New Payee");
+  session->typed(&layout::ChequeFace::payee, "New Payee");
   session->setAmount("100.00");
   session->leaveAmount();
   prompter.answers = {MsgAnswer::Yes};
@@ -270,7 +270,7 @@ TEST_F(RegisterWindowTest, RecordsCannotChangeWhileAStubOrTheReportPrints) {
     window->command("Void");
   };
   select("1001");
-  session->typed(&cheque::ChequeFace::payee, "Kept");
+  session->typed(&layout::ChequeFace::payee, "Kept");
   window->command("Stub");
   EXPECT_EQ(heldDuringJob.size(), 6);
   EXPECT_TRUE(prompter.inputRequests.empty());

@@ -1,13 +1,13 @@
 #pragma once
 // The printers of the system and one open print job on one of them. Commands that fail
 // throw std::runtime_error with the printing system's description.
-#include "core/layout/surface.h"
+#include "core/app/surface.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace qm::layout {
+namespace qm::app {
 
 enum class Orientation { Portrait = 1, Landscape = 2 };
 
@@ -51,4 +51,4 @@ public:
 // The default printer of the list: the one marked default, else the first.
 PrinterInfo defaultPrinter(const std::vector<PrinterInfo> &printers);
 
-} // namespace qm::layout
+} // namespace qm::app

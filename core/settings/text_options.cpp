@@ -1,21 +1,21 @@
-#include "core/text/settings_options.h"
+#include "core/settings/text_options.h"
 
-namespace qm::text {
+namespace qm::settings {
 namespace {
 
 // A grey check box counts as set, as a ticked one does.
-bool isSet(const settings::SettingsStore &store, std::string_view control) {
+bool isSet(const SettingsStore &store, ControlName control) {
   return store.check(control) != 0;
 }
 
 } // namespace
 
-WordsOptions wordsOptionsFrom(const settings::SettingsStore &store) {
-  WordsOptions o;
+text::WordsOptions wordsOptionsFrom(const SettingsStore &store) {
+  text::WordsOptions o;
   if (store.wordLanguage == 1)
-    o.language = WordLanguage::Spanish;
+    o.language = text::WordLanguage::Spanish;
   else if (store.wordLanguage == 2)
-    o.language = WordLanguage::French;
+    o.language = text::WordLanguage::French;
   o.international = store.internationalStyle != 0;
   o.fillers = isSet(store, "Check1");
   o.hyphen = isSet(store, "Check19");
@@ -32,9 +32,9 @@ WordsOptions wordsOptionsFrom(const settings::SettingsStore &store) {
   return o;
 }
 
-DateOptions dateOptionsFrom(const settings::SettingsStore &store) {
+text::DateOptions dateOptionsFrom(const SettingsStore &store) {
   return {store.dateFormatIndex, isSet(store, "chkLZero"), isSet(store, "chkPartialDate"),
           isSet(store, "chkPartialYear")};
 }
 
-} // namespace qm::text
+} // namespace qm::settings

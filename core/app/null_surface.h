@@ -1,9 +1,9 @@
 #pragma once
 // A surface that keeps nothing: the cheque picture and page preview where no window shows
 // them (the command line).
-#include "core/layout/surface.h"
+#include "core/app/surface.h"
 
-namespace qm::layout {
+namespace qm::app {
 
 class NullSurface final : public Surface {
 public:
@@ -22,4 +22,4 @@ private:
   FontSpec font_;
 };
 
-} // namespace qm::layout
+} // namespace qm::app

@@ -1,6 +1,7 @@
-#include "core/settings/data_path.h"
+#include "core/settings/stored_paths.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_folder.h"
 
 namespace qm::settings {
 namespace fs = std::filesystem;
@@ -19,7 +20,7 @@ fs::path resolveStoredName(std::string_view name, const fs::path &dataFolder) {
   fs::path base;
   if (text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
       text[2] == '\\') {
-    base = dataFolder / "drives" / std::string(1, app::lowerAscii(text[0]));
+    base = app::drivesFolder(dataFolder) / std::string(1, app::lowerAscii(text[0]));
     text = text.substr(3);
   }
   for (auto &c : text)

@@ -1,21 +1,23 @@
 #include "core/app/twips.h"
-#include "core/settings/settings_pages.h"
-#include "core/settings/settings_window.h"
+#include "core/forms/settings_pages.h"
+#include "core/forms/settings_window.h"
+#include "core/layout/signature_fit.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace qm;
 using namespace qm::settings;
+using namespace qm::forms;
 
 TEST(SettingsWindowRules, SignatureLimitsHoldToTheTwip) {
-  EXPECT_TRUE(signatureFits(3750, 1000));
-  EXPECT_FALSE(signatureFits(3751, 1000));
-  EXPECT_FALSE(signatureFits(3750, 1001));
+  EXPECT_TRUE(layout::signatureFits(3750, 1000));
+  EXPECT_FALSE(layout::signatureFits(3751, 1000));
+  EXPECT_FALSE(layout::signatureFits(3750, 1001));
   // In screen pixels: 250 x 66 fit, one pixel more in either direction does not.
-  EXPECT_TRUE(signatureFits(250 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
-  EXPECT_FALSE(signatureFits(251 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
-  EXPECT_FALSE(signatureFits(250 * app::kTwipsPerPixel, 67 * app::kTwipsPerPixel));
+  EXPECT_TRUE(layout::signatureFits(250 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(layout::signatureFits(251 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(layout::signatureFits(250 * app::kTwipsPerPixel, 67 * app::kTwipsPerPixel));
 }
 
 TEST(SettingsWindowRules, StatusTextsNameTheDocumentAndKeepTheirBlanks) {

@@ -1,5 +1,6 @@
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"

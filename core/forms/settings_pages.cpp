@@ -1,9 +1,10 @@
-#include "core/settings/settings_pages.h"
+#include "core/forms/settings_pages.h"
 
 #include "core/app/ascii_case.h"
 #include <cctype>
 
-namespace qm::settings {
+namespace qm::forms {
+
 namespace {
 
 enum : unsigned { P = 1, F = 2, L = 4 };
@@ -184,4 +185,4 @@ std::optional<std::string> statusText(std::string_view control, StatusEvent even
   return std::nullopt;
 }
 
-} // namespace qm::settings
+} // namespace qm::forms

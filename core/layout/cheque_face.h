@@ -1,13 +1,13 @@
 #pragma once
 // The cheque in progress as the renderer reads it: what the main window shows at the
 // moment of printing.
-#include "core/layout/surface.h"
+#include "core/app/surface.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-namespace qm::cheque {
+namespace qm::layout {
 
 inline constexpr const char *kVoidAmount = "**VOID**";
 
@@ -19,10 +19,10 @@ struct ChequeFace {
   std::string memo;                 // forAcc
   std::array<std::string, 3> notes; // Text1 .. Text3
   // Image2: present only while "Use scanned signature" is on and its file was accepted.
-  std::optional<layout::Picture> signature;
+  std::optional<app::Picture> signature;
   std::string wordsLine; // the last full text of AmountToWords
 
   bool isVoid() const { return amountText == kVoidAmount; }
 };
 
-} // namespace qm::cheque
+} // namespace qm::layout

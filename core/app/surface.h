@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qm::layout {
+namespace qm::app {
 
 struct FontSpec {
   std::string face = "Arial";
@@ -43,4 +43,4 @@ public:
   virtual void clear(long /*width*/, long /*height*/) {}
 };
 
-} // namespace qm::layout
+} // namespace qm::app

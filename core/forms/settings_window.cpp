@@ -1,17 +1,20 @@
-#include "core/settings/settings_window.h"
+#include "core/forms/settings_window.h"
 
 #include "core/app/account_context.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
+#include "core/forms/settings_pages.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
-#include "core/settings/data_path.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/settings_pages.h"
+#include "core/settings/stored_paths.h"
 
-namespace qm::settings {
+namespace qm::forms {
+
+using namespace settings; // the form edits the account's settings
 namespace {
 
 using app::MsgIcon;
@@ -146,7 +149,7 @@ bool currencyMarkLeft(SettingsStore &store) {
   return false;
 }
 
-bool currencyNameLeft(SettingsStore &store, std::string_view control) {
+bool currencyNameLeft(SettingsStore &store, ControlName control) {
   const std::string name = store.text(control);
   if (!isBlank(name) && name.find('?') == std::string::npos)
     return true;
@@ -199,7 +202,7 @@ void qmpMemoOptionTicked(SettingsStore &store) {
     tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
 }
 
-bool acceptChosenFile(SettingsStore &store, std::string_view control, const std::string &chosen) {
+bool acceptChosenFile(SettingsStore &store, ControlName control, const std::string &chosen) {
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
@@ -247,7 +250,7 @@ void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start) 
                      msg::kRunAppProcedure);
 }
 
-void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo> &printers) {
+void fillPrinterList(SettingsStore &store, const std::vector<app::PrinterInfo> &printers) {
   std::vector<std::string> names;
   for (const auto &printer : printers) {
     if (printer.deviceName == msg::kTextOnlyPrinter)
@@ -262,4 +265,4 @@ void fillPrinterList(SettingsStore &store, const std::vector<layout::PrinterInfo
   store.setPrinterList(std::move(names));
 }
 
-} // namespace qm::settings
+} // namespace qm::forms

@@ -1,25 +1,40 @@
-#include "core/app/helpers.h"
-
-#include <fstream>
-#include <system_error>
+#include "core/app/plain_text.h"
 
 namespace qm::app {
-namespace fs = std::filesystem;
-
-bool fileExists(const fs::path &path) {
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec))
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  return static_cast<bool>(in);
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text)
+    if (!isContinuationByte(c))
+      ++count;
+  return count;
 }
 
-bool copyDataFile(const fs::path &source, const fs::path &target, bool failIfExists) {
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec))
-    return false;
-  const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  return fs::copy_file(source, target, options, ec) && !ec;
+std::string dropLeadingChars(std::string_view text, std::string_view likeThis) {
+  return std::string(afterLeadingChars(text, likeThis));
+}
+
+std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis) {
+  std::size_t toDrop = characterCount(likeThis);
+  std::size_t pos = 0;
+  while (toDrop > 0 && pos < text.size()) {
+    ++pos;
+    while (pos < text.size() && isContinuationByte(text[pos]))
+      ++pos;
+    --toDrop;
+  }
+  return text.substr(pos);
+}
+
+std::string noDoubleQuotes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '"')
+      out += "''";
+    else
+      out += c;
+  }
+  return out;
 }
 
 int numericKey(int key, std::string_view text, bool allowMinus) {

@@ -4,9 +4,9 @@
 #include "core/text/date_options.h"
 #include "core/text/words_options.h"
 
-namespace qm::text {
+namespace qm::settings {
 
-WordsOptions wordsOptionsFrom(const settings::SettingsStore &store);
-DateOptions dateOptionsFrom(const settings::SettingsStore &store);
+text::WordsOptions wordsOptionsFrom(const SettingsStore &store);
+text::DateOptions dateOptionsFrom(const SettingsStore &store);
 
-} // namespace qm::text
+} // namespace qm::settings
