@@ -25,6 +25,9 @@ const std::vector<Command> &commandTable() {
       {"register",
        "register                      the register: kind, number, date, payee, memo, "
        "amount; then total=\n"
+       "  register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
+       "           | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "                                the register window's actions\n"
        "  register add --kind check|void|atm|teller|eft|pos [--number N] [--date D]\n"
        "        [--payee P] [--memo M] [--amount A] [--no-balance]\n"
        "                                enter a hand-written cheque or a withdrawal\n"

@@ -2,6 +2,7 @@
 // windows on the command line, through the same rules and messages. A refusal is the
 // window's own message on stderr with status 1.
 #include "cli/commands.h"
+#include "cli/register_subcommands.h"
 #include "cli/settings_loader.h"
 
 #include "core/session/account_session.h"
@@ -111,9 +112,9 @@ std::optional<reg::ManualKind> manualKindOf(const std::string &word, bool &voide
   return it->second;
 }
 
-int runAdd(CliContext &context, const std::vector<std::string> &args) {
+int addRecord(CliContext &context, const std::vector<std::string> &args) {
   const auto options = parseOptions(
-      args, 1, {"--kind", "--number", "--date", "--payee", "--memo", "--amount"}, {"--no-balance"});
+      args, 0, {"--kind", "--number", "--date", "--payee", "--memo", "--amount"}, {"--no-balance"});
   bool voided = false;
   const auto kind =
       options ? manualKindOf(options->value("--kind").value_or(""), voided) : std::nullopt;
@@ -154,9 +155,9 @@ int runAdd(CliContext &context, const std::vector<std::string> &args) {
   return outcomeStatus(result.outcome);
 }
 
-int runDeposit(CliContext &context, const std::vector<std::string> &args) {
+int addDeposit(CliContext &context, const std::vector<std::string> &args) {
   const auto options = parseOptions(
-      args, 1, {"--source", "--amount", "--number", "--date", "--remark"}, {"--no-balance"});
+      args, 0, {"--source", "--amount", "--number", "--date", "--remark"}, {"--no-balance"});
   if (!options || !options->words.empty() || !options->value("--source") ||
       !options->value("--amount"))
     return usageError(context, kDepositUsage);
@@ -178,13 +179,13 @@ int runDeposit(CliContext &context, const std::vector<std::string> &args) {
   return outcomeStatus(result.outcome);
 }
 
-int runSearch(CliContext &context, const std::vector<std::string> &args) {
+int search(CliContext &context, const std::vector<std::string> &args) {
   static const std::map<std::string, reg::SearchBy> searches = {{"date", reg::SearchBy::Date},
                                                                 {"payee", reg::SearchBy::Payee},
                                                                 {"amount", reg::SearchBy::Amount},
                                                                 {"memo", reg::SearchBy::Memo},
                                                                 {"number", reg::SearchBy::Number}};
-  const auto options = parseOptions(args, 1, {"--by"}, {"--deposits-only"});
+  const auto options = parseOptions(args, 0, {"--by"}, {"--deposits-only"});
   const auto by = options ? searches.find(options->value("--by").value_or("")) : searches.end();
   if (by == searches.end() || options->words.size() != 1)
     return usageError(context, kSearchUsage);
@@ -212,16 +213,25 @@ int runSearch(CliContext &context, const std::vector<std::string> &args) {
   return kExitDone;
 }
 
-} // namespace
-
-int runRegisterRecord(CliContext &context, const std::vector<std::string> &args) {
+// Each needs an open account.
+int withAccount(CliContext &context, const std::vector<std::string> &args, CommandFunction run) {
   if (context.account.number == 0)
     return refuse(context, "No account: add one with 'quillmark accounts add NAME'.");
-  if (args.front() == "add")
-    return runAdd(context, args);
-  if (args.front() == "deposit")
-    return runDeposit(context, args);
-  return runSearch(context, args);
+  return run(context, args);
+}
+
+} // namespace
+
+int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
+  return withAccount(context, args, addRecord);
+}
+
+int runRegisterDeposit(CliContext &context, const std::vector<std::string> &args) {
+  return withAccount(context, args, addDeposit);
+}
+
+int runRegisterSearch(CliContext &context, const std::vector<std::string> &args) {
+  return withAccount(context, args, search);
 }
 
 } // namespace qm::cli

@@ -1,7 +1,7 @@
 #include "core/register/deposit_record.h"
 
-#include "core/app/helpers.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/register/messages.h"
 #include "core/register/record_messages.h"
 

@@ -1,8 +1,8 @@
 #include "core/register/manual_record.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/register/messages.h"
 #include "core/register/record_messages.h"
 

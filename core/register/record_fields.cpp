@@ -2,8 +2,8 @@
 
 #include "core/app/error_report.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/app/short_date.h"
-#include "core/app/text_fields.h"
 #include "core/io/text_file.h"
 #include "core/register/record_messages.h"
 #include "core/text/check_date.h"

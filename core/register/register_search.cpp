@@ -1,10 +1,11 @@
 #include "core/register/register_search.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/register/record_messages.h"
 #include "core/text/parse_date.h"
 
