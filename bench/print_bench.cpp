@@ -167,8 +167,8 @@ struct OpenSession {
   }
 
   bool printAndBook(int i) {
-    session->typed(&cheque::ChequeFace::payee, "Payee " + std::to_string(i % 20));
-    session->typed(&cheque::ChequeFace::memo, "Invoice " + std::to_string(i));
+    session->typed(&layout::ChequeFace::payee, "Payee " + std::to_string(i % 20));
+    session->typed(&layout::ChequeFace::memo, "Invoice " + std::to_string(i));
     session->setAmount("1,234.56");
     session->leaveAmount();
     return session->print() == cheque::PrintOutcome::Printed;

@@ -26,17 +26,17 @@
 
 namespace qm::platform {
 namespace fs = std::filesystem;
-using layout::PrinterInfo;
+using app::PrinterInfo;
 
 namespace {
 
 // A job on a CUPS queue goes through QPrinter; "Print to PDF" writes through QPdfWriter,
 // which makes the same file byte for byte (1200 dots an inch, no margins) without loading
 // the print support plugin or asking CUPS for its default printer first.
-class QtPrinter final : public layout::Printer {
+class QtPrinter final : public app::Printer {
 public:
   QtPrinter(PrinterInfo info, const std::string &queue, const std::optional<fs::path> &pdfFile,
-            const layout::PrintJobSetup &setup)
+            const app::PrintJobSetup &setup)
       : info_(std::move(info)), pdfFile_(pdfFile) {
     const QString documentName = QString::fromStdString(setup.documentName);
     if (pdfFile_) {
@@ -56,7 +56,7 @@ public:
       queue_ = printer.get();
       device_ = std::move(printer);
     }
-    device_->setPageOrientation(setup.orientation == layout::Orientation::Landscape
+    device_->setPageOrientation(setup.orientation == app::Orientation::Landscape
                                     ? QPageLayout::Landscape
                                     : QPageLayout::Portrait);
   }
@@ -83,7 +83,7 @@ public:
     return std::lround(device_->pageLayout().fullRect(QPageLayout::Point).width() * 20);
   }
 
-  layout::Surface &page() override {
+  app::Surface &page() override {
     if (!surface_) {
       if (pdfFile_) {
         std::error_code ec;
@@ -155,7 +155,7 @@ void ensureGuiApplication() {
   new QGuiApplication(argc, argv);
 }
 
-std::optional<layout::Picture> loadPicture(const fs::path &file) {
+std::optional<app::Picture> loadPicture(const fs::path &file) {
   const QImage image(QString::fromStdString(file.string()));
   if (image.isNull())
     return std::nullopt;
@@ -163,8 +163,8 @@ std::optional<layout::Picture> loadPicture(const fs::path &file) {
     const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0;
     return std::lround(pixels * 1440.0 / dpi);
   };
-  return layout::Picture{file, twips(image.width(), image.dotsPerMeterX()),
-                         twips(image.height(), image.dotsPerMeterY())};
+  return app::Picture{file, twips(image.width(), image.dotsPerMeterX()),
+                      twips(image.height(), image.dotsPerMeterY())};
 }
 
 fs::path defaultPdfFolder() {
@@ -217,7 +217,7 @@ std::string QtPrinterList::deviceNameOf(const std::string &queue) {
   return queue;
 }
 
-fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
+fs::path QtPrinterList::pdfFileFor(const app::PrintJobSetup &setup) const {
   if (pdf_.file)
     return *pdf_.file;
   const auto stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
@@ -230,8 +230,8 @@ fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
   return file;
 }
 
-std::unique_ptr<layout::Printer> QtPrinterList::open(const PrinterInfo &printer,
-                                                     const layout::PrintJobSetup &setup) {
+std::unique_ptr<app::Printer> QtPrinterList::open(const PrinterInfo &printer,
+                                                  const app::PrintJobSetup &setup) {
   if (printer.deviceName == layout::msg::kPrintToPdf)
     return std::make_unique<QtPrinter>(printer, "", pdfFileFor(setup), setup);
   if (queues_.empty())

@@ -1,8 +1,8 @@
 #include "core/cheque/booking_check.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/print_flow.h"
 #include "core/io/cp1252.h"

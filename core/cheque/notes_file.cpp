@@ -1,7 +1,7 @@
 #include "core/cheque/notes_file.h"
 
-#include "core/app/helpers.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/security/cipher.h"
 

@@ -1,6 +1,6 @@
 #include "core/payees/payee_drop_down.h"
 
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/payees/payee_record.h"
 
 #include <algorithm>
