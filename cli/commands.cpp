@@ -24,7 +24,17 @@ const std::vector<Command> &commandTable() {
        runQmp, true},
       {"register",
        "register                      the register: kind, number, date, payee, memo, "
-       "amount; then total=",
+       "amount; then total=\n"
+       "  register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
+       "           | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "                                the register window's actions\n"
+       "  register add --kind check|void|atm|teller|eft|pos [--number N] [--date D]\n"
+       "        [--payee P] [--memo M] [--amount A] [--no-balance]\n"
+       "                                enter a hand-written cheque or a withdrawal\n"
+       "  register deposit --source S --amount A [--number N] [--date D] [--remark R]\n"
+       "        [--no-balance]          enter a deposit\n"
+       "  register search --by date|payee|amount|memo|number TEXT [--deposits-only]\n"
+       "                                the matching records, then Total paid:",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees",

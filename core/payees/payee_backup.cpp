@@ -1,7 +1,7 @@
 #include "core/payees/payee_backup.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/io/text_file.h"
 #include "core/payees/list_acceptance.h"

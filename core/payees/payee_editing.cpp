@@ -1,9 +1,8 @@
 #include "core/payees/payee_editing.h"
 
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/payees/messages.h"
 #include "core/payees/payee_amount.h"
 

@@ -1,6 +1,6 @@
 #include "core/payees/payee_list_report.h"
 
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/payees/messages.h"
 
 #include <exception>
@@ -26,7 +26,7 @@ template <typename Step> void tolerate(Step &&step) {
 // Draws on one page after another, keeping the current position as the printer does.
 class ListPage {
 public:
-  ListPage(layout::Printer &printer, bool ruleLines)
+  ListPage(app::Printer &printer, bool ruleLines)
       : printer_(printer), ruleLines_(ruleLines), right_(printer.pageWidth() - kRightMargin) {}
 
   void heading(std::string_view amountCaption) {
@@ -65,7 +65,7 @@ public:
   std::size_t pages() const { return pages_; }
 
 private:
-  layout::Surface &page() { return printer_.page(); }
+  app::Surface &page() { return printer_.page(); }
 
   void rule() {
     tolerate([&] { page().fillRect(kPayeeX, y_, right_, y_ + kRuleHeight, 0); });
@@ -92,7 +92,7 @@ private:
     return std::string(text);
   }
 
-  layout::Printer &printer_;
+  app::Printer &printer_;
   bool ruleLines_;
   long right_;
   long y_ = 0;
@@ -101,7 +101,7 @@ private:
 
 } // namespace
 
-std::size_t drawPayeeList(layout::Printer &printer, const std::vector<PayeeEntry> &entries,
+std::size_t drawPayeeList(app::Printer &printer, const std::vector<PayeeEntry> &entries,
                           const PayeeListLayout &options) {
   ListPage page(printer, options.ruleLines);
   page.heading(msg::kPrintEstAmount);

@@ -1,7 +1,7 @@
 #pragma once
 // The printed payee list: a heading, then one line per entry (payee, memo, amount), 54
 // entries on the first page and 55 on each further one.
-#include "core/layout/printer.h"
+#include "core/app/printer.h"
 #include "core/payees/payee_editor_list.h"
 
 #include <cstddef>
@@ -18,7 +18,7 @@ struct PayeeListLayout {
 
 // Draws the list on the printer's pages, starting on the current one. Texts too wide for
 // their column are cut so they never run into the next one. Returns the pages used.
-std::size_t drawPayeeList(layout::Printer &printer, const std::vector<PayeeEntry> &entries,
+std::size_t drawPayeeList(app::Printer &printer, const std::vector<PayeeEntry> &entries,
                           const PayeeListLayout &options);
 
 } // namespace qm::payees

@@ -62,7 +62,7 @@ void sortByPayee(AccountSession &session, payees::PayeeEditing &editing, bool as
 }
 
 bool printPayeeList(AccountSession &session, const std::function<void()> &printingNotice) {
-  auto &printing = session.printing();
+  auto &printing = session.chequePrinting();
   if (!printing.choosePrinter())
     return false;
   if (printingNotice)
@@ -71,8 +71,8 @@ bool printPayeeList(AccountSession &session, const std::function<void()> &printi
   const auto options = layout::printerOptionsFrom(store);
   try {
     auto printer =
-        session.printers().open(printing.state().current, {layout::Orientation::Portrait,
-                                                           std::string(app::msg::kAppTitle), ""});
+        session.printers().open(printing.state().current,
+                                {app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""});
     tolerate([&] { printer->setCopies(1); });
     if (options.pageSizeFirst)
       tolerate([&] { printer->setPaperLetter(); });

@@ -19,8 +19,8 @@ public:
   std::vector<std::string> folderTitles;
   std::deque<std::string> files; // answers of the file dialog; when empty: cancelled
   std::vector<std::string> fileFilters;
-  std::deque<std::string> saveFiles; // answers of the save dialog; when empty: cancelled
-  std::vector<std::string> saveProposals;
+  std::deque<std::string> saveFiles;      // answers of the save dialog; when empty: cancelled
+  std::vector<std::string> saveProposals; // the name each save dialog started from
   int beeps = 0;
   std::deque<app::PrintDialogAnswer> printDialogAnswers; // when empty: the preset printer
   std::vector<app::PrintDialogRequest> printDialogs;

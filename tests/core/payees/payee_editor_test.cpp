@@ -229,14 +229,14 @@ TEST(PayeeEditing, MovesKeepTheTickAndControlsFollowTheSelection) {
 namespace {
 
 // A printer whose pages are recorded one after another; newPage marks where one ends.
-struct PagePrinter : layout::Printer {
+struct PagePrinter : app::Printer {
   test::RecordingSurface surface;
   std::vector<std::size_t> pageEnds; // calls drawn before each newPage
-  layout::PrinterInfo printer{"Office", "", "", true};
-  const layout::PrinterInfo &info() const override { return printer; }
+  app::PrinterInfo printer{"Office", "", "", true};
+  const app::PrinterInfo &info() const override { return printer; }
   void setCopies(int) override {}
   void setPaperLetter() override {}
-  layout::Surface &page() override { return surface; }
+  app::Surface &page() override { return surface; }
   long pageWidth() const override { return 12240; }
   void newPage() override { pageEnds.push_back(surface.calls.size()); }
   void endDoc() override {}

@@ -15,29 +15,29 @@ using namespace qm;
 namespace {
 
 struct PrinterSpy {
-  std::vector<layout::PrintJobSetup> jobs;
+  std::vector<app::PrintJobSetup> jobs;
   test::RecordingSurface page;
 
-  struct List : layout::PrinterList {
+  struct List : app::PrinterList {
     PrinterSpy &owner;
     explicit List(PrinterSpy &o) : owner(o) {}
-    struct Job : layout::Printer {
+    struct Job : app::Printer {
       PrinterSpy &owner;
-      layout::PrinterInfo printer;
-      Job(PrinterSpy &o, layout::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const layout::PrinterInfo &info() const override { return printer; }
+      app::PrinterInfo printer;
+      Job(PrinterSpy &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
+      const app::PrinterInfo &info() const override { return printer; }
       void setCopies(int) override {}
       void setPaperLetter() override {}
-      layout::Surface &page() override { return owner.page; }
+      app::Surface &page() override { return owner.page; }
       long pageWidth() const override { return 12240; }
       void newPage() override {}
       void endDoc() override {}
     };
-    std::vector<layout::PrinterInfo> printers() override {
+    std::vector<app::PrinterInfo> printers() override {
       return {{"Office", "Laser", "/dev/lp0", true}};
     }
-    std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
-                                          const layout::PrintJobSetup &setup) override {
+    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
+                                       const app::PrintJobSetup &setup) override {
       owner.jobs.push_back(setup);
       return std::make_unique<Job>(owner, printer);
     }
@@ -145,7 +145,7 @@ TEST_F(PayeeEditorSession, PrintsTheListInPortraitOnThePrinterChosen) {
   EXPECT_TRUE(session::printPayeeList(*session, [&] { ++notices; }));
   EXPECT_EQ(notices, 1);
   ASSERT_EQ(printers.jobs.size(), 1u);
-  EXPECT_EQ(printers.jobs[0].orientation, layout::Orientation::Portrait);
+  EXPECT_EQ(printers.jobs[0].orientation, app::Orientation::Portrait);
   EXPECT_TRUE(printers.page.textStarting("Bolt Ltd"));
   EXPECT_TRUE(printers.page.textStarting("Est. Amount"));
 }
