@@ -1,5 +1,5 @@
 // One cheque drawn on the recording surface, and one cheque printed to a PDF file.
-#include "core/layout/null_surface.h"
+#include "core/app/null_surface.h"
 #include "core/layout/print_job.h"
 #include "platform/qt_printers.h"
 #include "tests/support/recording_surface.h"
@@ -16,7 +16,7 @@ using namespace qm::layout;
 
 struct Cheque {
   LayoutRecord record;
-  qm::cheque::ChequeFace face;
+  qm::layout::ChequeFace face;
   RenderSettings settings;
   Cheque() {
     record.setDefaultPositions();
@@ -53,7 +53,7 @@ void chequeToPdf(benchmark::State &state) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Layout.dat") << "\"x\"\r\n";
   Cheque cheque;
-  NullSurface preview, picture;
+  qm::app::NullSurface preview, picture;
   qm::test::ScriptedPrompter prompter;
   ChequeRenderer renderer(cheque.record, cheque.face, cheque.settings, preview, picture, prompter);
   qm::platform::QtPrinterList printers({folder, folder / "cheque.pdf"});

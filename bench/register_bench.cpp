@@ -94,7 +94,7 @@ void loadAndSort(benchmark::State &state) {
 }
 BENCHMARK(loadAndSort)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
-// Writing the sorted list back, as a deletion does.
+// Writing the whole sorted list back (a rewrite of the register in the order shown).
 void writeBack(benchmark::State &state) {
   SilentPrompter prompter;
   reg::RegisterList list(registerFile());

@@ -6,74 +6,19 @@
 //
 // Both run on the platform QT_QPA_PLATFORM names (offscreen when it is unset); under Xvfb set
 // DISPLAY and QT_QPA_PLATFORM=xcb. Each figure is the median of five starts.
+#include "bench/support/whole_process.h"
 #include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
-
-extern char **environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A program run to its end with the environment changed by `env`, its output thrown away;
-// its exit status, or -1 when it could not start or had to be killed after half a minute
-// (a dialog nobody answers).
-int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env) {
-  std::map<std::string, std::string> all;
-  for (char **e = environ; *e != nullptr; ++e) {
-    const std::string entry(*e);
-    const auto eq = entry.find('=');
-    if (eq != std::string::npos)
-      all[entry.substr(0, eq)] = entry.substr(eq + 1);
-  }
-  for (const auto &[name, value] : env)
-    all[name] = value;
-  std::vector<std::string> entries;
-  for (const auto &[name, value] : all)
-    entries.push_back(name + "=" + value);
-  std::vector<char *> envp, argv;
-  for (auto &entry : entries)
-    envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> argsCopy = args;
-  for (auto &arg : argsCopy)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
-    return -1;
-  const auto limit = Clock::now() + std::chrono::seconds(30);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (Clock::now() > limit) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using qm::bench::runMilliseconds;
+using qm::bench::runToEnd;
 
 struct Folders {
   qm::test::TempFolder data, user;
@@ -91,13 +36,6 @@ struct Folders {
     data.write("Balance1.dat", "Balance=2,000.00\r\n");
   }
 };
-
-double runMilliseconds(const std::vector<std::string> &args,
-                       const std::map<std::string, std::string> &env, bool &failed) {
-  const auto start = Clock::now();
-  failed = failed || runToEnd(args, env) != 0;
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void bareWindowFloor(benchmark::State &state) {
   Folders folders;

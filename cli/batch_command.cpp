@@ -88,7 +88,7 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
   services.clock = context.clock.get();
   services.prompter = context.prompter.get();
   services.registryFile = registryFileForUser();
-  services.printers = [&]() -> std::unique_ptr<layout::PrinterList> {
+  services.printers = [&]() -> std::unique_ptr<app::PrinterList> {
     if (batchArgs.pdfFolder && context.print.printersToFolder)
       return context.print.printersToFolder(*batchArgs.pdfFolder);
     return context.print.printers(std::nullopt);

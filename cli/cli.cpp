@@ -4,7 +4,7 @@
 #include "cli/cli_context.h"
 #include "core/app/accounts_file.h"
 #include "core/app/data_folder.h"
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/app/version.h"
 
 #include <exception>

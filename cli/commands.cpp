@@ -24,12 +24,24 @@ const std::vector<Command> &commandTable() {
        runQmp, true},
       {"register",
        "register                      the register: kind, number, date, payee, memo, "
-       "amount; then total=",
+       "amount; then total=\n"
+       "  register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
+       "           | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "                                the register window's actions\n"
+       "  register add --kind check|void|atm|teller|eft|pos [--number N] [--date D]\n"
+       "        [--payee P] [--memo M] [--amount A] [--no-balance]\n"
+       "                                enter a hand-written cheque or a withdrawal\n"
+       "  register deposit --source S --amount A [--number N] [--date D] [--remark R]\n"
+       "        [--no-balance]          enter a deposit\n"
+       "  register search --by date|payee|amount|memo|number TEXT [--deposits-only]\n"
+       "                                the matching records, then Total paid:",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees",
        "payees                        the payee lists: the editor's (shown, payee, memo,\n"
-       "                                amount), then the drop-down's (payee, memo, amount)",
+       "                                amount), then the drop-down's (payee, memo, amount)\n"
+       "  payees export FILE          back the payee list up to a new .plb or .csv file\n"
+       "  payees import FILE          replace the payee list with a backup (--answer)",
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},

@@ -1,9 +1,9 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 #include "core/app/error_report.h"
+#include "core/settings/text_options.h"
 #include "core/text/check_date.h"
 #include "core/text/messages.h"
-#include "core/text/settings_options.h"
 
 #include <ostream>
 
@@ -19,7 +19,7 @@ int runDate(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
-  const text::DateOptions options = text::dateOptionsFrom(store);
+  const text::DateOptions options = settings::dateOptionsFrom(store);
   const auto result =
       text::setCheckDate(args[0], {}, options, context.locale, context.clock->today());
   if (result.error) {

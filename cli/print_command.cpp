@@ -9,8 +9,8 @@
 #include "core/layout/messages.h"
 #include "core/session/account_session.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/text_options.h"
 #include "core/text/check_date.h"
-#include "core/text/settings_options.h"
 
 #include <ostream>
 

@@ -21,9 +21,9 @@ settings::PictureFit SignatureView::setPrintSignature(const std::filesystem::pat
   return fit;
 }
 
-std::optional<layout::PrinterInfo> namedPrinter(CliContext &context,
-                                                const std::vector<layout::PrinterInfo> &installed,
-                                                bool pdf, const std::optional<std::string> &name) {
+std::optional<app::PrinterInfo> namedPrinter(CliContext &context,
+                                             const std::vector<app::PrinterInfo> &installed,
+                                             bool pdf, const std::optional<std::string> &name) {
   const std::string wanted = pdf ? std::string(layout::msg::kPrintToPdf) : name.value_or("");
   const auto found = std::find_if(installed.begin(), installed.end(), [&](const auto &printer) {
     return printer.deviceName == wanted;

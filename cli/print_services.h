@@ -1,8 +1,8 @@
 #pragma once
 // What the printing commands need from the platform, given by main() so that cli/ stays
 // free of Qt.
-#include "core/layout/printer.h"
-#include "core/layout/surface.h"
+#include "core/app/printer.h"
+#include "core/app/surface.h"
 #include "core/settings/settings_view.h"
 
 #include <filesystem>
@@ -14,15 +14,15 @@ namespace qm::cli {
 
 struct PrintServices {
   // The system's printers; with a file, "Print to PDF" writes that one file.
-  std::function<std::unique_ptr<layout::PrinterList>(
+  std::function<std::unique_ptr<app::PrinterList>(
       const std::optional<std::filesystem::path> &pdfFile)>
       printers;
   // The same printers, with "Print to PDF" writing each job to a file of its own in `folder`
   // (named after the cheque number, never over another file).
-  std::function<std::unique_ptr<layout::PrinterList>(const std::filesystem::path &folder)>
+  std::function<std::unique_ptr<app::PrinterList>(const std::filesystem::path &folder)>
       printersToFolder;
   // A picture file with its size in twips, or nothing when it cannot be read.
-  std::function<std::optional<layout::Picture>(const std::filesystem::path &file)> loadPicture;
+  std::function<std::optional<app::Picture>(const std::filesystem::path &file)> loadPicture;
 };
 
 } // namespace qm::cli
@@ -41,7 +41,7 @@ public:
   settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
   void clearPrintSignature() override { signature.reset(); }
 
-  std::optional<layout::Picture> signature;
+  std::optional<app::Picture> signature;
 
 private:
   const PrintServices &services_;
@@ -49,8 +49,8 @@ private:
 
 // The printer named by --pdf (the built-in "Print to PDF") or --printer NAME among the
 // installed ones; nothing, with the refusal on stderr, when no such printer is installed.
-std::optional<layout::PrinterInfo> namedPrinter(CliContext &context,
-                                                const std::vector<layout::PrinterInfo> &installed,
-                                                bool pdf, const std::optional<std::string> &name);
+std::optional<app::PrinterInfo> namedPrinter(CliContext &context,
+                                             const std::vector<app::PrinterInfo> &installed,
+                                             bool pdf, const std::optional<std::string> &name);
 
 } // namespace qm::cli

@@ -1,16 +1,16 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 #include "core/app/messages.h"
+#include "core/app/null_surface.h"
 #include "core/cheque/entry_fields.h"
 #include "core/layout/account_layout.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_file.h"
 #include "core/layout/layout_settings.h"
 #include "core/layout/messages.h"
-#include "core/layout/null_surface.h"
 #include "core/layout/print_job.h"
 #include "core/settings/settings_file.h"
-#include "core/text/settings_options.h"
+#include "core/settings/text_options.h"
 
 #include <ostream>
 
@@ -69,23 +69,23 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
 
   // The date and the partial year are the main window's, as it starts, also in a sample.
   cheque::ChequeEntry entry;
-  cheque::setCheckDateToday(entry,
-                            {text::dateOptionsFrom(store), context.locale, context.clock->today()},
-                            *context.prompter);
-  cheque::ChequeFace face;
+  cheque::setCheckDateToday(
+      entry, {settings::dateOptionsFrom(store), context.locale, context.clock->today()},
+      *context.prompter);
+  layout::ChequeFace face;
   face.dateText = entry.face.dateText;
   face.partialYear = entry.face.partialYear;
   face.signature = signature.signature;
 
   const auto renderOptions = layout::renderSettingsFrom(store, decimal);
-  layout::NullSurface preview, picture;
+  app::NullSurface preview, picture;
   layout::ChequeRenderer renderer(record, face, renderOptions, preview, picture, *context.prompter);
   renderer.sampleView = true;
 
   auto printers = context.print.printers(options.pdf);
   const auto installed = printers->printers();
   layout::PrintState state;
-  state.current = layout::defaultPrinter(installed);
+  state.current = app::defaultPrinter(installed);
   layout::PrintJobContext job{renderer,
                               record,
                               *printers,

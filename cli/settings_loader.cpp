@@ -1,8 +1,8 @@
 #include "cli/settings_loader.h"
 
 #include "core/app/environment.h"
-#include "core/security/id_key.h"
 #include "core/security/messages.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
 
@@ -92,7 +92,7 @@ int unlock(CliContext &context, settings::SettingsStore &store, SecretPrompter &
                                "\nThere is no terminal to ask on: give the password on the "
                                "first line of standard input with --password-stdin.");
   store.setPrompter(secrets);
-  const bool passed = security::runLogin(store, context.account.name);
+  const bool passed = settings::runLogin(store, context.account.name);
   store.setPrompter(*context.prompter);
   if (!passed)
     return refuse(context, "The account stays locked: nothing was done.");
@@ -116,7 +116,7 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
   store.setPrinterList({"Print to PDF"});
   store.dataFolder = context.account.dataFolder.string();
   security::RegistryFile registry(registryFileForUser());
-  security::readStoredIdKey(store, registry);
+  settings::readStoredIdKey(store, registry);
   settings::readPrinterOptions(store, context.account.dataFolder);
 
   settings::LoadRequest request;
@@ -135,7 +135,7 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
     exitStatus = kExitRefused;
     return false;
   }
-  exitStatus = security::accountLocked(store) ? unlock(context, store, secrets) : kExitDone;
+  exitStatus = settings::accountLocked(store) ? unlock(context, store, secrets) : kExitDone;
   return exitStatus == kExitDone;
 }
 

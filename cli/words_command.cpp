@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
+#include "core/settings/text_options.h"
 #include "core/text/amount_words.h"
-#include "core/text/settings_options.h"
 
 #include <istream>
 #include <ostream>
@@ -19,7 +19,7 @@ int runWords(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
-  const text::WordsOptions options = text::wordsOptionsFrom(store);
+  const text::WordsOptions options = settings::wordsOptionsFrom(store);
   std::ostream &out = *context.out;
   if (args[0] != "-") {
     out << text::AmountToWords(args[0], options, context.locale).line << '\n';

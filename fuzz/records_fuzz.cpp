@@ -1,9 +1,8 @@
 // The quoted record reader and writer, and the line splitter under them.
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
 #include "fuzz/fuzz_input.h"
-
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   for (const auto &line : qm::io::splitLines(qm::fuzz::asText(data, size))) {

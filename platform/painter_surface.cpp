@@ -23,7 +23,7 @@ PainterSurface::PainterSurface(QPainter &painter)
   setFont(spec_);
 }
 
-void PainterSurface::setFont(const layout::FontSpec &font) {
+void PainterSurface::setFont(const app::FontSpec &font) {
   spec_ = font;
   font_ = QFont(QString::fromStdString(font.face));
   font_.setPointSizeF(font.size > 0 ? font.size : 10);
@@ -71,7 +71,7 @@ void PainterSurface::fillRect(long x1, long y1, long x2, long y2, unsigned colou
   painter_.fillRect(QRectF(QPointF(device(x1), device(y1)), QPointF(device(x2), device(y2))), fill);
 }
 
-void PainterSurface::drawPicture(const layout::Picture &picture, long x, long y) {
+void PainterSurface::drawPicture(const app::Picture &picture, long x, long y) {
   const QImage image(QString::fromStdString(picture.file.string()));
   if (image.isNull())
     throw std::runtime_error("Invalid picture: " + picture.file.string());

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,31 +21,42 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace qm::platform {
 namespace fs = std::filesystem;
-using layout::PrinterInfo;
+using app::PrinterInfo;
 
 namespace {
 
-class QtPrinter final : public layout::Printer {
+// A job on a CUPS queue goes through QPrinter; "Print to PDF" writes through QPdfWriter,
+// which makes the same file byte for byte (1200 dots an inch, no margins) without loading
+// the print support plugin or asking CUPS for its default printer first.
+class QtPrinter final : public app::Printer {
 public:
   QtPrinter(PrinterInfo info, const std::string &queue, const std::optional<fs::path> &pdfFile,
-            const layout::PrintJobSetup &setup)
-      : info_(std::move(info)), pdfFile_(pdfFile), printer_(QPrinter::HighResolution) {
-    printer_.setDocName(QString::fromStdString(setup.documentName));
-    printer_.setFullPage(true);
+            const app::PrintJobSetup &setup)
+      : info_(std::move(info)), pdfFile_(pdfFile) {
+    const QString documentName = QString::fromStdString(setup.documentName);
     if (pdfFile_) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(QString::fromStdString(pdfFile_->string()));
-      printer_.setPageSize(QPageSize(QPageSize::Letter));
+      auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfFile_->string()));
+      writer->setTitle(documentName);
+      writer->setResolution(kPdfResolution);
+      writer->setPageLayout(
+          QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      device_ = std::move(writer);
     } else {
-      printer_.setPrinterName(QString::fromStdString(queue));
-      if (!printer_.isValid())
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setDocName(documentName);
+      printer->setFullPage(true);
+      printer->setPrinterName(QString::fromStdString(queue));
+      if (!printer->isValid())
         throw std::runtime_error("Printer not found");
+      queue_ = printer.get();
+      device_ = std::move(printer);
     }
-    printer_.setPageOrientation(setup.orientation == layout::Orientation::Landscape
+    device_->setPageOrientation(setup.orientation == app::Orientation::Landscape
                                     ? QPageLayout::Landscape
                                     : QPageLayout::Portrait);
   }
@@ -55,25 +68,28 @@ public:
   }
 
   const PrinterInfo &info() const override { return info_; }
-  void setCopies(int copies) override { printer_.setCopyCount(copies); }
+  void setCopies(int copies) override {
+    if (queue_ != nullptr)
+      queue_->setCopyCount(copies);
+  }
 
   void setPaperLetter() override {
     if (painter_.isActive())
       throw std::runtime_error("The page has started");
-    printer_.setPageSize(QPageSize(QPageSize::Letter));
+    device_->setPageSize(QPageSize(QPageSize::Letter));
   }
 
   long pageWidth() const override {
-    return std::lround(printer_.pageLayout().fullRect(QPageLayout::Point).width() * 20);
+    return std::lround(device_->pageLayout().fullRect(QPageLayout::Point).width() * 20);
   }
 
-  layout::Surface &page() override {
+  app::Surface &page() override {
     if (!surface_) {
       if (pdfFile_) {
         std::error_code ec;
         fs::create_directories(pdfFile_->parent_path(), ec);
       }
-      if (!painter_.begin(&printer_))
+      if (!painter_.begin(device_.get()))
         throw std::runtime_error(pdfFile_ ? "Cannot write " + pdfFile_->string()
                                           : "The printer did not start the page");
       surface_.emplace(painter_);
@@ -82,13 +98,13 @@ public:
   }
 
   void newPage() override {
-    if (!painter_.isActive() || !printer_.newPage())
+    if (!painter_.isActive() || !device_->newPage())
       throw std::runtime_error("No page to feed");
   }
 
   void endDoc() override {
     page();
-    if (!painter_.end() || printer_.printerState() == QPrinter::Error) {
+    if (!painter_.end() || (queue_ != nullptr && queue_->printerState() == QPrinter::Error)) {
       if (pdfFile_) {
         std::error_code ec;
         fs::remove(*pdfFile_, ec); // never leave half a file behind
@@ -98,9 +114,13 @@ public:
   }
 
 private:
+  // What QPrinter::HighResolution gives a PDF.
+  static constexpr int kPdfResolution = 1200;
+
   PrinterInfo info_;
   std::optional<fs::path> pdfFile_;
-  QPrinter printer_;
+  std::unique_ptr<QPagedPaintDevice> device_;
+  QPrinter *queue_ = nullptr; // device_, when it is a CUPS queue
   QPainter painter_;
   std::optional<PainterSurface> surface_;
 };
@@ -124,10 +144,9 @@ std::string safePart(const std::string &text) {
 void ensureGuiApplication() {
   if (QCoreApplication::instance() != nullptr)
     return;
-  const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") ||
-                       !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                       !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-  if (!display)
+  // The command line shows no window: fonts and printing need no display, and connecting to
+  // one (and loading its platform plugin's libraries) would cost more than the whole print.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "quillmark";
@@ -136,7 +155,7 @@ void ensureGuiApplication() {
   new QGuiApplication(argc, argv);
 }
 
-std::optional<layout::Picture> loadPicture(const fs::path &file) {
+std::optional<app::Picture> loadPicture(const fs::path &file) {
   const QImage image(QString::fromStdString(file.string()));
   if (image.isNull())
     return std::nullopt;
@@ -144,8 +163,8 @@ std::optional<layout::Picture> loadPicture(const fs::path &file) {
     const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0;
     return std::lround(pixels * 1440.0 / dpi);
   };
-  return layout::Picture{file, twips(image.width(), image.dotsPerMeterX()),
-                         twips(image.height(), image.dotsPerMeterY())};
+  return app::Picture{file, twips(image.width(), image.dotsPerMeterX()),
+                      twips(image.height(), image.dotsPerMeterY())};
 }
 
 fs::path defaultPdfFolder() {
@@ -198,7 +217,7 @@ std::string QtPrinterList::deviceNameOf(const std::string &queue) {
   return queue;
 }
 
-fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
+fs::path QtPrinterList::pdfFileFor(const app::PrintJobSetup &setup) const {
   if (pdf_.file)
     return *pdf_.file;
   const auto stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
@@ -211,8 +230,8 @@ fs::path QtPrinterList::pdfFileFor(const layout::PrintJobSetup &setup) const {
   return file;
 }
 
-std::unique_ptr<layout::Printer> QtPrinterList::open(const PrinterInfo &printer,
-                                                     const layout::PrintJobSetup &setup) {
+std::unique_ptr<app::Printer> QtPrinterList::open(const PrinterInfo &printer,
+                                                  const app::PrintJobSetup &setup) {
   if (printer.deviceName == layout::msg::kPrintToPdf)
     return std::make_unique<QtPrinter>(printer, "", pdfFileFor(setup), setup);
   if (queues_.empty())

@@ -2,7 +2,7 @@
 // The printers of the system: the CUPS queues through Qt Print Support, and the built-in
 // "Print to PDF" printer, which is always listed and writes each job to a PDF file of its
 // own.
-#include "core/layout/printer.h"
+#include "core/app/printer.h"
 
 #include <filesystem>
 #include <map>
@@ -19,25 +19,25 @@ struct PdfOutput {
 std::filesystem::path defaultPdfFolder();
 
 // Printing measures fonts, which needs the Qt application object; the command line has
-// none until it prints. Without a display the offscreen platform is used.
+// none until it prints. It runs on the offscreen platform unless QT_QPA_PLATFORM names one.
 void ensureGuiApplication();
 
 // A picture file with its size in twips (at its own resolution, 96 dpi when it has none).
-std::optional<layout::Picture> loadPicture(const std::filesystem::path &file);
+std::optional<app::Picture> loadPicture(const std::filesystem::path &file);
 
-class QtPrinterList : public layout::PrinterList {
+class QtPrinterList : public app::PrinterList {
 public:
   explicit QtPrinterList(PdfOutput pdf) : pdf_(std::move(pdf)) {}
-  std::vector<layout::PrinterInfo> printers() override;
-  std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
-                                        const layout::PrintJobSetup &setup) override;
+  std::vector<app::PrinterInfo> printers() override;
+  std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
+                                     const app::PrintJobSetup &setup) override;
 
   // The CUPS queue of a device name ("" for "Print to PDF" and unknown names), and back.
   std::string queueOf(const std::string &deviceName);
   std::string deviceNameOf(const std::string &queue);
 
 private:
-  std::filesystem::path pdfFileFor(const layout::PrintJobSetup &setup) const;
+  std::filesystem::path pdfFileFor(const app::PrintJobSetup &setup) const;
 
   PdfOutput pdf_;
   std::map<std::string, std::string> queues_; // device name -> CUPS queue name

@@ -1,7 +1,7 @@
 // quillmark-converter: turns the data files of old versions into the current per-account
 // set. Started with the old program folder (by hand or by an installer), or with
 // --convert FOLDER to convert without the window.
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/app/version.h"
 #include "core/converter/conversion.h"
 #include "core/converter/messages.h"

@@ -5,8 +5,8 @@
 #include "core/app/accounts_file.h"
 #include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "core/app/accounts_file.h"
 
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/io/cp1252.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
@@ -17,7 +17,9 @@ std::optional<int> AccountEntry::accountNumber() const {
   return digits[0] - '0';
 }
 
-bool AccountEntry::shown() const { return accountNumber() && !trimBlanks(name).empty(); }
+bool AccountEntry::shown() const {
+  return accountNumber() && !trimBlanks(name).empty();
+}
 
 std::vector<AccountEntry> readAccountsFile(const fs::path &path) {
   std::vector<AccountEntry> entries;

@@ -1,5 +1,6 @@
 #include "core/app/data_folder.h"
 
+#include "core/app/environment.h"
 #include "core/app/templates.h"
 #include "core/io/text_file.h"
 
@@ -7,6 +8,11 @@
 
 namespace qm::app {
 namespace fs = std::filesystem;
+
+fs::path drivesFolder(const fs::path &dataFolder) {
+  const auto own = environmentValue("QUILLMARK_DRIVES");
+  return own && !own->empty() ? fs::path(*own) : dataFolder / "drives";
+}
 
 fs::path resolveDataFolder(const DataFolderInputs &inputs) {
   if (inputs.option && !inputs.option->empty())

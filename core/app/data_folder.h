@@ -18,6 +18,10 @@ struct DataFolderInputs {
 // (a portable install), else $XDG_DATA_HOME/Quillmark (default ~/.local/share/Quillmark).
 std::filesystem::path resolveDataFolder(const DataFolderInputs &inputs);
 
+// Where a drive letter of a stored text leads ("A:\\x" is <drives>/a/x): the user's
+// QUILLMARK_DRIVES, else the data folder's "drives".
+std::filesystem::path drivesFolder(const std::filesystem::path &dataFolder);
+
 // Creates the folder when needed, clears away the temporary files of rewrites that were
 // cut off (io::removeRewriteLeftovers) and writes each shipped template that is missing.
 // Existing files are never replaced. Both the desktop and the command line start here.

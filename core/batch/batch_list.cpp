@@ -1,8 +1,8 @@
 #include "core/batch/batch_list.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/batch/messages.h"
 #include "core/io/text_file.h"

@@ -4,14 +4,14 @@
 #include "core/app/numbers.h"
 #include "core/cheque/messages.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/text_options.h"
 #include "core/text/amount_words.h"
-#include "core/text/settings_options.h"
 
 namespace qm::cheque {
 
 AmountBoxSettings amountBoxSettingsFrom(const settings::SettingsStore &store,
                                         const app::Locale &locale) {
-  return {text::wordsOptionsFrom(store), store.check("chk2Lines") == 1, store.documentWord,
+  return {settings::wordsOptionsFrom(store), store.check("chk2Lines") == 1, store.documentWord,
           locale};
 }
 namespace {

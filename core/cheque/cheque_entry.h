@@ -2,7 +2,7 @@
 // The cheque in progress as the main window shows it: the face the renderer prints, the
 // date fields, both words lines, the next cheque number and the focus flags the amount
 // box rules need. The window binds to this; the rules that change it live in core/cheque.
-#include "core/cheque/cheque_face.h"
+#include "core/layout/cheque_face.h"
 #include "core/text/check_date.h"
 
 #include <string>
@@ -12,7 +12,7 @@ namespace qm::cheque {
 inline constexpr const char *kInitialWords = " Zero & 00/100";
 
 struct ChequeEntry {
-  ChequeFace face;                        // PayTo, Amount, ChkDate, Text4, forAcc, Text1..Text3
+  layout::ChequeFace face;                // PayTo, Amount, ChkDate, Text4, forAcc, Text1..Text3
   text::CheckDateFields dateFields;       // ChkDate width, Label4, Text4, the kept cheque date
   std::string amountWord = kInitialWords; // AmountWord, the first words line shown
   std::string amountWord2;                // AmountWord2

@@ -2,9 +2,9 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/app/short_date.h"
 #include "core/cheque/messages.h"
 #include "core/settings/settings_file.h"

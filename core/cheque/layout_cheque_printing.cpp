@@ -9,7 +9,7 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
       renderer_(parts.record, parts.entry.face, renderSettings_, parts.pagePreview,
                 parts.chequePicture, parts.prompter) {
   const auto installed = p_.printers.printers();
-  state_.current = layout::defaultPrinter(installed);
+  state_.current = app::defaultPrinter(installed);
   layout::applyPrinterMode(state_, layout::printerModeFrom(p_.store), p_.store.text("cboPrinters"),
                            installed);
 }

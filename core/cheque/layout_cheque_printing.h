@@ -21,10 +21,10 @@ public:
     const app::AccountContext &account;
     char decimalSeparator;
     app::Prompter &prompter;
-    layout::PrinterList &printers;
+    app::PrinterList &printers;
     const ChequeEntry &entry;
-    layout::Surface &pagePreview;
-    layout::Surface &chequePicture;
+    app::Surface &pagePreview;
+    app::Surface &chequePicture;
     // The account's layout, and what makes it ready before a cheque is printed (false when
     // it cannot be read: nothing is printed then).
     layout::LayoutRecord &record;
@@ -33,7 +33,7 @@ public:
   explicit LayoutChequePrinting(Parts parts);
 
   // A printer named on the command line: taken without the print dialog.
-  void usePrinter(const layout::PrinterInfo &printer) { fixedPrinter_ = printer; }
+  void usePrinter(const app::PrinterInfo &printer) { fixedPrinter_ = printer; }
 
   bool choosePrinter() override;
   bool printCheque() override;
@@ -49,7 +49,7 @@ private:
   layout::RenderSettings renderSettings_;
   layout::ChequeRenderer renderer_;
   layout::PrintState state_;
-  std::optional<layout::PrinterInfo> fixedPrinter_;
+  std::optional<app::PrinterInfo> fixedPrinter_;
 };
 
 } // namespace qm::cheque

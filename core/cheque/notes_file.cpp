@@ -1,7 +1,7 @@
 #include "core/cheque/notes_file.h"
 
-#include "core/app/helpers.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/security/cipher.h"
 
@@ -41,7 +41,8 @@ bool saveNotes(const ChequeEntry &entry, const settings::SettingsStore &store,
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)
     lines.push_back(encipher ? security::encodeText(note, key) : note);
-  return io::rewriteTextLines(notesFile, lines, error);
+  // The same notes, cheque after cheque, are on the disk already.
+  return io::rewriteFileIfChanged(notesFile, io::encodeTextLines(lines), error);
 }
 
 } // namespace qm::cheque

@@ -1,12 +1,12 @@
 #include "core/cheque/print_flow.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/app/short_date.h"
-#include "core/app/text_fields.h"
 #include "core/cheque/booking_check.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
@@ -19,9 +19,9 @@
 #include "core/register/register_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
+#include "core/settings/text_options.h"
 #include "core/text/capitalize_words.h"
 #include "core/text/check_date.h"
-#include "core/text/settings_options.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,7 +69,7 @@ PrintOutcome PrintFlow::DoPrint() {
     face.payee = text::CapitalizeWords(face.payee, true);
   if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
     face.payee = std::string(msg::kVoidPayee);
-    face.memo = face.amountText = face.dateText = kVoidAmount;
+    face.memo = face.amountText = face.dateText = layout::kVoidAmount;
     p_.entry.amountWord = face.wordsLine = std::string(msg::kVoidWords);
   }
   const app::Decimal amount = app::readAmount(face.amountText, p_.locale);
@@ -242,7 +242,7 @@ void PrintFlow::clearForNextCheque(bool requestedVoid) {
     p_.dropDown.addTypedPayee(face.payee);
   const auto today = p_.clock.today();
   const auto dated = text::setCheckDate(app::shortDateText(today, p_.locale), p_.entry.dateFields,
-                                        text::dateOptionsFrom(p_.store), p_.locale, today);
+                                        settings::dateOptionsFrom(p_.store), p_.locale, today);
   p_.entry.dateFields = dated.fields;
   face.dateText = dated.fields.chkDate;
   face.partialYear = dated.fields.text4;

@@ -1,7 +1,8 @@
 #include "core/converter/conversion.h"
 
 #include "core/app/accounts_file.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
+#include "core/app/plain_text.h"
 #include "core/converter/folder_files.h"
 #include "core/converter/messages.h"
 #include "core/converter/old_data.h"

@@ -1,7 +1,7 @@
 #include "core/converter/folder_files.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 
 #include <algorithm>
 #include <cctype>

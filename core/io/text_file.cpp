@@ -189,6 +189,16 @@ bool rewriteTextLines(const fs::path &path, const std::vector<std::string> &line
   return rewriteFile(path, encodeTextLines(lines), error);
 }
 
+bool rewriteFileIfChanged(const fs::path &path, std::string_view bytes, std::string *error) {
+  std::error_code ec;
+  // Only a file of the same size can hold the same bytes: most changed files are told by
+  // their size alone, without reading them.
+  if (const auto size = fs::file_size(path, ec); !ec && size == bytes.size())
+    if (const auto held = readFileBytes(path); held && *held == bytes)
+      return true;
+  return rewriteFile(path, bytes, error);
+}
+
 bool appendBytes(const fs::path &path, std::string_view bytes, std::string *error) {
   std::error_code ec;
   const bool created = !fs::exists(path, ec);

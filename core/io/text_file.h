@@ -32,6 +32,11 @@ bool rewriteFile(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
 bool rewriteTextLines(const std::filesystem::path &path, const std::vector<std::string> &lines,
                       std::string *error = nullptr);
+// The same, but a file that already holds exactly these bytes is left as it is (its bytes
+// are what the rewrite would leave, and a rewrite and its syncs are the dearest step of a
+// save). A file that cannot be read is rewritten.
+bool rewriteFileIfChanged(const std::filesystem::path &path, std::string_view bytes,
+                          std::string *error = nullptr);
 
 // Appends and syncs the file to the disk before returning; creates the file when it is
 // missing (and then syncs its folder too).

@@ -1,5 +1,6 @@
 #include "core/layout/account_layout.h"
 
+#include "core/app/data_folder.h"
 #include "core/app/error_report.h"
 #include "core/layout/messages.h"
 #include "core/settings/settings_file.h"
@@ -12,7 +13,7 @@ LoadResult loadAccountLayout(LayoutRecord &record, settings::SettingsStore &stor
   std::string chequeSize = store.text("txtChkSize");
   const LayoutFiles files{
       account.dataFolder,
-      account.dataFolder / "drives",
+      app::drivesFolder(account.dataFolder),
       account.files.layout,
       account.files.fonts,
       account.files.settings,

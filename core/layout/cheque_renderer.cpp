@@ -2,7 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/locale.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/layout/messages.h"
 
 #include <cmath>
@@ -251,7 +251,7 @@ void ChequeRenderer::drawSignature() {
 }
 
 void ChequeRenderer::printToObject() {
-  Surface &target = *target_;
+  app::Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
   origin_ = printing ? printOrigin(record_, sep) : pageOrigin(record_, sep);
   const long ox = origin_.x;

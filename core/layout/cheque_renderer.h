@@ -3,9 +3,9 @@
 // once: the target (the page preview, or the printer while a job runs) and the editor's
 // cheque picture.
 #include "core/app/prompter.h"
-#include "core/cheque/cheque_face.h"
+#include "core/app/surface.h"
+#include "core/layout/cheque_face.h"
 #include "core/layout/layout_record.h"
-#include "core/layout/surface.h"
 
 #include <string>
 #include <string_view>
@@ -55,9 +55,9 @@ FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator
 
 class ChequeRenderer {
 public:
-  ChequeRenderer(const LayoutRecord &record, const cheque::ChequeFace &face,
-                 const RenderSettings &settings, Surface &pagePreview, Surface &chequePicture,
-                 app::Prompter &prompter)
+  ChequeRenderer(const LayoutRecord &record, const layout::ChequeFace &face,
+                 const RenderSettings &settings, app::Surface &pagePreview,
+                 app::Surface &chequePicture, app::Prompter &prompter)
       : record_(record), face_(face), settings_(settings), pagePreview_(pagePreview),
         chequePicture_(chequePicture), prompter_(prompter), target_(&pagePreview) {}
 
@@ -75,7 +75,7 @@ public:
   // one more character when 50 twips or more stay free.
   std::string cutString(std::string_view raw, long desiredLength);
 
-  void setTarget(Surface &target) { target_ = &target; }
+  void setTarget(app::Surface &target) { target_ = &target; }
   void targetPagePreview() { target_ = &pagePreview_; }
   std::string previewCaption() const;
 
@@ -91,12 +91,12 @@ private:
   std::string amountText() const;
 
   const LayoutRecord &record_;
-  const cheque::ChequeFace &face_;
+  const layout::ChequeFace &face_;
   const RenderSettings &settings_;
-  Surface &pagePreview_;
-  Surface &chequePicture_;
+  app::Surface &pagePreview_;
+  app::Surface &chequePicture_;
   app::Prompter &prompter_;
-  Surface *target_;
+  app::Surface *target_;
   Point origin_;
 };
 

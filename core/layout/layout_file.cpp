@@ -1,10 +1,11 @@
 #include "core/layout/layout_file.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
 #include "core/layout/messages.h"

@@ -3,7 +3,7 @@
 namespace qm::layout {
 
 RenderSettings renderSettingsFrom(const settings::SettingsStore &store, char decimalSeparator) {
-  auto on = [&](const char *control) { return store.check(control) == 1; };
+  auto on = [&](settings::ControlName control) { return store.check(control) == 1; };
   RenderSettings s;
   s.crossCheck = on("chkCrossCheck");
   s.printNotes = on("Check9");

@@ -1,8 +1,8 @@
 #include "core/layout/print_job.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/layout/messages.h"
 
@@ -28,7 +28,7 @@ template <typename Command> void tolerate(Command &&command) {
   }
 }
 
-bool isGeneric(const PrinterInfo &printer) {
+bool isGeneric(const app::PrinterInfo &printer) {
   return app::equalIgnoringCase(printer.deviceName, msg::kGenericPrinter);
 }
 
@@ -49,14 +49,14 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
        app::msg::kAppTitle);
 }
 
-PrintJobSetup setupFor(const PrintJobContext &context) {
-  return {context.record.landscape ? Orientation::Landscape : Orientation::Portrait,
+app::PrintJobSetup setupFor(const PrintJobContext &context) {
+  return {context.record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
           std::string(app::msg::kAppTitle), context.chequeNumber};
 }
 
 // Steps shared by cheque and stamp jobs: copies, paper and the empty text that starts the
 // page. Only opening the printer and starting its page can fail the job.
-std::unique_ptr<Printer> startJob(PrintJobContext &context) {
+std::unique_ptr<app::Printer> startJob(PrintJobContext &context) {
   auto printer = context.printers.open(context.state.current, setupFor(context));
   tolerate([&] { printer->setCopies(1); });
   if (context.options.pageSizeFirst)
@@ -66,7 +66,7 @@ std::unique_ptr<Printer> startJob(PrintJobContext &context) {
   return printer;
 }
 
-void finishJob(PrintJobContext &context, Printer &printer) {
+void finishJob(PrintJobContext &context, app::Printer &printer) {
   if (!context.options.noEndDocument)
     printer.endDoc();
   if (context.options.pageFeedAfter)
@@ -137,7 +137,7 @@ bool endorsePrint(PrintJobContext &context, const EndorseRequest &request, char 
   }
 }
 
-PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies) {
+app::PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies) {
   const auto &current = context.state.current;
   app::PrintDialogRequest request{flags,        current.deviceName,       current.driverName,
                                   current.port, context.record.landscape, false,
@@ -158,7 +158,7 @@ void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCo
     copies = 2;
   if (mode != PrinterMode::AskEachTime || context.state.skipDialog)
     return;
-  PrinterInfo chosen;
+  app::PrinterInfo chosen;
   try {
     chosen = showPrintDialog(context, kPrintDialogFlags, copies);
     if (isGeneric(chosen)) {
@@ -179,7 +179,7 @@ void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCo
   }
 }
 
-std::vector<std::string> printerChoices(const std::vector<PrinterInfo> &printers) {
+std::vector<std::string> printerChoices(const std::vector<app::PrinterInfo> &printers) {
   std::vector<std::string> choices;
   for (const auto &printer : printers) {
     if (printer.deviceName == msg::kGenericPrinter)
@@ -199,7 +199,7 @@ std::string selectedPrinter(const std::vector<std::string> &choices, const std::
 }
 
 void applyPrinterMode(PrintState &state, PrinterMode mode, const std::string &savedName,
-                      const std::vector<PrinterInfo> &printers) {
+                      const std::vector<app::PrinterInfo> &printers) {
   if (mode == PrinterMode::AskEachTime)
     return;
   const auto choices = printerChoices(printers);
@@ -211,13 +211,6 @@ void applyPrinterMode(PrintState &state, PrinterMode mode, const std::string &sa
       state.current = printer;
       return;
     }
-}
-
-PrinterInfo defaultPrinter(const std::vector<PrinterInfo> &printers) {
-  for (const auto &printer : printers)
-    if (printer.isDefault)
-      return printer;
-  return printers.empty() ? PrinterInfo{} : printers.front();
 }
 
 } // namespace qm::layout

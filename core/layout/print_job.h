@@ -1,9 +1,9 @@
 #pragma once
 // Sending a cheque or an endorsement stamp to the current printer, and choosing that
 // printer. Printing books nothing: the caller reads `bPSuccess` and books the cheque.
+#include "core/app/printer.h"
 #include "core/app/prompter.h"
 #include "core/layout/cheque_renderer.h"
-#include "core/layout/printer.h"
 
 #include <array>
 #include <filesystem>
@@ -25,7 +25,7 @@ struct PrinterOptions {
 
 // The current printer and the flags every printing feature shares.
 struct PrintState {
-  PrinterInfo current;
+  app::PrinterInfo current;
   bool skipDialog = false;
   bool dialogCancelled = false;
   bool bPSuccess = false;
@@ -34,7 +34,7 @@ struct PrintState {
 struct PrintJobContext {
   ChequeRenderer &renderer;
   LayoutRecord &record;
-  PrinterList &printers;
+  app::PrinterList &printers;
   PrintState &state;
   PrinterOptions options;
   std::filesystem::path dataFolder;
@@ -51,7 +51,7 @@ struct EndorseRequest {
   int toDo = 0;           // txtNumb "To do"
   std::string left = "0"; // txtX "Left", inches
   std::string top = "0";  // txtY "Top", inches
-  Picture stamp;          // the turned signature picture
+  app::Picture stamp;     // the turned signature picture
 };
 
 // Where the stamp's top-left corner goes on the printed page, in twips.
@@ -69,14 +69,14 @@ inline constexpr int kPrintDialogFlags = 524428;
 // chosen printer current. Callers test and clear state.dialogCancelled afterwards.
 void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCopy, int &copies);
 // ShowPrintDialog: the installed printer chosen, or the current one.
-PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies);
+app::PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies);
 
 // cboPrinters: every printer but "Generic / Text Only", the default first.
-std::vector<std::string> printerChoices(const std::vector<PrinterInfo> &printers);
+std::vector<std::string> printerChoices(const std::vector<app::PrinterInfo> &printers);
 // The entry of cboPrinters that ends up selected for a saved "Printer=" name.
 std::string selectedPrinter(const std::vector<std::string> &choices, const std::string &saved);
 // Applies the mode when the settings are loaded; a name no printer has changes nothing.
 void applyPrinterMode(PrintState &state, PrinterMode mode, const std::string &savedName,
-                      const std::vector<PrinterInfo> &printers);
+                      const std::vector<app::PrinterInfo> &printers);
 
 } // namespace qm::layout

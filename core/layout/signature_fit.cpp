@@ -1,14 +1,12 @@
 #include "core/layout/signature_fit.h"
 
-#include "core/settings/settings_window.h"
-
 namespace qm::layout {
 
-settings::PictureFit signatureFit(const std::optional<Picture> &picture) {
+settings::PictureFit signatureFit(const std::optional<app::Picture> &picture) {
   if (!picture)
     return settings::PictureFit::Unreadable;
-  return settings::signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
-                                                                  : settings::PictureFit::TooLarge;
+  return signatureFits(picture->width, picture->height) ? settings::PictureFit::Fits
+                                                        : settings::PictureFit::TooLarge;
 }
 
 } // namespace qm::layout

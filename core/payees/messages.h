@@ -11,8 +11,66 @@ inline constexpr std::string_view kRunEditorAgain =
 inline constexpr std::string_view kPayeeListTitle = "Payee List";
 inline constexpr std::string_view kEditorTitleHead = " Payee Editor - ";
 
+// The payee editor window.
+inline constexpr std::string_view kHintWindow = " F1  Help,  ALT-R Menu ";
+inline constexpr std::string_view kHintList =
+    " Click the header to sort payees alphabetically,  Right click for menu ";
+inline constexpr std::string_view kNothingSelected = " Nothing selected";
+inline constexpr std::string_view kNothingToEdit = " Nothing to edit";
+inline constexpr std::string_view kNothingToDelete = " Nothing to delete";
+inline constexpr std::string_view kRecordsHead = " Records: ";
+inline constexpr std::string_view kEditorTitle = " Payee Editor";
+
+// The payee dialog.
+inline constexpr std::string_view kAddTitle = " Add Payee";
+inline constexpr std::string_view kEditTitle = " Edit Payee";
+inline constexpr std::string_view kAmountTooHigh =
+    "The Amount value is too high. Please use amount less than a 100 million.      ";
+inline constexpr std::string_view kEnterPayeeName = "Please enter a payee name.      ";
+inline constexpr std::string_view kPayeeMarker = "???";
+
+// Deleting an entry.
+inline constexpr std::string_view kDeleteHead = " Delete:  ";
+inline constexpr std::string_view kDeleteTail = " ?    ";
+inline constexpr std::string_view kDeleteTitle = "Delete Record";
+
+// Backup and restore of the list.
+inline constexpr std::string_view kBackupPrefix = "PB";
+inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
+inline constexpr std::string_view kSaveBackupFilter =
+    "Payee Backup Files (*.plb)|*.plb|Excel CSV File (export) (*.csv)|*.csv";
+inline constexpr std::string_view kOpenBackupTitle = "Open Backup";
+inline constexpr std::string_view kOpenBackupFilter =
+    "Payee Backup Files (*.plb)|*.plb|Excel CSV File (import) (*.csv)|*.csv";
+inline constexpr std::string_view kFileHead = "File ";
+inline constexpr std::string_view kAlreadyExists = " already exists.    ";
+inline constexpr std::string_view kCannotOverwrite = "Cannot overwrite an existing backup file.   ";
+inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
+inline constexpr std::string_view kImproperExtension =
+    "Cannot save the backup file with improper extension.   ";
+inline constexpr std::string_view kBackupSavedHead = "Backup file: ";
+inline constexpr std::string_view kBackupSavedTail = "has been saved.   ";
+inline constexpr std::string_view kBackupNotSaved = "The backup file could not be written: ";
+inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+inline constexpr std::string_view kInvalidFormatHead = "Invalid format: ";
+inline constexpr std::string_view kInvalidFormatTail = ".  Try again.      ";
+inline constexpr std::string_view kReplaceList =
+    "Are you sure you want to replace your current Payee List with the saved backup??   ";
+inline constexpr std::string_view kNoUndo = "There's no way to undo this operation!!   ";
+
+// Printing the list.
+inline constexpr std::string_view kPrintPayeeName = "Payee Name";
+inline constexpr std::string_view kPrintMemo = "Memo";
+inline constexpr std::string_view kPrintEstAmount = "Est. Amount";
+inline constexpr std::string_view kPrintAmount = "Amount";
+inline constexpr std::string_view kPrintContinued = "            Continued on next page >>";
+
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kAddProcedure = "Main.AddToPayeeList.    ";
 inline constexpr std::string_view kLoadProcedure = "Payees.LoadRecords    ";
+inline constexpr std::string_view kSaveProcedure = "Payees.SaveRecords    ";
+inline constexpr std::string_view kFormLoadProcedure = "PayeeEditor.FormLoad   ";
+inline constexpr std::string_view kMouseDownProcedure = "PayeeEditor.MouseDown   ";
 
 } // namespace qm::payees::msg

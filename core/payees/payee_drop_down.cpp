@@ -1,6 +1,6 @@
 #include "core/payees/payee_drop_down.h"
 
-#include "core/app/text_fields.h"
+#include "core/payees/payee_amount.h"
 #include "core/payees/payee_record.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void PayeeDropDown::refillCombo(const std::filesystem::path &dropDownFile, Payee
   }
   fields.payTo = first.payee;
   if (!first.amount.empty())
-    fields.amount = app::dropLeadingChars(first.amount, options.currencyMark);
+    fields.amount = withoutCurrencyMark(first.amount, options.currencyMark);
   fields.forAcc = first.memo;
   if (options.startBlank) {
     fields.payTo.clear();
@@ -60,7 +60,7 @@ bool lookupPayee(const std::filesystem::path &dropDownFile, PayeeFields &fields,
     if (record.payee != fields.payTo)
       continue;
     fields.forAcc = record.memo;
-    fields.amount = app::dropLeadingChars(record.amount, currencyMark);
+    fields.amount = withoutCurrencyMark(record.amount, currencyMark);
     found = true;
   }
   return found;

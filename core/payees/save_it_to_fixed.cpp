@@ -1,7 +1,7 @@
 #include "core/payees/save_it_to_fixed.h"
 
 #include "core/app/error_report.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/payees/messages.h"
 #include "core/payees/payee_record.h"

@@ -1,6 +1,6 @@
 #include "core/qmp/capture_cleaning.h"
 
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/qmp/messages.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "core/qmp/cheque_grouping.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/qmp/messages.h"
 
 #include <algorithm>

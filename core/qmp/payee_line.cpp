@@ -1,6 +1,6 @@
 #include "core/qmp/payee_line.h"
 
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 
 #include <algorithm>
 

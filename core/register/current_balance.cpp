@@ -1,8 +1,9 @@
 #include "core/register/current_balance.h"
 
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 

@@ -55,9 +55,48 @@ inline constexpr std::string_view kSessionBalance =
     "Your current account balance for this session is: ";
 inline constexpr std::string_view kEnterNewBalance = "Enter new balance if needed:";
 
+// The register window: panel texts of its paste and stub commands.
+inline constexpr std::string_view kNothingToPaste = " Nothing to paste";
+inline constexpr std::string_view kCannotPasteVoid = " Cannot paste a **VOID** record";
+inline constexpr std::string_view kNothingToDo = " Nothing to do";
+inline constexpr std::string_view kCannotUseVoid = " Cannot use a **VOID** record";
+
+// Backing up the register.
+inline constexpr std::string_view kFewRecordsHead = "You only have ";
+inline constexpr std::string_view kFewRecordsTail = " records. Backup anyway?     ";
+inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
+inline constexpr std::string_view kBackupFilter =
+    "Register Backup Files (*.dab)|*.dab|Excel CSV File (export) (*.csv)|*.csv";
+inline constexpr std::string_view kAlreadyExistsTail = " already exists.    ";
+inline constexpr std::string_view kCannotOverwrite = "Cannot overwrite an existing backup file.   ";
+inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
+inline constexpr std::string_view kImproperExtension =
+    "Cannot save the backup file with improper extension.   ";
+inline constexpr std::string_view kBackupFileHead = "Backup file: ";
+inline constexpr std::string_view kBackupNameGap = "    ";
+inline constexpr std::string_view kHasBeenSaved = "has been saved.";
+inline constexpr std::string_view kNotSaved = "could not be saved.   ";
+inline constexpr std::string_view kUseView = "Use View to look at your backups.";
+inline constexpr std::string_view kClearRegister = "Clear the register?";
+// Looking at a backup.
+inline constexpr std::string_view kViewBackupTitle = "View Backup";
+inline constexpr std::string_view kViewFilter =
+    "Register Backup Files (*.dab;*.csv)|*.dab;*.csv|All Files (*.*)|*";
+inline constexpr std::string_view kBackupTitleHead = "Backup: ";
+
+// The printed register.
+inline constexpr std::string_view kContinued = "            Continued on next page >>";
+inline constexpr std::string_view kAccountLabel = "Account:  ";
+inline constexpr std::string_view kTotalLabel = "Total checks/withdraws: ";
+inline constexpr std::string_view kDepositsLabel = "Deposits: ";
+inline constexpr std::string_view kBalanceLabel = "Balance: ";
+
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kLoadProcedure = "Register.LoadRecords    ";
 inline constexpr std::string_view kVoidProcedure = "Register.VoidRecord    ";
 inline constexpr std::string_view kDeleteProcedure = "Register.DeleteRecord    ";
+inline constexpr std::string_view kStubProcedure = "Main.StubPrint   ";
+inline constexpr std::string_view kBackupProcedure = "Register.BackupRegister    ";
+inline constexpr std::string_view kReportProcedure = "modFunctions.PrintRegisterReport    ";
 
 } // namespace qm::reg::msg

@@ -2,10 +2,11 @@
 
 #include "core/app/short_date.h"
 
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
@@ -126,6 +127,27 @@ void offerBalanceChange(const std::string &number, const std::string &amount,
     app::reportError(prompter, error, msg::kVoidProcedure);
 }
 
+// The register without the row's record: every other line kept byte for byte and in file
+// order, whatever order the list shows. Nothing when the record is not where the row says.
+std::optional<std::string> withoutRecord(std::string_view oldBytes, const RegisterRow &row) {
+  std::string out;
+  std::size_t index = 0;
+  bool found = false;
+  for (const auto &line : io::splitLines(oldBytes)) {
+    if (line.find_first_not_of(" \t") != std::string::npos && index++ == row.fileIndex) {
+      if (parseRegisterLine(io::cp1252ToUtf8(line)) != row.record)
+        return std::nullopt;
+      found = true;
+      continue;
+    }
+    out += line;
+    out += "\r\n";
+  }
+  if (!found)
+    return std::nullopt;
+  return out;
+}
+
 } // namespace
 
 EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
@@ -155,9 +177,10 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
          MsgIcon::Exclamation);
     return EditOutcome::Refused;
   }
-  const std::string editedPayee = std::string(msg::kVoidEditedHead) +
-                                  app::shortDateText(context.today, context.registerOptions.locale) +
-                                  std::string(msg::kVoidEditedTail);
+  const std::string editedPayee =
+      std::string(msg::kVoidEditedHead) +
+      app::shortDateText(context.today, context.registerOptions.locale) +
+      std::string(msg::kVoidEditedTail);
   const VoidedFile voided = voidLines(*oldBytes, number, editedPayee);
   std::string error;
   if (!replaceRegister(list.registerFile(), *oldBytes, voided.bytes, &error)) {
@@ -187,14 +210,21 @@ EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected
     return EditOutcome::Nothing;
 
   if (app::fileExists(list.registerFile())) {
-    std::vector<std::string> lines;
-    lines.reserve(list.rows().size());
-    for (std::size_t i = 0; i < list.rows().size(); ++i)
-      if (i != *selected)
-        lines.push_back(registerLine(list.rows()[i].record));
+    const auto oldBytes = io::readFileBytes(list.registerFile());
+    const auto newBytes =
+        oldBytes ? withoutRecord(*oldBytes, list.rows()[*selected]) : std::nullopt;
+    if (!newBytes) {
+      // The file no longer holds the record where the list has it (changed by another copy
+      // of the program): nothing is taken out blindly; the list shows the file again.
+      app::reportError(prompter,
+                       "Cannot find " + record.number + " in " + list.registerFile().string(),
+                       msg::kDeleteProcedure);
+      list.RefillList(context.registerOptions, prompter);
+      return EditOutcome::Failed;
+    }
     // The file is replaced before the row goes, so a failed write loses nothing.
     std::string error;
-    if (!io::rewriteTextLines(list.registerFile(), lines, &error)) {
+    if (!io::rewriteFile(list.registerFile(), *newBytes, &error)) {
       app::reportError(prompter, error, msg::kDeleteProcedure);
       return EditOutcome::Failed;
     }

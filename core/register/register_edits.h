@@ -28,7 +28,8 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
                        CurrentBalance &balance, const EditContext &context,
                        app::Prompter &prompter);
 
-// Deletes the selected row when it is a void and writes the list back in the order shown.
+// Deletes the selected row when it is a void: that one record leaves the file, whose other
+// lines stay as they are, in file order (not in the order the list happens to show).
 EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected,
                          const EditContext &context, app::Prompter &prompter);
 

@@ -2,7 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/numbers.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 
@@ -92,7 +92,7 @@ void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &pro
     const RecordKind kind = kindOf(record);
     count(record, kind, options);
     const RowIcon icon = options.hideColorBars ? RowIcon::None : iconOf(kind);
-    rows_.push_back({std::move(record), kind, icon});
+    rows_.push_back({std::move(record), kind, icon, rows_.size()});
   });
   if (!read)
     app::reportError(prompter, "Cannot read " + registerFile_.string(), msg::kLoadProcedure);
@@ -118,7 +118,7 @@ bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_vi
   // The totals follow the booking at once, so a report made before the next load agrees
   // with the rows it lists.
   count(record, kind, options);
-  rows_.push_back({std::move(record), kind, RowIcon::Four});
+  rows_.push_back({std::move(record), kind, RowIcon::Four, rows_.size()});
   applySortSetting(options);
   return true;
 }
@@ -170,8 +170,13 @@ void RegisterList::applySortSetting(const RegisterOptions &options) {
 }
 
 void RegisterList::removeRow(std::size_t index) {
-  if (index < rows_.size())
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index >= rows_.size())
+    return;
+  const std::size_t removed = rows_[index].fileIndex;
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (auto &row : rows_)
+    if (row.fileIndex > removed)
+      --row.fileIndex;
 }
 
 } // namespace qm::reg

@@ -25,6 +25,9 @@ struct RegisterRow {
   RegisterRecord record;
   RecordKind kind = RecordKind::Cheque;
   RowIcon icon = RowIcon::None;
+  // The record's place among the records of the file (blank lines not counted), whatever
+  // order the list shows; a deletion takes out exactly that record.
+  std::size_t fileIndex = 0;
 };
 
 // Option2 ("Index", "Ascending", "Descending", under " Sorting method").
@@ -69,6 +72,7 @@ public:
   // The order the Option2 setting asks for after every load or booking.
   void applySortSetting(const RegisterOptions &options);
 
+  // Takes the row out; the records after it in the file move up one place.
   void removeRow(std::size_t index);
 
   // Highest numbers of manual records ("A"/"C" numbers) and deposits, without their

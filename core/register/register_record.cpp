@@ -1,7 +1,7 @@
 #include "core/register/register_record.h"
 
 #include "core/app/numbers.h"
-#include "core/app/text_fields.h"
+#include "core/app/plain_text.h"
 #include "core/io/cp1252.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"

@@ -1,6 +1,6 @@
 #include "core/register/register_settings.h"
 
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 #include "core/security/cipher.h"
 
 namespace qm::reg {

@@ -1,23 +1,24 @@
 #include "core/session/account_session.h"
 
 #include "core/app/accounts_file.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
+#include "core/forms/settings_window.h"
 #include "core/layout/account_layout.h"
 #include "core/layout/signature_fit.h"
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
-#include "core/security/id_key.h"
 #include "core/security/registry_file.h"
-#include "core/settings/data_path.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/settings_window.h"
 #include "core/settings/shared_settings.h"
-#include "core/text/settings_options.h"
+#include "core/settings/stored_paths.h"
+#include "core/settings/text_options.h"
 
 namespace qm::session {
 namespace fs = std::filesystem;
@@ -62,7 +63,7 @@ bool AccountSession::checkDataFolder() {
   return true;
 }
 
-layout::PrinterList &AccountSession::printers() {
+app::PrinterList &AccountSession::printers() {
   if (!printers_)
     printers_ = services_.printers();
   return *printers_;
@@ -109,7 +110,7 @@ bool AccountSession::prepareFirstAccount() {
 }
 
 bool AccountSession::passwordGate() {
-  return !security::accountLocked(store_) || security::runLogin(store_, account_.name);
+  return !settings::accountLocked(store_) || settings::runLogin(store_, account_.name);
 }
 
 void AccountSession::loadBalanceAndNotes() {
@@ -199,6 +200,21 @@ void AccountSession::refillCombo() {
   changed();
 }
 
+void AccountSession::refreshCombo(bool keepCheque) {
+  if (keepCheque) {
+    payees::PayeeFields ignored;
+    dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), ignored,
+                          {store_.currencyMark, store_.check("Check11") == 1});
+    for (auto *listener : listeners_)
+      listener->dropDownChanged();
+    return;
+  }
+  const std::string kept = entry_.face.amountText;
+  setAmount("0.00");
+  setAmount(kept);
+  refillCombo();
+}
+
 void AccountSession::loadLayout() {
   layout_ = layout::LayoutRecord();
   layout_.setDefaultFonts();
@@ -219,7 +235,7 @@ cheque::AmountBoxSettings AccountSession::amountSettings() const {
 }
 
 cheque::DateFieldContext AccountSession::dateContext() const {
-  return {text::dateOptionsFrom(store_), services_.locale, services_.clock->today()};
+  return {settings::dateOptionsFrom(store_), services_.locale, services_.clock->today()};
 }
 
 void AccountSession::setAmount(const std::string &text) {
@@ -227,7 +243,7 @@ void AccountSession::setAmount(const std::string &text) {
   changed();
 }
 
-void AccountSession::typed(std::string cheque::ChequeFace::*field, const std::string &text) {
+void AccountSession::typed(std::string layout::ChequeFace::*field, const std::string &text) {
   entry_.face.*field = text;
 }
 
@@ -291,9 +307,7 @@ void AccountSession::editNextNumber(int left, int top) {
 
 // ---------------------------------------------------------------- printing
 
-cheque::PrintOutcome AccountSession::print() {
-  if (!register_ || !balance_)
-    return cheque::PrintOutcome::NothingBooked;
+cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
   if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
         store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
@@ -305,8 +319,14 @@ cheque::PrintOutcome AccountSession::print() {
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
   }
+  return *printing_;
+}
+
+cheque::PrintOutcome AccountSession::print() {
+  if (!register_ || !balance_)
+    return cheque::PrintOutcome::NothingBooked;
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
-                          *printing_, *register_, *balance_, payeeEditor_, dropDown_});
+                          chequePrinting(), *register_, *balance_, payeeEditor_, dropDown_});
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
   // What was done before a failure stays done.
   app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { outcome = flow.DoPrint(); });
@@ -369,7 +389,7 @@ void AccountSession::reformatCheckDate() {
 // at the first start.
 void AccountSession::startFinancialProgram() {
   if (services_.shell)
-    settings::startFinancialProgram(store_, *services_.shell, firstStart_);
+    forms::startFinancialProgram(store_, *services_.shell, firstStart_);
 }
 
 void AccountSession::reloadAfterSettings() {

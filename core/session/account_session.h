@@ -10,6 +10,8 @@
 #include "core/app/account_context.h"
 #include "core/app/clock.h"
 #include "core/app/locale.h"
+#include "core/app/null_surface.h"
+#include "core/app/printer.h"
 #include "core/app/prompter.h"
 #include "core/app/shell.h"
 #include "core/cheque/amount_box.h"
@@ -17,8 +19,6 @@
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/layout_record.h"
-#include "core/layout/null_surface.h"
-#include "core/layout/printer.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
 #include "core/register/current_balance.h"
@@ -58,9 +58,9 @@ struct SessionServices {
   std::filesystem::path registryFile; // the user's ID key
   app::Shell *shell = nullptr;        // starts the user's financial program
   // The installed printers, asked for when first needed and kept for the run.
-  std::function<std::unique_ptr<layout::PrinterList>()> printers;
+  std::function<std::unique_ptr<app::PrinterList>()> printers;
   // A picture file with its size in twips, or nothing when it cannot be read.
-  std::function<std::optional<layout::Picture>(const std::filesystem::path &)> loadPicture;
+  std::function<std::optional<app::Picture>(const std::filesystem::path &)> loadPicture;
 };
 
 enum class OpenOutcome {
@@ -82,6 +82,9 @@ public:
   void removeListener(SessionListener *listener) { std::erase(listeners_, listener); }
   // Tells every listener that the register or the balance changed.
   void registerChanged();
+  // Tells every listener that the cheque in progress changed from outside its fields (set
+  // whole, or its next number advanced by a cheque entered in the register by hand).
+  void entryChanged() { changed(); }
 
   settings::SettingsStore &store() { return store_; }
   const settings::SettingsStore &store() const { return store_; }
@@ -91,6 +94,13 @@ public:
   reg::CurrentBalance *balance() { return balance_.get(); }
   payees::PayeeEditorList &payeeEditor() { return payeeEditor_; }
   const payees::PayeeDropDown &dropDown() const { return dropDown_; }
+  // The payee lists were saved: the drop-down is refilled from its file and shows its first
+  // payee, with the words made again. With `keepCheque` (a payee was just pasted into the
+  // cheque) only the drop-down's list is refilled.
+  void refreshCombo(bool keepCheque = false);
+  // The payee editor is open; the QMP run asks.
+  bool payeeEditorOpen() const { return payeeEditorOpen_; }
+  void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
   const app::Locale &locale() const { return services_.locale; }
   app::Prompter &prompter() { return *services_.prompter; }
@@ -130,7 +140,7 @@ public:
   cheque::AmountBoxSettings amountSettings() const;
   cheque::DateFieldContext dateContext() const;
   void setAmount(const std::string &text);
-  void typed(std::string cheque::ChequeFace::*field, const std::string &text);
+  void typed(std::string layout::ChequeFace::*field, const std::string &text);
   void typedNote(int line, const std::string &text);
   bool enterAmount();
   void leavePayee(const std::string &shown);
@@ -147,9 +157,12 @@ public:
   // Prints the cheque in progress and books it (DoPrint).
   cheque::PrintOutcome print();
   // The installed printers, asked for once in the run.
-  layout::PrinterList &printers();
+  app::PrinterList &printers();
+  // The run's printing state over the account's layout, made when first needed: the printer
+  // chosen for one job serves the next (cheques, register stubs and reports alike).
+  cheque::LayoutChequePrinting &chequePrinting();
   // A printer named on the command line: taken without the print dialog.
-  void usePrinter(const layout::PrinterInfo &printer) { namedPrinter_ = printer; }
+  void usePrinter(const app::PrinterInfo &printer) { namedPrinter_ = printer; }
 
   // ---- SettingsView: what belongs to the cheque in progress is kept here
   bool mainWindowVisible() const override { return display_->mainWindowVisible(); }
@@ -200,12 +213,13 @@ private:
   layout::LayoutRecord layout_;
   bool layoutLoaded_ = false;
   bool firstStart_ = true;
+  bool payeeEditorOpen_ = false;
 
   // One printing state for the run; made again when the settings or the account change.
-  std::unique_ptr<layout::PrinterList> printers_;
-  layout::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
+  std::unique_ptr<app::PrinterList> printers_;
+  app::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
   std::unique_ptr<cheque::LayoutChequePrinting> printing_;
-  std::optional<layout::PrinterInfo> namedPrinter_;
+  std::optional<app::PrinterInfo> namedPrinter_;
 };
 
 } // namespace qm::session

@@ -38,8 +38,8 @@ private:
 
 void fillFromEntry(AccountSession &session, const batch::BatchEntry &entry) {
   auto &cheque = session.entry();
-  session.typed(&cheque::ChequeFace::payee, entry.payee);
-  session.typed(&cheque::ChequeFace::memo, entry.memo);
+  session.typed(&layout::ChequeFace::payee, entry.payee);
+  session.typed(&layout::ChequeFace::memo, entry.memo);
   cheque.amountLeft = false;
   cheque.amountWasFilled = false;
   session.setAmount(withoutMark(entry.amount, session.store().currencyMark));

@@ -3,7 +3,7 @@
 #include "core/app/account_context.h"
 #include "core/app/accounts_file.h"
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/io/text_file.h"
 #include "core/settings/messages.h"

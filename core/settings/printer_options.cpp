@@ -10,8 +10,10 @@ namespace qm::settings {
 namespace fs = std::filesystem;
 namespace {
 
-std::string optionName(std::size_t i) {
-  return "prOpt" + std::to_string(i + 1);
+ControlName optionName(std::size_t i) {
+  static constexpr ControlName kOptions[] = {"prOpt1", "prOpt2", "prOpt3",
+                                             "prOpt4", "prOpt5", "prOpt6"};
+  return kOptions[i];
 }
 
 // The items of the file as the line-input statement reads numbers: blanks, commas and line
@@ -67,7 +69,7 @@ bool writePrinterOptions(SettingsStore &store, const fs::path &dataFolder) {
   std::string bytes;
   for (const int value : store.printerOptions)
     bytes += " " + std::to_string(value) + " \r\n";
-  return io::rewriteFile(file, bytes);
+  return io::rewriteFileIfChanged(file, bytes);
 }
 
 } // namespace qm::settings

@@ -1,16 +1,17 @@
 #include "core/settings/settings_file.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/security/cipher.h"
-#include "core/security/id_key.h"
-#include "core/settings/data_path.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
 #include "core/settings/printer_options.h"
+#include "core/settings/stored_paths.h"
 
 #include <algorithm>
 #include <array>
@@ -210,7 +211,7 @@ std::string writtenValue(SettingsStore &store, std::string_view key) {
   if (key == "Grid")
     return flagText(store.check("Check7"));
   if (key == "SortRegister" || key == "PrinterDialog") {
-    const int option = store.index(key == "SortRegister" ? "Option2" : "optAskPr");
+    const int option = key == "SortRegister" ? store.index("Option2") : store.index("optAskPr");
     return option < 0 ? std::string() : std::to_string(option);
   }
   if (key == "MainColor")
@@ -240,10 +241,10 @@ std::string writtenValue(SettingsStore &store, std::string_view key) {
   if (controlSpec == nullptr)
     return {};
   if (controlSpec->kind == ControlKind::Check) {
-    const int state = store.check(controlSpec->name);
+    const int state = store.check(*controlSpec);
     return contains(kInverseFlags, key) ? (state == 1 ? "0" : "1") : flagText(state);
   }
-  return store.text(controlSpec->name);
+  return store.text(*controlSpec);
 }
 
 // The whole line the writer puts at a plain line position.
@@ -318,10 +319,10 @@ void setPassword(SettingsStore &store, const std::string &password) {
 // the line at that key's position.
 void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinter) {
   auto value = [&](std::string_view key) { return lineValue(slots[plainLineOf(key)]); };
-  auto flag = [&](std::string_view control, std::string_view key) {
+  auto flag = [&](ControlName control, std::string_view key) {
     store.setCheck(control, readsAsOne(value(key)) ? 1 : 0);
   };
-  auto inverseFlag = [&](std::string_view control, std::string_view key) {
+  auto inverseFlag = [&](ControlName control, std::string_view key) {
     store.setCheck(control, readsAsOne(value(key)) ? 0 : 1);
   };
   auto &view = store.view();
@@ -353,14 +354,16 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   if (store.check("chkPartialDate") != 1)
     store.setCheck("chkPartialYear", store.check("chkPartialDate"));
 
-  static constexpr std::array<std::array<std::string_view, 3>, 6> kOwnerLines = {{
-      {"Names", "Text1", "Label11"},
-      {"Address", "Text2", "Label1"},
-      {"CityStZip", "Text3", "Label2"},
-      {"Bank", "Text4", "Label7"},
-      {"BankAddress", "Text5", "Label3"},
-      {"BankCSZ", "Text6", "Label6"},
-  }};
+  struct OwnerLine {
+    std::string_view key;
+    ControlName control;
+    std::string_view label;
+  };
+  static constexpr OwnerLine kOwnerLines[] = {
+      {"Names", "Text1", "Label11"},      {"Address", "Text2", "Label1"},
+      {"CityStZip", "Text3", "Label2"},   {"Bank", "Text4", "Label7"},
+      {"BankAddress", "Text5", "Label3"}, {"BankCSZ", "Text6", "Label6"},
+  };
   for (const auto &[key, control, label] : kOwnerLines) {
     store.setText(control, value(key));
     view.setMainLabel(label, value(key));
@@ -600,7 +603,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   const bool wantsLogin = request.askPassword && store.view().mainWindowVisible() && encoded;
   auto loginRefused = [&] {
     if (!wantsLogin || isBlank(store.text("txtPassword")) ||
-        security::runLogin(store, request.title))
+        settings::runLogin(store, request.title))
       return false;
     before.restore(store);
     return true;
@@ -633,7 +636,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
       return LoadOutcome::Fatal;
     }
     if (request.registry != nullptr)
-      security::storeIdKey(store, *request.registry);
+      settings::storeIdKey(store, *request.registry);
     store.idKeyKnown = true;
     if (isBlank(passwordLine)) {
       store.setCheck("chkSecurity", 0);
@@ -703,7 +706,10 @@ std::vector<std::string> settingsFileLines(SettingsStore &store) {
 bool saveData(SettingsStore &store, const fs::path &dataFolder, const std::string &dataFile,
               std::string *error) {
   store.dataFolder = dataFolder.string();
-  const bool written = io::rewriteTextLines(dataFolder / dataFile, settingsFileLines(store), error);
+  // Saved often with nothing changed (a layout loaded, the settings window closed with OK): a
+  // file that holds these lines already is not written again.
+  const bool written = io::rewriteFileIfChanged(
+      dataFolder / dataFile, io::encodeTextLines(settingsFileLines(store)), error);
   if (!writePrinterOptions(store, dataFolder)) {
     if (error != nullptr && written)
       *error = std::string(kPrinterSetFile) + std::string(msg::kPrinterSetNotWritten);

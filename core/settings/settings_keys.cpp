@@ -21,7 +21,7 @@ bool isStateNumber(std::string_view key) {
 
 struct OptionKey {
   std::string_view key;
-  std::string_view control;
+  ControlName control;
   int count;
 };
 constexpr OptionKey kOptionKeys[] = {{"SortRegister", "Option2", 3},
@@ -76,8 +76,8 @@ std::string listedValue(const SettingsStore &store, std::string_view key) {
   if (controlSpec == nullptr)
     return {};
   if (controlSpec->kind != ControlKind::Check)
-    return store.text(controlSpec->name);
-  const int state = store.check(controlSpec->name);
+    return store.text(*controlSpec);
+  const int state = store.check(*controlSpec);
   if (isStateNumber(key))
     return std::to_string(state);
   if (isInverse(key))
@@ -127,7 +127,7 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
   }
   const auto *controlSpec = findControlByFileKey(key);
   if (controlSpec->kind != ControlKind::Check) {
-    store.setText(controlSpec->name, value);
+    store.setText(*controlSpec, value);
     return {};
   }
   const auto number = wholeNumber(value);
@@ -136,7 +136,7 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
   int state = static_cast<int>(*number);
   if (isInverse(key))
     state = 1 - state;
-  store.setCheck(controlSpec->name, state);
+  store.setCheck(*controlSpec, state);
   return {};
 }
 

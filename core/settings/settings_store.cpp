@@ -1,12 +1,13 @@
 #include "core/settings/settings_store.h"
 
 #include "core/app/ascii_case.h"
-#include "core/app/helpers.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/security/messages.h"
-#include "core/settings/data_path.h"
 #include "core/settings/messages.h"
+#include "core/settings/stored_paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,19 +92,22 @@ SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol
   showSecurityState();
 }
 
-int SettingsStore::check(std::string_view control) const {
+int SettingsStore::check(ControlName name) const {
+  const std::string_view control = name;
   const auto it = values_.find(control);
   return it == values_.end() ? 0 : it->second;
 }
 
-int SettingsStore::index(std::string_view control) const {
+int SettingsStore::index(ControlName name) const {
+  const std::string_view control = name;
   const auto it = values_.find(control);
   return it == values_.end() ? -1 : it->second;
 }
 
-std::string SettingsStore::text(std::string_view control) const {
+std::string SettingsStore::text(ControlName name) const {
+  const std::string_view control = name;
   if (control == "cboPrinters") {
-    const int selected = index(control);
+    const int selected = index(name);
     return selected >= 0 && selected < static_cast<int>(printers_.size()) ? printers_[selected]
                                                                           : std::string();
   }
@@ -138,17 +142,19 @@ void SettingsStore::assign(std::string_view control, int value) {
   values_[std::string(control)] = value;
 }
 
-void SettingsStore::setCheck(std::string_view control, int state) {
+void SettingsStore::setCheck(ControlName name, int state) {
+  const std::string_view control = name;
   const auto *controlSpec = findControl(control);
   if (controlSpec == nullptr || controlSpec->kind != ControlKind::Check || state < 0 || state > 2)
     return;
-  if (check(control) == state)
+  if (check(name) == state)
     return;
   assign(control, state);
-  onChanged(control);
+  onChanged(name);
 }
 
-void SettingsStore::setIndex(std::string_view control, int value) {
+void SettingsStore::setIndex(ControlName name, int value) {
+  const std::string_view control = name;
   const auto *controlSpec = findControl(control);
   if (controlSpec == nullptr ||
       (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
@@ -160,23 +166,24 @@ void SettingsStore::setIndex(std::string_view control, int value) {
                                             : 3;
   if (value < -1 || value >= size)
     return;
-  if (index(control) == value)
+  if (index(name) == value)
     return;
   assign(control, value);
-  onChanged(control);
+  onChanged(name);
 }
 
-void SettingsStore::setText(std::string_view control, std::string value) {
+void SettingsStore::setText(ControlName name, std::string value) {
+  const std::string_view control = name;
   if (control == "cboPrinters") {
     const auto it = std::find(printers_.begin(), printers_.end(), value);
     if (it != printers_.end())
-      setIndex(control, static_cast<int>(it - printers_.begin()));
+      setIndex(name, static_cast<int>(it - printers_.begin()));
     return;
   }
   const auto *controlSpec = findControl(control);
   if (controlSpec == nullptr || controlSpec->kind != ControlKind::Text)
     return;
-  if (text(control) == value)
+  if (text(name) == value)
     return;
   texts_[std::string(control)] = std::move(value);
   onTextChanged(control);
@@ -193,8 +200,9 @@ void SettingsStore::setDollarsCaption(std::string caption) {
 }
 
 // The change handlers of the settings window and its security page.
-void SettingsStore::onChanged(std::string_view control) {
-  const int value = index(control);
+void SettingsStore::onChanged(ControlName name) {
+  const std::string_view control = name;
+  const int value = index(name);
   if (control == "chkSecurity") {
     showSecurityState();
   } else if (control == "chkPassword") {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -122,6 +123,32 @@ inline constexpr ControlSpec kControls[] = {
 };
 
 const ControlSpec *findControl(std::string_view name);
+
+// A setting by its control's name. A name written in the code is checked against kControls
+// when the program is compiled, so a misspelt name fails the build instead of reading 0;
+// a name that comes from outside (the command line's --set) goes through find().
+class ControlName {
+public:
+  consteval ControlName(const char *name) : name_(name) {
+    if (!listed(name_))
+      throw "not a control of the settings window";
+  }
+  constexpr ControlName(const ControlSpec &spec) : name_(spec.name) {}
+  static std::optional<ControlName> find(std::string_view name) {
+    const auto *spec = findControl(name);
+    return spec ? std::optional<ControlName>(*spec) : std::nullopt;
+  }
+  constexpr operator std::string_view() const { return name_; }
+
+private:
+  static constexpr bool listed(std::string_view name) {
+    for (const auto &spec : kControls)
+      if (spec.name == name)
+        return true;
+    return false;
+  }
+  std::string_view name_;
+};
 const ControlSpec *findControlByFileKey(std::string_view fileKey);
 
 // The window's background colour on this platform (the field colour's default).
@@ -140,13 +167,13 @@ public:
   // Questions of one step can go elsewhere (the command line asks the key on a terminal).
   void setPrompter(app::Prompter &prompter) { prompter_ = &prompter; }
 
-  // Generic access by control name; an unknown name reads 0 or "" and is never stored.
-  int check(std::string_view control) const;
-  void setCheck(std::string_view control, int state);
-  std::string text(std::string_view control) const; // cboPrinters: the selected entry
-  void setText(std::string_view control, std::string value);
-  int index(std::string_view control) const;
-  void setIndex(std::string_view control, int value);
+  // Access by control name.
+  int check(ControlName control) const;
+  void setCheck(ControlName control, int state);
+  std::string text(ControlName control) const; // cboPrinters: the selected entry
+  void setText(ControlName control, std::string value);
+  int index(ControlName control) const;
+  void setIndex(ControlName control, int value);
   bool enabled(std::string_view control) const { return !disabled_.contains(control); }
   void setEnabled(std::string_view control, bool on);
   bool visible(std::string_view control) const { return !hidden_.contains(control); }
@@ -215,7 +242,7 @@ public:
 
 private:
   void assign(std::string_view control, int value);
-  void onChanged(std::string_view control);
+  void onChanged(ControlName control);
   void onTextChanged(std::string_view control);
 
   app::Prompter *prompter_;

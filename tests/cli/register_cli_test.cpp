@@ -79,3 +79,57 @@ TEST(RegisterCli, PayeesListsTheEditorsListAndTheDropDownsEachUnderItsName) {
                    "1\tACME\tAcct 7\t$ 12.50\n0\tBob\t\t0.00\n"
                    "# drop-down: CPayee1.dat\n");
 }
+
+TEST(RegisterCli, DepositWithdrawalAndHandWrittenChequeThenSearch) {
+  TempFolder data;
+  openAccountOne(data);
+  data.write("Balance1.dat", "Balance=1,000.00\r\n");
+  ASSERT_EQ(quillmark(data, {"settings", "set", "NextCheck=100"}).status, 0);
+  const std::vector<std::string> run = {"--locale", "en_US", "--today", "2006-01-06", "register"};
+  auto with = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), run.begin(), run.end());
+    return quillmark(data, args);
+  };
+
+  auto r = with({"deposit", "--source", "Salary", "--amount", "500", "--date", "1/5/2006"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "deposit\tD01\tJan 5, 2006\tSalary (Deposit) \t\t$ 500.00\n"
+                   "balance=1,500.00\n");
+
+  // A withdrawal keeps the book's next number; a cheque of that number, written by hand,
+  // moves it on.
+  r = with({"add", "--kind", "atm", "--amount", "40", "--memo", "Main St"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "manual\tC01\tJan 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
+                   "balance=1,460.00\nnext=100\n");
+  r = with({"add", "--kind", "check", "--payee", "Jones", "--amount", "10.5"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "manual\t100\tJan 6, 2006\tJones (Manual) \t\t$ 10.50\n"
+                   "balance=1,449.50\nnext=101\n");
+  EXPECT_NE(data.read("Default1.dat").find("NextCheck=1 0 1\r\n"), std::string::npos);
+
+  // Refusals: the window's message on stderr, status 1, nothing booked.
+  const std::string before = data.read("Register1.dat");
+  r = with({"add", "--kind", "check", "--number", "100", "--payee", "Jones", "--amount", "1"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("This check number (100) is already in the register.      "),
+            std::string::npos);
+  r = with({"deposit", "--source", "Cash", "--amount", "5", "--number", "100"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("This record number (100) is already in the register.      "),
+            std::string::npos);
+  EXPECT_EQ(data.read("Register1.dat"), before);
+  EXPECT_EQ(data.read("Balance1.dat"), "Balance=1,449.50\r\n");
+  EXPECT_EQ(with({"add", "--kind", "atm", "--payee", "Bob"}).status, 2);
+
+  r = with({"search", "--by", "payee", "WITHDRAWAL"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "C01\tJan 6, 2006\tATM Withdrawal (Manual) \tMain St\t$ 40.00\n"
+                   "Total paid: $ 40.00\n");
+  r = with({"search", "--by", "date", "2006-01-05", "--deposits-only"});
+  EXPECT_EQ(r.out, "D01\tJan 5, 2006\tSalary (Deposit) \t\t$ 500.00\nTotal paid: $ 0.00\n");
+  r = with({"search", "--by", "date", "someday"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "Not found.\nTotal paid: $ 0.00\n");
+  EXPECT_TRUE(r.err.ends_with("\n No matches found.\n")) << r.err;
+}

@@ -29,7 +29,7 @@ void RecordingSurface::fillRect(long x1, long y1, long x2, long y2, unsigned col
   calls.push_back({"fill", x1, y1, x2, y2, std::to_string(colour), font_});
 }
 
-void RecordingSurface::drawPicture(const layout::Picture &picture, long x, long y) {
+void RecordingSurface::drawPicture(const app::Picture &picture, long x, long y) {
   calls.push_back(
       {"picture", x, y, x + picture.width, y + picture.height, picture.file.string(), font_});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A Surface that records every drawing call. Metrics are fixed and simple so that cutting
 // rules can be checked by counting: every character is 100 twips wide in any font.
-#include "core/layout/surface.h"
+#include "core/app/surface.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +13,11 @@ struct DrawCall {
   std::string kind; // "text", "line", "rect", "fill", "picture", "clear"
   long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::string text; // text drawn, or the picture's file
-  layout::FontSpec font;
+  app::FontSpec font;
   int width = 1;
 };
 
-class RecordingSurface : public layout::Surface {
+class RecordingSurface : public app::Surface {
 public:
   static constexpr long kCharWidth = 100;
   static constexpr long kLineHeight = 240;
@@ -25,15 +25,15 @@ public:
   // Makes the n-th text drawn (0-based) fail, to check error handling.
   std::optional<int> failTextAt;
 
-  void setFont(const layout::FontSpec &font) override { font_ = font; }
-  layout::FontSpec font() const override { return font_; }
+  void setFont(const app::FontSpec &font) override { font_ = font; }
+  app::FontSpec font() const override { return font_; }
   long textWidth(std::string_view text) override;
   long textHeight() override { return kLineHeight; }
   void drawText(long x, long y, std::string_view text) override;
   void drawLine(long x1, long y1, long x2, long y2, int width) override;
   void drawRect(long x1, long y1, long x2, long y2) override;
   void fillRect(long x1, long y1, long x2, long y2, unsigned colour) override;
-  void drawPicture(const layout::Picture &picture, long x, long y) override;
+  void drawPicture(const app::Picture &picture, long x, long y) override;
   void clear(long width, long height) override;
 
   std::vector<DrawCall> texts() const;
@@ -41,7 +41,7 @@ public:
   std::optional<DrawCall> textStarting(std::string_view prefix) const;
 
 private:
-  layout::FontSpec font_;
+  app::FontSpec font_;
   int textsDrawn_ = 0;
 };
 

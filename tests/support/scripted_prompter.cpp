@@ -71,4 +71,15 @@ std::string ScriptedPrompter::chooseFile(const std::string &, const std::string 
   return file;
 }
 
+std::string ScriptedPrompter::chooseSaveFile(const std::string &, const std::string &filter,
+                                             const std::string &proposed) {
+  fileFilters.push_back(filter);
+  saveProposals.push_back(proposed);
+  if (saveFiles.empty())
+    return {};
+  auto file = saveFiles.front();
+  saveFiles.pop_front();
+  return file;
+}
+
 } // namespace qm::test

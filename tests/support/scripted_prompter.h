@@ -19,6 +19,8 @@ public:
   std::vector<std::string> folderTitles;
   std::deque<std::string> files; // answers of the file dialog; when empty: cancelled
   std::vector<std::string> fileFilters;
+  std::deque<std::string> saveFiles;      // answers of the save dialog; when empty: cancelled
+  std::vector<std::string> saveProposals; // the name each save dialog started from
   int beeps = 0;
   std::deque<app::PrintDialogAnswer> printDialogAnswers; // when empty: the preset printer
   std::vector<app::PrintDialogRequest> printDialogs;
@@ -35,6 +37,8 @@ public:
   std::string browseForFolder(const std::string &title) override;
   std::string chooseFile(const std::string &title, const std::string &filter,
                          const std::string &startFolder) override;
+  std::string chooseSaveFile(const std::string &title, const std::string &filter,
+                             const std::string &proposed) override;
 
   // Text of the last message shown, or "" when none was.
   std::string lastText() const { return messages.empty() ? "" : messages.back().text; }

@@ -2,7 +2,6 @@
 
 #include "core/accounts/messages.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/numbers.h"
 #include "ui/app/key_filter.h"
 

@@ -3,9 +3,9 @@
 // clock, the Prompter, the printers and the windows of other parts of the program.
 #include "core/app/clock.h"
 #include "core/app/locale.h"
+#include "core/app/printer.h"
 #include "core/app/prompter.h"
 #include "core/app/shell.h"
-#include "core/layout/printer.h"
 
 #include <filesystem>
 #include <functional>
@@ -39,7 +39,7 @@ struct DesktopServices {
   app::Prompter *prompter = nullptr;
   app::Shell *shell = nullptr;        // starts the user's financial program
   std::filesystem::path registryFile; // the user's ID key store
-  std::function<std::unique_ptr<layout::PrinterList>()> printers;
+  std::function<std::unique_ptr<app::PrinterList>()> printers;
   // Starts the program again after an account was deleted; false when that failed.
   std::function<bool()> restartProgram;
   // frmSettings; empty while the settings window is not part of the build.

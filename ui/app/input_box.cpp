@@ -1,7 +1,7 @@
 #include "ui/app/input_box.h"
 
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/app/twips.h"
 #include "ui/app/key_filter.h"
 

@@ -1,6 +1,6 @@
 #include "ui/app/key_filter.h"
 
-#include "core/app/helpers.h"
+#include "core/app/plain_text.h"
 
 #include <QKeyEvent>
 #include <QString>

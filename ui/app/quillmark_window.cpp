@@ -2,22 +2,22 @@
 
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
-#include "core/app/helpers.h"
 #include "core/app/messages.h"
+#include "core/app/null_surface.h"
 #include "core/app/short_date.h"
 #include "core/app/twips.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/cheque/print_flow.h"
-#include "core/layout/null_surface.h"
-#include "core/security/id_key.h"
+#include "core/forms/settings_window.h"
 #include "core/security/registry_file.h"
-#include "core/settings/data_path.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/settings_window.h"
 #include "core/settings/shared_settings.h"
-#include "core/text/settings_options.h"
+#include "core/settings/stored_paths.h"
+#include "core/settings/text_options.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
 #include "ui/app/calendar_window.h"
@@ -29,6 +29,8 @@
 #include "ui/app/run_calculator.h"
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
+#include "ui/payees/payee_editor_window.h"
+#include "ui/register/register_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,7 +190,7 @@ void Quillmark::buildFace() {
   payTo_->lineEdit()->installEventFilter(this);
   connect(payTo_, &QComboBox::textActivated, this, &Quillmark::payeePicked);
   connect(payTo_->lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString &text) { session_.typed(&cheque::ChequeFace::payee, ss(text)); });
+          [this](const QString &text) { session_.typed(&layout::ChequeFace::payee, ss(text)); });
 
   addLabel("lblCurrMark", "$", 528, face::kPayLineY - 26, 14, 24)->setFont(owner);
   amount_ = addField("Amount", 544, face::kPayLineY - 28, 96, 26);
@@ -226,11 +228,11 @@ void Quillmark::buildFace() {
   forAcc_ = addField("forAcc", m + 46, face::kMemoLineY - 24, 266, 22);
   forAcc_->setToolTip(" Optional Memo or the Account# for this payee ");
   connect(forAcc_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { session_.typed(&cheque::ChequeFace::memo, ss(text)); });
+          [this](const QString &text) { session_.typed(&layout::ChequeFace::memo, ss(text)); });
   connect(chkDate_, &QLineEdit::textEdited, this,
-          [this](const QString &text) { session_.typed(&cheque::ChequeFace::dateText, ss(text)); });
+          [this](const QString &text) { session_.typed(&layout::ChequeFace::dateText, ss(text)); });
   connect(text4_, &QLineEdit::textEdited, this, [this](const QString &text) {
-    session_.typed(&cheque::ChequeFace::partialYear, ss(text));
+    session_.typed(&layout::ChequeFace::partialYear, ss(text));
   });
 
   auto *image1 = addLabel("Image1", "", face::kSignatureLeft, face::kSignatureLineY - 52, 240, 50);
@@ -338,7 +340,7 @@ void Quillmark::buildKeysAndMenu() {
       {"cBatch", "Print Batch           ALT-B", [this] { toolbarClicked("Batch"); }, true},
       {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
       {"cRegister", "Register               ALT-R",
-       [this] { openRegister(msg::kRegisterDatNotFound); }, false},
+       [this] { openRegister(msg::kRegisterDatNotFound, false); }, false},
       {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
       {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
       {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
@@ -516,7 +518,7 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
     box->setSelection(outcome.state.selStart, outcome.state.selLength);
     if (outcome.state.selLength == 0)
       box->setCursorPosition(outcome.state.selStart);
-    session_.typed(&cheque::ChequeFace::payee, outcome.state.text);
+    session_.typed(&layout::ChequeFace::payee, outcome.state.text);
     return true;
   }
   return false;
@@ -560,13 +562,14 @@ void Quillmark::toolbarClicked(const QString &caption) {
   } else if (caption == "Batch") {
     BatchWindow::run(session_, this);
   } else if (caption == "Register") {
-    openRegister(msg::kRegisterNotFound);
+    openRegister(msg::kRegisterNotFound, true);
   } else if (caption == "Settings") {
     openSettingsWindow();
   } else if (caption == " Accounts ") {
     openAccountsWindow();
   } else if (caption == "Payees") {
-    notAvailable(msg::kPayeeEditorName);
+    PayeeEditorWindow editor(session_, this);
+    editor.exec();
   } else if (caption == "Layout") {
     notAvailable(msg::kLayoutEditorName);
   } else if (caption == "Endorse") {
@@ -576,13 +579,22 @@ void Quillmark::toolbarClicked(const QString &caption) {
   }
 }
 
-void Quillmark::openRegister(std::string_view notFound) {
+void Quillmark::openRegister(std::string_view notFound, bool modal) {
   if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
     prompter_.message(
         {std::string(notFound), std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
     return;
   }
-  notAvailable(msg::kRegisterWindowName);
+  if (!register_)
+    register_ = new RegisterWindow(session_, this);
+  if (register_->isVisible()) {
+    register_->raise();
+    register_->activateWindow();
+  } else if (modal) {
+    register_->exec();
+  } else {
+    register_->show();
+  }
 }
 
 void Quillmark::openSettingsWindow() {
@@ -723,7 +735,7 @@ void Quillmark::DoPrint() {
   if (busy_)
     return;
   // What was typed last counts, also when the field has not been left yet.
-  session_.typed(&cheque::ChequeFace::payee, ss(payTo_->currentText()));
+  session_.typed(&layout::ChequeFace::payee, ss(payTo_->currentText()));
   // While the job runs and the confirmation waits, nothing else can start a second flow.
   const BusyGuard busy(*this);
   session_.print();

@@ -24,6 +24,7 @@ class AccountsWindow;
 class CalendarWindow;
 class ChequeCanvas;
 class InstanceServer;
+class RegisterWindow;
 
 class Quillmark : public QMainWindow,
                   public settings::SettingsView,
@@ -113,7 +114,8 @@ private:
   void openAccountsWindow();
   void newAccountSettings(const accounts::NewAccount &request, const accounts::AddResult &result,
                           QWidget *owner);
-  void openRegister(std::string_view notFound);
+  // Modal from the toolbar and Alt+R, modeless from the pop-up menu.
+  void openRegister(std::string_view notFound, bool modal);
   void notAvailable(const QString &what);
   void showOrTray();
   void redrawSignature();
@@ -131,6 +133,7 @@ private:
   bool busy_ = false;
 
   ChequeCanvas *canvas_ = nullptr;
+  RegisterWindow *register_ = nullptr; // made at the first use, kept for the run
   QToolBar *toolbar_ = nullptr;
   QMenu *start_ = nullptr;
   QComboBox *payTo_ = nullptr;

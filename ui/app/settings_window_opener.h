@@ -5,8 +5,8 @@
 // page it was left on; a new account's window is made for that account alone.
 #include "core/app/clock.h"
 #include "core/app/locale.h"
+#include "core/app/printer.h"
 #include "core/app/shell.h"
-#include "core/layout/printer.h"
 #include "core/security/registry_file.h"
 #include "ui/app/desktop_services.h"
 
@@ -25,7 +25,7 @@ struct SettingsWindowParts {
   const app::Clock &clock;
   std::filesystem::path dataFolder;
   std::filesystem::path registryFile;
-  std::vector<layout::PrinterInfo> printers;
+  std::vector<app::PrinterInfo> printers;
 };
 
 class SettingsWindowOpener {
@@ -33,7 +33,7 @@ public:
   explicit SettingsWindowOpener(SettingsWindowParts parts);
   void show(const SettingsWindowRequest &request);
   // Printers may come and go while the program runs: each opening lists them anew.
-  void setPrinters(std::vector<layout::PrinterInfo> printers) {
+  void setPrinters(std::vector<app::PrinterInfo> printers) {
     parts_.printers = std::move(printers);
   }
 

@@ -2,11 +2,15 @@
 
 #include "platform/shared_files.h"
 
+#include <QFile>
+
 namespace qm::ui {
 namespace {
 
+// An empty icon when the program has no picture of that name, so callers can fall back.
 QIcon bundled(const QString &name) {
-  return QIcon(platform::iconFolder() + "/" + name + ".svg");
+  const QString file = platform::iconFolder() + "/" + name + ".svg";
+  return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 
 } // namespace

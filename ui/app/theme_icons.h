@@ -7,7 +7,8 @@
 
 namespace qm::ui {
 
-// The first of `names` that the theme has; else the bundled icon of the first name.
+// The first of `names` that the theme has; else the bundled icon of the first name (an empty
+// icon when there is none).
 QIcon themeIcon(std::initializer_list<const char *> names);
 
 // The program's own icon, "quillmark" in the theme (installed to hicolor), else bundled.

@@ -23,7 +23,8 @@ void openRegisterSearch(session::AccountSession &session, QWidget *parent);
 // Prints `rows` in the order given, with `paymentsTotal` (the register's withdrawal total or
 // a search's total) in the closing block; the printer dialog and wait notice belong to
 // `owner`.
-void printRegisterReport(session::AccountSession &session, const std::vector<reg::RegisterRow> &rows,
+void printRegisterReport(session::AccountSession &session,
+                         const std::vector<reg::RegisterRow> &rows,
                          const std::string &paymentsTotal, QWidget *owner);
 
 } // namespace qm::ui

@@ -1,9 +1,9 @@
 #include "ui/settings/frm_settings.h"
 
-#include "core/app/helpers.h"
-#include "core/security/id_key.h"
-#include "core/settings/data_path.h"
+#include "core/layout/signature_fit.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
+#include "core/settings/stored_paths.h"
 #include "core/text/date_formats.h"
 #include "platform/qt_printers.h"
 #include "platform/shared_files.h"
@@ -86,7 +86,7 @@ FrmSettings::FrmSettings(settings::SettingsStore &store, app::Shell &shell, app:
   installEventFilter(this);
   pages_[0]->show();
   tree_->setCurrentItem(tree_->topLevelItem(0));
-  banner_->setText(QString::fromStdString(settings::bannerText(1)));
+  banner_->setText(QString::fromStdString(forms::bannerText(1)));
   refreshQmpLamps();
   refresh();
   setStatus("");
@@ -96,9 +96,9 @@ FrmSettings::~FrmSettings() {
   store_.setView(nullptr);
 }
 
-void FrmSettings::setInstalledPrinters(const std::vector<layout::PrinterInfo> &printers) {
+void FrmSettings::setInstalledPrinters(const std::vector<app::PrinterInfo> &printers) {
   installed_ = printers;
-  settings::fillPrinterList(store_, printers);
+  forms::fillPrinterList(store_, printers);
   refreshQmpLamps();
   refresh();
 }
@@ -129,7 +129,7 @@ void FrmSettings::refresh() {
       switch (controlSpec->kind) {
       case ControlKind::Check: {
         auto *box = static_cast<QCheckBox *>(widget);
-        const int state = store_.check(name);
+        const int state = store_.check(*controlSpec);
         box->setTristate(state == 2);
         box->setCheckState(state == 2   ? Qt::PartiallyChecked
                            : state == 1 ? Qt::Checked
@@ -137,14 +137,15 @@ void FrmSettings::refresh() {
         break;
       }
       case ControlKind::Text:
-        if (auto *box = static_cast<QLineEdit *>(widget); box->text() != qs(store_.text(name)))
-          box->setText(qs(store_.text(name)));
+        if (auto *box = static_cast<QLineEdit *>(widget);
+            box->text() != qs(store_.text(*controlSpec)))
+          box->setText(qs(store_.text(*controlSpec)));
         break;
       case ControlKind::List:
-        static_cast<QComboBox *>(widget)->setCurrentIndex(store_.index(name));
+        static_cast<QComboBox *>(widget)->setCurrentIndex(store_.index(*controlSpec));
         break;
       case ControlKind::Option:
-        static_cast<QRadioButton *>(widget)->setChecked(store_.index(base) == member);
+        static_cast<QRadioButton *>(widget)->setChecked(store_.index(*controlSpec) == member);
         break;
       }
     }
@@ -170,10 +171,10 @@ void FrmSettings::refresh() {
 }
 
 void FrmSettings::choosePage(int page) {
-  if (page < 1 || page > settings::kPageCount)
+  if (page < 1 || page > forms::kPageCount)
     return;
-  banner_->setText(qs(settings::bannerText(page)));
-  helpTopic_ = settings::helpTopic(page);
+  banner_->setText(qs(forms::bannerText(page)));
+  helpTopic_ = forms::helpTopic(page);
   if (auto *item = tree_->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive).value(page - 1))
     tree_->setCurrentItem(item);
   const int shown = currentPage_ == 0 ? 1 : currentPage_;
@@ -220,20 +221,21 @@ void FrmSettings::userChanged(const std::string &name) {
     return;
   switch (controlSpec->kind) {
   case ControlKind::Check:
-    store_.setCheck(name, static_cast<QCheckBox *>(widget)->checkState() == Qt::Checked ? 1 : 0);
+    store_.setCheck(*controlSpec,
+                    static_cast<QCheckBox *>(widget)->checkState() == Qt::Checked ? 1 : 0);
     break;
   case ControlKind::Text:
-    store_.setText(name, static_cast<QLineEdit *>(widget)->text().toStdString());
+    store_.setText(*controlSpec, static_cast<QLineEdit *>(widget)->text().toStdString());
     break;
   case ControlKind::List:
-    store_.setIndex(name, static_cast<QComboBox *>(widget)->currentIndex());
+    store_.setIndex(*controlSpec, static_cast<QComboBox *>(widget)->currentIndex());
     break;
   case ControlKind::Option:
-    store_.setIndex(base, member);
+    store_.setIndex(*controlSpec, member);
     break;
   }
   if (name == "chkQMPAddress")
-    settings::qmpMemoOptionTicked(store_);
+    forms::qmpMemoOptionTicked(store_);
   refresh();
   if (name == "chkPassword" && store_.check("chkPassword") == 1) {
     const auto usable = [this](const char *control) {
@@ -249,15 +251,17 @@ void FrmSettings::userChanged(const std::string &name) {
 void FrmSettings::controlLeft(const std::string &name) {
   bool keepFocus = false;
   if (name == "txtCurrMark")
-    keepFocus = !settings::currencyMarkLeft(store_);
-  else if (name == "txtCurrSpl(0)" || name == "txtCurrSpl(1)")
-    keepFocus = !settings::currencyNameLeft(store_, name);
+    keepFocus = !forms::currencyMarkLeft(store_);
+  else if (name == "txtCurrSpl(0)")
+    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(0)");
+  else if (name == "txtCurrSpl(1)")
+    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(1)");
   else if (name == "Text13")
-    settings::backgroundImageLeft(store_);
+    forms::backgroundImageLeft(store_);
   else if (name == "txtFileport")
-    settings::fileportLeft(store_);
+    forms::fileportLeft(store_);
   else if (name == "Text10")
-    settings::signatureFileLeft(store_);
+    forms::signatureFileLeft(store_);
   else if (name == "txtIDKey")
     store_.idKeyLeft();
   else if (name == "txtPassword")
@@ -296,29 +300,29 @@ void FrmSettings::buttonClicked(const std::string &name) {
     const auto programs =
         settings::resolveStoredName(settings::msg::kProgramsFolder, context_.dataFolder);
     const auto start = QFileInfo::exists(qs(programs.string())) ? programs.string() : "/usr/bin";
-    settings::acceptChosenFile(
+    forms::acceptChosenFile(
         store_, "txtRun",
         store_.prompter().chooseFile("", std::string(settings::msg::kProgramFilter), start));
   } else if (name == "cmdRunNow") {
-    settings::startFinancialProgram(store_, shell_, true);
+    forms::startFinancialProgram(store_, shell_, true);
     refresh();
   } else if (name == "Command8") {
     focusControl("Text13");
-    settings::acceptChosenFile(store_, "Text13", chooseImage());
+    forms::acceptChosenFile(store_, "Text13", chooseImage());
   } else if (name == "Command3") {
     focusControl("Text10");
-    settings::acceptChosenSignature(store_, chooseImage());
+    forms::acceptChosenSignature(store_, chooseImage());
     refresh();
     focusControl("Text10");
   } else if (name == "cmdIDSet") {
-    if (context_.registry != nullptr && !security::saveIdKeyClicked(store_, *context_.registry)) {
+    if (context_.registry != nullptr && !settings::saveIdKeyClicked(store_, *context_.registry)) {
       refresh();
       focusControl("txtIDKey");
     }
   } else if (name == "Command10") {
     refreshQmpLamps();
   } else if (name == "cmdQMPAdv") {
-    settings::toggleFileportBox(store_);
+    forms::toggleFileportBox(store_);
   } else if (name == "Command4") {
     store_.setText("txtFileport", std::string(settings::msg::kDefaultFileport));
   } else if (name == "Command5") {
@@ -332,10 +336,10 @@ void FrmSettings::buttonClicked(const std::string &name) {
 
 void FrmSettings::okClicked() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto result = settings::verifyData(store_, context_);
+  const auto result = forms::verifyData(store_, context_);
   QApplication::restoreOverrideCursor();
   refresh();
-  if (result.outcome == settings::OkOutcome::Saved) {
+  if (result.outcome == forms::OkOutcome::Saved) {
     finish(QDialog::Accepted);
     return;
   }
@@ -345,7 +349,7 @@ void FrmSettings::okClicked() {
 }
 
 void FrmSettings::cancelClicked() {
-  settings::cancelSettings(store_, context_);
+  forms::cancelSettings(store_, context_);
   refresh();
   finish(QDialog::Rejected);
 }
@@ -406,7 +410,7 @@ void FrmSettings::refreshQmpLamps() {
 }
 
 void FrmSettings::startFinancialProgram() {
-  settings::startFinancialProgram(store_, shell_, firstStart_);
+  forms::startFinancialProgram(store_, shell_, firstStart_);
   refresh();
 }
 
@@ -432,14 +436,14 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
     // The key box tells how to make a key only while one can be typed.
     if (name == "txtIDKey" && store_.idKeyKnown)
       break;
-    if (auto text = settings::statusText(base, settings::StatusEvent::Pointer, word, member))
+    if (auto text = forms::statusText(base, forms::StatusEvent::Pointer, word, member))
       setStatus(*text);
     break;
   }
   case QEvent::FocusIn: {
     if (name == "TreeView1")
       treeHasFocus_ = true;
-    if (auto text = settings::statusText(base, settings::StatusEvent::Focus, word, member))
+    if (auto text = forms::statusText(base, forms::StatusEvent::Focus, word, member))
       setStatus(*text);
     if (selectsAllOnFocus(name))
       QTimer::singleShot(0, static_cast<QLineEdit *>(controls_[name]), &QLineEdit::selectAll);
@@ -458,7 +462,7 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
     const auto reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
       break;
-    if (auto text = settings::statusText(base, settings::StatusEvent::Leave, word, member))
+    if (auto text = forms::statusText(base, forms::StatusEvent::Leave, word, member))
       setStatus(*text);
     controlLeft(name);
     break;
@@ -519,13 +523,7 @@ void FrmSettings::refillDateFormats() {
 
 PictureFit FrmSettings::pictureFit(const std::filesystem::path &file) const {
   // Measured as the cheque renderer measures it, at the picture's own resolution.
-  const auto picture = platform::loadPicture(file);
-  if (!picture)
-    return PictureFit::Unreadable;
-  return settings::signatureFits(static_cast<int>(picture->width),
-                                 static_cast<int>(picture->height))
-             ? PictureFit::Fits
-             : PictureFit::TooLarge;
+  return layout::signatureFit(platform::loadPicture(file));
 }
 
 PictureFit FrmSettings::setPrintSignature(const std::filesystem::path &file) {

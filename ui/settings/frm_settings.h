@@ -5,10 +5,10 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/shell.h"
+#include "core/forms/settings_pages.h"
+#include "core/forms/settings_window.h"
 #include "core/qmp/printer_check.h"
-#include "core/settings/settings_pages.h"
 #include "core/settings/settings_store.h"
-#include "core/settings/settings_window.h"
 
 #include <QDialog>
 #include <functional>
@@ -33,12 +33,12 @@ public:
               QWidget *parent = nullptr);
   ~FrmSettings() override;
 
-  void setContext(const settings::SettingsWindowContext &context) { context_ = context; }
+  void setContext(const forms::SettingsWindowContext &context) { context_ = context; }
   // The main window's side of the settings (labels, pictures, the cheque in progress).
   void setMainView(settings::SettingsView *view) { main_ = view ? view : &noMain_; }
   void setFirstStart(bool on) { firstStart_ = on; }
   // The installed printers as the system lists them (the printer list and the QMP lamps).
-  void setInstalledPrinters(const std::vector<layout::PrinterInfo> &printers);
+  void setInstalledPrinters(const std::vector<app::PrinterInfo> &printers);
   // The help file's folder: topic n is the page "<folder>/<n>.html". The program's own
   // help pages (platform/shared_files.h) unless set.
   void setHelpFolder(const QString &folder) { helpFolder_ = folder; }
@@ -144,7 +144,7 @@ private:
   settings::SettingsStore &store_;
   app::Shell &shell_;
   app::Locale locale_;
-  settings::SettingsWindowContext context_;
+  forms::SettingsWindowContext context_;
   settings::SettingsView noMain_;
   settings::SettingsView *main_ = &noMain_;
   bool firstStart_ = false;
@@ -153,11 +153,11 @@ private:
   std::function<void()> endProgram_;
   app::SystemClock systemClock_;
   const app::Clock *clock_ = &systemClock_;
-  std::vector<layout::PrinterInfo> installed_;
+  std::vector<app::PrinterInfo> installed_;
 
   std::map<std::string, QWidget *> controls_;
   std::map<const QObject *, std::string> names_;
-  std::array<QWidget *, settings::kPageCount> pages_{};
+  std::array<QWidget *, forms::kPageCount> pages_{};
   QTreeWidget *tree_ = nullptr;
   SettingsBanner *banner_ = nullptr;
   RegisterSample *sample_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/util/frm_color_pick.h"
 
-#include "core/app/helpers.h"
 #include "core/app/twips.h"
 #include "ui/app/key_filter.h"
 

@@ -1,7 +1,7 @@
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
 #include "core/app/data_folder.h"
-#include "core/security/id_key.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
 
@@ -65,11 +65,14 @@ TEST(AddAccount, RefusalsSayWhyAndCreateNothing) {
   } cases[] = {
       {{"   "}, AddStatus::NameRefused, "Please enter an account name.      "},
       {{"What?"}, AddStatus::NameRefused, "Please enter an account name.      "},
-      {{"primary checking "}, AddStatus::NameTaken,
+      {{"primary checking "},
+       AddStatus::NameTaken,
        "Account 'primary checking ' already exists. Please retry.      "},
-      {{"New", ChequeSize::Custom, "8.25", "4.51"}, AddStatus::HeightRefused,
+      {{"New", ChequeSize::Custom, "8.25", "4.51"},
+       AddStatus::HeightRefused,
        "Wrong value entered. Maximum alowed: 4.50, minimum: 2.00      "},
-      {{"New", ChequeSize::Wallet, "4.99", "3.00"}, AddStatus::LengthRefused,
+      {{"New", ChequeSize::Wallet, "4.99", "3.00"},
+       AddStatus::LengthRefused,
        "Wrong value entered. Maximum alowed: 8.50, minimum: 5.00      "},
   };
   for (const auto &c : cases) {
@@ -107,7 +110,8 @@ TEST(AddAccount, RefusesATenthAccount) {
 TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
   TempFolder dir;
   // The blank row must not push "Shop" out of the file.
-  dir.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Old\"\r\n\"4\",\"Shop\"\r\n");
+  dir.write("Accounts.dat",
+            "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Old\"\r\n\"4\",\"Shop\"\r\n");
   dir.write("Default3.dat", "x");
   dir.write("Register3.dat", "x");
   dir.write("Register4.dat", "x");
@@ -121,15 +125,17 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
   ScriptedPrompter prompter;
   prompter.inputs = {"yes"};
   ASSERT_EQ(deleteAccount(dir.path(), " Old ", prompter), DeleteStatus::Deleted);
-  EXPECT_EQ(prompter.inputRequests[0].prompt,
-            "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
+  EXPECT_EQ(
+      prompter.inputRequests[0].prompt,
+      "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
   EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Home\"\r\n\"4\",\"Shop\"\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "Default3.dat"));
   EXPECT_FALSE(std::filesystem::exists(dir / "Register3.dat"));
   EXPECT_TRUE(std::filesystem::exists(dir / "Register4.dat"));
-  EXPECT_EQ(prompter.lastText(), "Account:   Old  has been removed.    \r\nProgram restart required.  "
-                                 "If the program doesn't restart automaticaly use the Start Menu "
-                                 "shortcut.    ");
+  EXPECT_EQ(prompter.lastText(),
+            "Account:   Old  has been removed.    \r\nProgram restart required.  "
+            "If the program doesn't restart automaticaly use the Start Menu "
+            "shortcut.    ");
 }
 
 TEST(DeleteAccount, TheLastAccountStays) {
@@ -150,7 +156,7 @@ TEST(AddAccount, LeavesTheUserKeyAndPrinterSetAsTheyWere) {
   {
     settings::SettingsStore keyed(prompter, "$");
     keyed.setText("txtIDKey", "4815162342");
-    security::storeIdKey(keyed, registry);
+    settings::storeIdKey(keyed, registry);
   }
   const auto home = addAccount(dir.path(), {"Home"}, prompter);
   settings::SettingsStore homeStore(prompter, "$");
@@ -172,7 +178,7 @@ TEST(AddAccount, LeavesTheUserKeyAndPrinterSetAsTheyWere) {
   EXPECT_EQ(dir.read("printer.set"), " 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
   // The account enciphered with the key still reads.
   settings::SettingsStore reread(prompter, "$");
-  security::readStoredIdKey(reread, registry);
+  settings::readStoredIdKey(reread, registry);
   settings::LoadRequest request;
   request.dataFolder = dir.path();
   request.dataFile = home.files.settings;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace qm::app;
 using qm::test::TempFolder;
 
@@ -68,6 +70,14 @@ TEST(DataFolder, ResolvesInTheDocumentedOrder) {
   EXPECT_EQ(resolveDataFolder(in), "/env");
   in.option = "/opt";
   EXPECT_EQ(resolveDataFolder(in), "/opt");
+}
+
+TEST(DataFolder, DriveLettersLeadToTheUsersDrivesFolder) {
+  ::unsetenv("QUILLMARK_DRIVES");
+  EXPECT_EQ(drivesFolder("/data"), "/data/drives");
+  ::setenv("QUILLMARK_DRIVES", "/media/floppy", 1);
+  EXPECT_EQ(drivesFolder("/data"), "/media/floppy");
+  ::unsetenv("QUILLMARK_DRIVES");
 }
 
 TEST(DataFolder, SeedingWritesMissingTemplatesOnly) {

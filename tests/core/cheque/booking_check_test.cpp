@@ -7,6 +7,15 @@
 using qm::cheque::bookingCheck;
 using qm::test::TempFolder;
 
+namespace {
+std::string repeated(const std::string &text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+} // namespace
+
 TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
   const std::string cheque1001 = "\"1001\",\"Dec 13, 2026\",\"Acme\",\"rent\",\"$ 12.34\"\r\n";
   const std::string void1002 =
@@ -31,6 +40,18 @@ TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
       {"a number that never advances repeats", "\"0\",\"\",\"Acme\",\"\",\"$ 1.00\"\r\n", "0",
        false},
       {"text never advances either", "\"A12\",\"\",\"Acme\",\"\",\"$ 1.00\"\r\n", "A12", false},
+      // The register is read from its end: lines are found as its own reader finds them.
+      {"a lone CR and a bare LF end lines too",
+       "\"1000\",\"\",\"A\",\"\",\"$ 1\"\r\"1001\",\"\",\"B\",\"\",\"$ 1\"\n\r\n  \r\n", "1001",
+       true},
+      {"a last line without its line end", cheque1001 + "\"1002\",\"\",\"B\",\"\",\"$ 1\"", "1002",
+       true},
+      {"the last cheque far back, behind blocks of deposits and blank lines",
+       cheque1001 + repeated(deposit, 500) + repeated("   \r\n", 3000), "1001", true},
+      {"a cheque before the last one, blocks back",
+       repeated(cheque1001, 300) + "\"1002\",\"\",\"B\",\"\",\"$ 1\"\r\n" + repeated(deposit, 300),
+       "1001", false},
+      {"Windows-1252 text in the line", "\"1001\",\"\",\"Caf\xe9\",\"\",\"$ 1\"\r\n", "1001", true},
   };
   for (const auto &c : cases) {
     TempFolder data;
@@ -46,4 +67,14 @@ TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
     }
   }
   EXPECT_FALSE(bookingCheck(TempFolder() / "Missing.dat", "1001", "Check"));
+}
+
+// Another copy of the program books a cheque between two checks: the second one sees it.
+TEST(BookingCheck, SeesTheRegisterAsItIsOnTheDiskNow) {
+  TempFolder data;
+  data.write("Register1.dat", "\"1001\",\"Dec 13, 2026\",\"Acme\",\"rent\",\"$ 12.34\"\r\n");
+  EXPECT_FALSE(bookingCheck(data / "Register1.dat", "1002", "Check"));
+  data.write("Register1.dat", "\"1001\",\"Dec 13, 2026\",\"Acme\",\"rent\",\"$ 12.34\"\r\n"
+                              "\"1002\",\"Dec 13, 2026\",\"Bolt\",\"\",\"$ 1.00\"\r\n");
+  EXPECT_TRUE(bookingCheck(data / "Register1.dat", "1002", "Check"));
 }

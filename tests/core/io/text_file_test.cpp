@@ -5,6 +5,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 
@@ -49,6 +50,34 @@ TEST(RewriteFile, AFailureAtAnyStepLeavesTheOldFileWholeAndNoTemporaryBehind) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(dir.read("f.dat"), "old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  }
+}
+
+// A failing rewrite shows whether one was tried: a file that holds the bytes already is left
+// as it is; one of another size, or of the same size with other bytes, or missing, is written.
+TEST(RewriteFileIfChanged, WritesOnlyWhatDiffersFromTheFile) {
+  struct {
+    const char *what;
+    std::optional<std::string> held;
+    std::string wanted;
+    bool rewritten;
+  } cases[] = {
+      {"the same bytes", "a=1\r\n", "a=1\r\n", false},
+      {"the same size, other bytes", "a=1\r\n", "a=2\r\n", true},
+      {"another size", "a=1\r\n", "a=10\r\n", true},
+      {"no file", std::nullopt, "a=1\r\n", true},
+  };
+  for (const auto &c : cases) {
+    TempFolder dir;
+    if (c.held)
+      dir.write("f.dat", *c.held);
+    gFailingStep = RewriteStep::CreateTemp;
+    setRewriteFaultHookForTesting(failAtStep);
+    const bool done = rewriteFileIfChanged(dir / "f.dat", c.wanted);
+    setRewriteFaultHookForTesting(nullptr);
+    EXPECT_EQ(done, !c.rewritten) << c.what;
+    EXPECT_TRUE(rewriteFileIfChanged(dir / "f.dat", c.wanted)) << c.what;
+    EXPECT_EQ(dir.read("f.dat"), c.wanted) << c.what;
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 struct RendererFixture : ::testing::Test {
   LayoutRecord record;
-  qm::cheque::ChequeFace face;
+  qm::layout::ChequeFace face;
   RenderSettings settings;
   RecordingSurface page, picture, printer;
   qm::test::ScriptedPrompter prompter;
@@ -44,7 +44,7 @@ TEST_F(RendererFixture, FieldsLandAtTheirPlaceOnBothSurfaces) {
   EXPECT_EQ(payee.x1, 1321); // 0.9 in + 25
   EXPECT_EQ(payee.y1, 1490); // 1.16 in - 180
   EXPECT_EQ(payee.text.size(), 60u);
-  EXPECT_EQ(payee.font, (FontSpec{"Arial", 11, true, false}));
+  EXPECT_EQ(payee.font, (qm::app::FontSpec{"Arial", 11, true, false}));
   const auto onPage = page.textStarting("ACME");
   ASSERT_TRUE(onPage);
   EXPECT_EQ(onPage->x1, 7200 + 1321);
@@ -243,7 +243,7 @@ TEST_F(RendererFixture, SampleViewOutlineOnlyInSampleView) {
 }
 
 TEST_F(RendererFixture, SignatureOrTheAsterisksOfAVoid) {
-  face.signature = Picture{"sig.png", 2880, 720};
+  face.signature = qm::app::Picture{"sig.png", 2880, 720};
   const std::string storedEnd = record.at(Field::Signature).xEnd;
   renderer.reloadDoc();
   auto sig = picture.calls.back();

@@ -13,26 +13,27 @@ using qm::app::PrintDialogAnswer;
 
 namespace {
 
-struct FakePrinters : PrinterList {
-  std::vector<PrinterInfo> list = {{"Print to PDF", "", "", false},
-                                   {"Office", "HP LaserJet", "/dev/usb/lp0", true},
-                                   {"Generic / Text Only", "Generic", "/tmp/capture.prn", false}};
+struct FakePrinters : qm::app::PrinterList {
+  std::vector<qm::app::PrinterInfo> list = {
+      {"Print to PDF", "", "", false},
+      {"Office", "HP LaserJet", "/dev/usb/lp0", true},
+      {"Generic / Text Only", "Generic", "/tmp/capture.prn", false}};
   std::vector<std::string> events;
   qm::test::RecordingSurface surface;
   bool failOpen = false;
   bool failEnd = false;
-  PrintJobSetup lastSetup;
+  qm::app::PrintJobSetup lastSetup;
 
-  struct Job : Printer {
+  struct Job : qm::app::Printer {
     FakePrinters &owner;
-    PrinterInfo printer;
-    Job(FakePrinters &o, PrinterInfo p) : owner(o), printer(std::move(p)) {}
-    const PrinterInfo &info() const override { return printer; }
+    qm::app::PrinterInfo printer;
+    Job(FakePrinters &o, qm::app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
+    const qm::app::PrinterInfo &info() const override { return printer; }
     void setCopies(int copies) override {
       owner.events.push_back("copies " + std::to_string(copies));
     }
     void setPaperLetter() override { owner.events.push_back("letter"); }
-    Surface &page() override { return owner.surface; }
+    qm::app::Surface &page() override { return owner.surface; }
     long pageWidth() const override { return 15840; } // Letter, landscape
     void newPage() override { owner.events.push_back("new page"); }
     void endDoc() override {
@@ -42,8 +43,9 @@ struct FakePrinters : PrinterList {
     }
   };
 
-  std::vector<PrinterInfo> printers() override { return list; }
-  std::unique_ptr<Printer> open(const PrinterInfo &printer, const PrintJobSetup &setup) override {
+  std::vector<qm::app::PrinterInfo> printers() override { return list; }
+  std::unique_ptr<qm::app::Printer> open(const qm::app::PrinterInfo &printer,
+                                         const qm::app::PrintJobSetup &setup) override {
     if (failOpen)
       throw std::runtime_error("Printer offline");
     lastSetup = setup;
@@ -55,7 +57,7 @@ struct FakePrinters : PrinterList {
 struct PrintJobFixture : ::testing::Test {
   qm::test::TempFolder data;
   LayoutRecord record;
-  qm::cheque::ChequeFace face;
+  qm::layout::ChequeFace face;
   RenderSettings settings;
   qm::test::RecordingSurface preview, picture;
   qm::test::ScriptedPrompter prompter;
@@ -102,7 +104,7 @@ TEST_F(PrintJobFixture, ChequeJobFollowsThePrinterOptions) {
     EXPECT_EQ(printers.surface.calls.front().text.empty(), c.emptyText);
     EXPECT_TRUE(printers.surface.textStarting("ACME"));
   }
-  EXPECT_EQ(printers.lastSetup.orientation, Orientation::Landscape);
+  EXPECT_EQ(printers.lastSetup.orientation, qm::app::Orientation::Landscape);
   EXPECT_EQ(printers.lastSetup.chequeNumber, "1001");
 }
 
@@ -204,7 +206,7 @@ TEST_F(PrintJobFixture, PrinterModesAndTheChoiceList) {
 }
 
 TEST_F(PrintJobFixture, EndorsementStampPlacement) {
-  EndorseRequest request{1, "0.5", "1.25", Picture{"stamp.png", 1000, 400}};
+  EndorseRequest request{1, "0.5", "1.25", qm::app::Picture{"stamp.png", 1000, 400}};
   EXPECT_TRUE(endorsePrint(context, request, '.'));
   // Landscape origin (7200, 4140) moved by -288; top 1.25 in, left 0.5 in of a 2.75 in cheque.
   const auto stamp = printers.surface.calls.back();

@@ -157,23 +157,38 @@ TEST(DeleteRecord, RefusedForRecordsThatAreNotVoid) {
   EXPECT_EQ(f.list.rows().size(), 4u);
 }
 
-TEST(DeleteRecord, WritesTheRowsBackInTheOrderShown) {
+TEST(DeleteRecord, TakesOutThatRecordAndKeepsTheFileOrderWhateverTheListShows) {
   Fixture f;
-  f.data.write("Register1.dat", kRegister + "\"103\",\"\",\"**VOID** (Requested)\","
-                                            "\"**VOID**\",\"**VOID**\"\r\n");
+  auto voided = [](const std::string &number) {
+    return "\"" + number + "\",\"\",\"**VOID** (Requested)\",\"**VOID**\",\"**VOID**\"\r\n";
+  };
+  // Two voids among the other records; sorted by payee, the list shows them first.
+  const auto cut = kRegister.find("\"102\"");
+  f.data.write("Register1.dat",
+               voided("103") + kRegister.substr(0, cut) + voided("104") + kRegister.substr(cut));
   f.list.RefillList({}, f.prompter);
   f.list.sortByColumn(3, SortKind::Texts, true, f.context.registerOptions.locale);
-  f.prompter.answers = {MsgAnswer::No, MsgAnswer::Yes};
-  EXPECT_EQ(DeleteRecord(f.list, 0, f.context, f.prompter), EditOutcome::Nothing);
+  f.prompter.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes};
+  EXPECT_EQ(DeleteRecord(f.list, f.rowOf("103"), f.context, f.prompter), EditOutcome::Nothing);
   EXPECT_EQ(f.prompter.messages.back().title, "Delete Record");
   EXPECT_EQ(f.prompter.messages.back().defaultButton, 1);
-  EXPECT_EQ(DeleteRecord(f.list, 0, f.context, f.prompter), EditOutcome::Done);
+  EXPECT_EQ(DeleteRecord(f.list, f.rowOf("103"), f.context, f.prompter), EditOutcome::Done);
   EXPECT_EQ(f.data.read("Register1.dat"),
-            "\"102\",\"1/4/2006\",\"Jones\",\"\",\"$ 20.00\"\r\n"
-            "\"D101\",\"1/3/2006\",\"Refund (Deposit) \",\"\",\"$ 10.00\"\r\n"
-            "\"101\",\"1/2/2006\",\"Smith\",\"rent\",\"$ 500.00\"\r\n"
-            "\"101\",\"1/5/2006\",\"Smith\",\"again\",\"$ 7.25\"\r\n");
+            kRegister.substr(0, cut) + voided("104") + kRegister.substr(cut));
+  // Without a reload in between, the rows left still know their places in the file.
+  EXPECT_EQ(DeleteRecord(f.list, f.rowOf("104"), f.context, f.prompter), EditOutcome::Done);
+  EXPECT_EQ(f.data.read("Register1.dat"), kRegister);
   EXPECT_EQ(f.list.rows().size(), 4u);
+}
+
+TEST(DeleteRecord, AFileChangedBehindTheListIsNotCut) {
+  Fixture f;
+  f.data.write("Register1.dat", "\"103\",\"\",\"**VOID**\",\"**VOID**\",\"**VOID**\"\r\n");
+  f.list.RefillList({}, f.prompter);
+  f.data.write("Register1.dat", kRegister);
+  EXPECT_EQ(DeleteRecord(f.list, 0, f.context, f.prompter), EditOutcome::Failed);
+  EXPECT_EQ(f.data.read("Register1.dat"), kRegister);
+  EXPECT_EQ(f.list.rows().size(), 4u); // the list shows the file again
 }
 
 TEST(DeleteRecord, AFailedWriteKeepsFileAndRow) {

@@ -1,6 +1,6 @@
 #include "core/security/cipher.h"
-#include "core/security/id_key.h"
 #include "core/security/registry_file.h"
+#include "core/settings/id_key_settings.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 

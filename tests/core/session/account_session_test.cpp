@@ -21,26 +21,26 @@ struct Printers {
   std::vector<std::string> opened;
   test::RecordingSurface page;
 
-  struct List : layout::PrinterList {
+  struct List : app::PrinterList {
     Printers &owner;
     explicit List(Printers &o) : owner(o) {}
-    struct Job : layout::Printer {
+    struct Job : app::Printer {
       Printers &owner;
-      layout::PrinterInfo printer;
-      Job(Printers &o, layout::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const layout::PrinterInfo &info() const override { return printer; }
+      app::PrinterInfo printer;
+      Job(Printers &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
+      const app::PrinterInfo &info() const override { return printer; }
       void setCopies(int) override {}
       void setPaperLetter() override {}
-      layout::Surface &page() override { return owner.page; }
+      app::Surface &page() override { return owner.page; }
       long pageWidth() const override { return 15840; }
       void newPage() override {}
       void endDoc() override {}
     };
-    std::vector<layout::PrinterInfo> printers() override {
+    std::vector<app::PrinterInfo> printers() override {
       return {{"Print to PDF", "", "", false}, {"Office", "Laser", "/dev/lp0", true}};
     }
-    std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &printer,
-                                          const layout::PrintJobSetup &) override {
+    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
+                                       const app::PrintJobSetup &) override {
       owner.opened.push_back(printer.deviceName);
       return std::make_unique<Job>(owner, printer);
     }
@@ -85,7 +85,7 @@ protected:
   }
 
   void fill(const std::string &payee, const std::string &amount) {
-    session->typed(&cheque::ChequeFace::payee, payee);
+    session->typed(&layout::ChequeFace::payee, payee);
     session->setAmount(amount);
     session->leaveAmount();
   }

@@ -18,25 +18,23 @@ using batch::BatchEntry;
 namespace {
 
 // One printer whose jobs draw on a recording page.
-struct OnePrinter : layout::PrinterList {
+struct OnePrinter : app::PrinterList {
   test::RecordingSurface surface;
-  struct Job : layout::Printer {
+  struct Job : app::Printer {
     OnePrinter &owner;
-    layout::PrinterInfo printer{"Print to PDF", "PDF", "", true};
+    app::PrinterInfo printer{"Print to PDF", "PDF", "", true};
     explicit Job(OnePrinter &o) : owner(o) {}
-    const layout::PrinterInfo &info() const override { return printer; }
+    const app::PrinterInfo &info() const override { return printer; }
     void setCopies(int) override {}
     void setPaperLetter() override {}
-    layout::Surface &page() override { return owner.surface; }
+    app::Surface &page() override { return owner.surface; }
     long pageWidth() const override { return 15840; }
     void newPage() override {}
     void endDoc() override {}
   };
-  std::vector<layout::PrinterInfo> printers() override {
-    return {{"Print to PDF", "PDF", "", true}};
-  }
-  std::unique_ptr<layout::Printer> open(const layout::PrinterInfo &,
-                                        const layout::PrintJobSetup &) override {
+  std::vector<app::PrinterInfo> printers() override { return {{"Print to PDF", "PDF", "", true}}; }
+  std::unique_ptr<app::Printer> open(const app::PrinterInfo &,
+                                     const app::PrintJobSetup &) override {
     return std::make_unique<Job>(*this);
   }
 };

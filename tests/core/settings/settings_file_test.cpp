@@ -365,6 +365,25 @@ TEST(SettingsFile, SavingNeverLeavesAHalfWrittenFile) {
   io::setRewriteFaultHookForTesting(nullptr);
 }
 
+// Saving settings that did not change (a layout loaded, the window closed with OK) writes
+// nothing: a rewrite that would fail shows whether one was tried. A booked cheque's next
+// number is a change and is written.
+TEST(SettingsFile, UnchangedSettingsAreNotWrittenAgain) {
+  Harness h;
+  ASSERT_EQ(h.load(fixture("settings_plain.dat")), LoadOutcome::Loaded);
+  h.store.setCheck("prOpt1", 1); // printer.set is kept the same way
+  ASSERT_TRUE(saveData(h.store, h.folder.path(), "Default1.dat"));
+  const std::string saved = h.folder.read("Default1.dat");
+  io::setRewriteFaultHookForTesting([](io::RewriteStep) { return true; });
+  EXPECT_TRUE(saveData(h.store, h.folder.path(), "Default1.dat"));
+  h.store.setText("Text9", "2001");
+  EXPECT_FALSE(saveData(h.store, h.folder.path(), "Default1.dat"));
+  io::setRewriteFaultHookForTesting(nullptr);
+  EXPECT_EQ(h.folder.read("Default1.dat"), saved);
+  ASSERT_TRUE(saveData(h.store, h.folder.path(), "Default1.dat"));
+  EXPECT_NE(h.folder.read("Default1.dat").find("NextCheck=2 0 0 1\r\n"), std::string::npos);
+}
+
 TEST(SettingsFile, EncodedFileOutcomes) {
   // A blank password line in an encoded file: the file is corrupted.
   {

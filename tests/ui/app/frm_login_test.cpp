@@ -1,5 +1,5 @@
-#include "core/security/id_key.h"
 #include "core/security/messages.h"
+#include "core/settings/id_key_settings.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/ui/ui_test_support.h"
 #include "ui/app/frm_login.h"
@@ -52,14 +52,14 @@ TEST(FrmLogin, AsksUntilTheRightPasswordAndKeepsWhatWasTyped) {
     });
     typeAndPress(login, "secret", "cmdOK");
   });
-  EXPECT_TRUE(security::runLogin(store, "Household"));
+  EXPECT_TRUE(settings::runLogin(store, "Household"));
   EXPECT_EQ(title, " Quillmark -- Household");
   EXPECT_EQ(prompt, "This account is locked, enter your password to unlock.");
   EXPECT_EQ(keptText, "secret");
   EXPECT_TRUE(keptSelected);
 
   test::onNextModal([](QWidget *login) { typeAndPress(login, "Secret", "cmdCancel"); });
-  EXPECT_FALSE(security::runLogin(store, "Household"));
+  EXPECT_FALSE(settings::runLogin(store, "Household"));
 }
 
 } // namespace

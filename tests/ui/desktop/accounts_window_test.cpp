@@ -1,3 +1,4 @@
+#include "core/app/data_files.h"
 #include "tests/ui/desktop/desktop_fixture.h"
 
 #include "ui/accounts/accounts_window.h"

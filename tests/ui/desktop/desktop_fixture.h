@@ -4,7 +4,6 @@
 #include "core/accounts/account_creation.h"
 #include "core/app/accounts_file.h"
 #include "core/app/data_folder.h"
-#include "core/app/helpers.h"
 #include "core/settings/settings_file.h"
 #include "platform/qt_printers.h"
 #include "ui/app/quillmark_window.h"

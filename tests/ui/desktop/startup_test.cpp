@@ -1,6 +1,7 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
-#include "core/security/id_key.h"
+#include "core/app/data_files.h"
+#include "core/settings/id_key_settings.h"
 #include "ui/accounts/accounts_window.h"
 
 #include <QCheckBox>
@@ -159,7 +160,7 @@ TEST_F(StartUp, AFailureWhileLoadingIsReportedAndEndsTheProgram) {
   addAccount("Household");
   folder.write("askAccount.dat", "");
   auto failing = services();
-  failing.printers = []() -> std::unique_ptr<layout::PrinterList> {
+  failing.printers = []() -> std::unique_ptr<app::PrinterList> {
     throw std::runtime_error("the print system did not answer");
   };
   ui::Quillmark main(failing);
@@ -175,7 +176,7 @@ TEST_F(StartUp, AKeySavedInANewAccountsSettingsOpensThatAccount) {
   keyed.settingsWindow = [this](const ui::SettingsWindowRequest &request) {
     security::RegistryFile registry(folder / "registry.ini");
     request.store.setText("txtIDKey", "4815162342");
-    ASSERT_TRUE(security::saveIdKeyClicked(request.store, registry));
+    ASSERT_TRUE(settings::saveIdKeyClicked(request.store, registry));
     request.store.setCheck("chkSecurity", 1);
     ASSERT_TRUE(settings::saveData(request.store, folder.path(), request.settingsFile));
   };
@@ -275,7 +276,7 @@ TEST_F(StartUp, ALockedAccountAsksForItsPasswordBeforeTheWindowShows) {
     settings::SettingsStore store(quiet, "$");
     store.setText("txtIDKey", "4815162342");
     security::RegistryFile registry(folder / "registry.ini");
-    security::storeIdKey(store, registry);
+    settings::storeIdKey(store, registry);
   }
   prompter.passwords = {"open sesame", "Open Sesame"};
   auto main = window();

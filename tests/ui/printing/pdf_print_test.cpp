@@ -1,6 +1,6 @@
 // Prints a real cheque to PDF and reads it back with pdftotext -bbox to see where the
 // texts landed on the sheet.
-#include "core/layout/null_surface.h"
+#include "core/app/null_surface.h"
 #include "core/layout/print_job.h"
 #include "platform/qt_printers.h"
 
@@ -43,9 +43,9 @@ std::multimap<std::string, Word> readWords(const std::string &html, double &widt
 struct PdfPrint : ::testing::Test {
   qm::test::TempFolder data;
   LayoutRecord record;
-  qm::cheque::ChequeFace face;
+  qm::layout::ChequeFace face;
   RenderSettings settings;
-  NullSurface preview, picture;
+  qm::app::NullSurface preview, picture;
   qm::test::ScriptedPrompter prompter;
   ChequeRenderer renderer{record, face, settings, preview, picture, prompter};
   PrintState state;
@@ -142,10 +142,10 @@ TEST_F(PdfPrint, EachPdfJobGetsItsOwnFile) {
 TEST_F(PdfPrint, PageWidthFollowsTheOrientation) {
   qm::platform::QtPrinterList printers({data / "out", std::nullopt});
   const auto pdf = printers.printers().back();
-  PrintJobSetup setup;
-  setup.orientation = Orientation::Landscape;
+  qm::app::PrintJobSetup setup;
+  setup.orientation = qm::app::Orientation::Landscape;
   EXPECT_EQ(printers.open(pdf, setup)->pageWidth(), 15840); // 11 in
-  setup.orientation = Orientation::Portrait;
+  setup.orientation = qm::app::Orientation::Portrait;
   EXPECT_EQ(printers.open(pdf, setup)->pageWidth(), 12240); // 8.5 in
 }
 

@@ -35,11 +35,11 @@ TEST_F(Settings, EveryPageIsReachedFromItsNodeWithItsBannerAndHelpTopic) {
                            "View - Register ",     "View - Personal ",   "Advanced - Signature",
                            "Advanced - Security ", "Advanced - QMP ",    "Printer",
                            "Printer - Solutions "};
-  for (int page = 1; page <= settings::kPageCount; ++page) {
+  for (int page = 1; page <= forms::kPageCount; ++page) {
     window->choosePage(page);
     EXPECT_EQ(window->banner().toStdString(), banners[page - 1]);
     EXPECT_EQ(window->helpTopic(), 200 + page);
-    for (int other = 1; other <= settings::kPageCount; ++other)
+    for (int other = 1; other <= forms::kPageCount; ++other)
       EXPECT_EQ(control(QString("picTabContainer(%1)").arg(other).toUtf8())->isVisible(),
                 other == page)
           << page << " " << other;
@@ -391,7 +391,7 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
       QTest::keyClick(widget, Qt::Key_Down);
       break;
     case settings::ControlKind::Option: {
-      const int next = (store.index(name) + 1) % (name == "optCurr" ? 2 : 3);
+      const int next = (store.index(controlSpec) + 1) % (name == "optCurr" ? 2 : 3);
       click((name + "(" + std::to_string(next) + ")").c_str());
       break;
     }

@@ -7,7 +7,7 @@ namespace {
 using SecurityPage = SettingsWindowTest;
 
 TEST_F(SecurityPage, TheKeyBoxPadsOrCutsToTenDigitsWhenLeft) {
-  window->choosePage(settings::kSecurityPage);
+  window->choosePage(forms::kSecurityPage);
   click("chkSecurity");
   struct Case {
     const char *typed, *shown;
@@ -21,7 +21,7 @@ TEST_F(SecurityPage, TheKeyBoxPadsOrCutsToTenDigitsWhenLeft) {
 }
 
 TEST_F(SecurityPage, SavingAKeyStoresItSpacedAndLocksTheBox) {
-  window->choosePage(settings::kSecurityPage);
+  window->choosePage(forms::kSecurityPage);
   click("chkSecurity");
   type("txtIDKey", "0");
   leave("txtIDKey");
@@ -45,14 +45,14 @@ TEST_F(SecurityPage, SavingAKeyStoresItSpacedAndLocksTheBox) {
   ScriptedPrompter otherPrompter;
   settings::SettingsStore other(otherPrompter, "$");
   ui::FrmSettings next(other, shell, app::Locale::enUS());
-  security::readStoredIdKey(other, registry);
+  settings::readStoredIdKey(other, registry);
   next.refresh();
   EXPECT_EQ(next.findChild<QLineEdit *>("txtIDKey")->text(), "1234567890");
   EXPECT_TRUE(next.findChild<QLineEdit *>("txtIDKey")->isReadOnly());
 }
 
 TEST_F(SecurityPage, PasswordNeedsAKeyAndBothBoxesToMatch) {
-  window->choosePage(settings::kSecurityPage);
+  window->choosePage(forms::kSecurityPage);
   click("chkSecurity");
   click("chkPassword");
   EXPECT_TRUE(prompter.lastText().starts_with("ID Key not found.    \r\n"));
@@ -79,7 +79,7 @@ TEST_F(SecurityPage, PasswordNeedsAKeyAndBothBoxesToMatch) {
   store.setText("txtPConfirm", "Other");
   window->choosePage(1);
   click("cmdOK");
-  EXPECT_EQ(window->currentPage(), settings::kSecurityPage);
+  EXPECT_EQ(window->currentPage(), forms::kSecurityPage);
   EXPECT_TRUE(control("txtPassword")->hasFocus());
   type("txtPConfirm", "Secret");
   click("cmdOK");

@@ -1,7 +1,7 @@
 #pragma once
 // A settings window on account 1 of a temporary data folder, with a scripted Prompter and a
 // Shell that only records.
-#include "core/security/id_key.h"
+#include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -47,7 +47,7 @@ public:
     window->setInstalledPrinters({{"Print to PDF", "", "", false},
                                   {"Office Laser", "Laser 9", "/office", true},
                                   {"Generic / Text Only", "Text", "C:\\FILEPORT.PRN", false}});
-    security::readStoredIdKey(store, registry);
+    settings::readStoredIdKey(store, registry);
     reload();
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -1,0 +1,18 @@
+#pragma once
+// Whole processes for the benchmarks that time a program from its start to its end.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qm::bench {
+
+// Runs a program to its end with the environment changed by `env`, its output thrown away;
+// its exit status, or -1 when it could not start or had to be killed after half a minute
+// (a dialog nobody answers).
+int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env);
+
+// The same, timed: the wall time in milliseconds; `failed` is set when it did not end with 0.
+double runMilliseconds(const std::vector<std::string> &args,
+                       const std::map<std::string, std::string> &env, bool &failed);
+
+} // namespace qm::bench

@@ -1,0 +1,268 @@
+#include "core/forms/settings_window.h"
+
+#include "core/app/account_context.h"
+#include "core/app/data_files.h"
+#include "core/app/error_report.h"
+#include "core/app/messages.h"
+#include "core/app/plain_text.h"
+#include "core/forms/settings_pages.h"
+#include "core/qmp/messages.h"
+#include "core/qmp/printer_check.h"
+#include "core/settings/messages.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/stored_paths.h"
+
+namespace qm::forms {
+
+using namespace settings; // the form edits the account's settings
+namespace {
+
+using app::MsgIcon;
+
+const std::string kBr(app::msg::kCrLf);
+
+bool isBlank(std::string_view text) {
+  return app::trimBlanks(text).empty();
+}
+
+void tell(SettingsStore &store, std::string text, std::string_view title, MsgIcon icon) {
+  store.prompter().message({std::move(text), std::string(title), icon});
+}
+
+// The size message of a signature picture; a picture that cannot be read at all says so.
+std::string sizeMessage(std::string_view sizeText, PictureFit fit) {
+  std::string text(sizeText);
+  if (fit == PictureFit::Unreadable)
+    text += kBr + std::string(msg::kPictureUnreadable);
+  return text;
+}
+
+std::string fileDoesNotExist(std::string_view name) {
+  return std::string(msg::kFile) + std::string(name) + std::string(msg::kDoesNotExist);
+}
+
+LoadRequest reloadRequest(const SettingsWindowContext &context) {
+  LoadRequest request;
+  request.dataFolder = context.dataFolder;
+  request.dataFile = context.settingsFile;
+  request.askPassword = false;
+  request.skipMsg = true;
+  request.registry = context.registry;
+  return request;
+}
+
+void reportVerifyError(SettingsStore &store, const std::string &description,
+                       const SettingsWindowContext &context) {
+  app::reportError(store.prompter(),
+                   description + kBr + std::string(msg::kCheckProperties) + kBr +
+                       std::string(msg::kReadOnlyUnchecked) + kBr + context.settingsFile,
+                   msg::kVerifyDataProcedure);
+}
+
+} // namespace
+
+OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) {
+  const std::string folder = context.dataFolder.string();
+  // The template of new accounts is never written from here.
+  if (context.settingsFile == app::AccountFiles::forNumber(0).settings) {
+    reportVerifyError(store, std::string(msg::kTemplateNeverWritten), context);
+    return {OkOutcome::Failed, 0, {}};
+  }
+  const std::string name = store.text("AccountName");
+  if (isBlank(name) || name.find('?') != std::string::npos) {
+    tell(store, std::string(msg::kEnterAccountName), msg::kSettingsTitle, MsgIcon::Information);
+    store.setText("AccountName", std::string(msg::kRefusedAccountName));
+    // The box is otherwise read-only; without it the account could never be saved again.
+    store.setEnabled("AccountName", true);
+    return {OkOutcome::Refused, 1, "AccountName"};
+  }
+  auto &view = store.view();
+  if (store.check("Check15") != 1)
+    view.clearBackgroundPicture();
+  if (store.check("Check8") != 1)
+    view.clearDisplaySignature();
+
+  const std::string signature = fullStoredName(store.text("Text10"), folder);
+  const auto signaturePicture = signatureFile(signature, context.dataFolder);
+  const bool signatureThere = app::fileExists(signaturePicture);
+  if (store.check("Check5") == 1) {
+    if (!signatureThere) {
+      tell(store,
+           std::string(msg::kSignatureFile) + kBr + signature + "      " + kBr +
+               std::string(msg::kSignatureFileMissing),
+           app::msg::kAppTitle, MsgIcon::Exclamation);
+      store.signatureReady = false;
+      return {OkOutcome::Refused, 9, "Text10"};
+    }
+    if (const auto fit = view.pictureFit(signaturePicture); fit != PictureFit::Fits) {
+      store.setVisible("Frame3", false);
+      store.setVisible("imgSign", false);
+      tell(store, sizeMessage(msg::kSignatureTooLarge, fit), app::msg::kAppTitle,
+           MsgIcon::Exclamation);
+      return {OkOutcome::Refused, 9, "Text10"};
+    }
+  }
+  if (store.check("Check8") == 1) {
+    if (!signatureThere) {
+      tell(store,
+           std::string(msg::kDisplaySignatureFile) + kBr + signature + "      " + kBr +
+               std::string(msg::kDisplaySignatureFileMissing),
+           app::msg::kAppTitle, MsgIcon::Exclamation);
+      store.signatureReady = false;
+      return {OkOutcome::Refused, 5, "Check8"};
+    }
+    if (const auto fit = view.setDisplaySignature(signaturePicture); fit != PictureFit::Fits) {
+      view.clearDisplaySignature();
+      tell(store, sizeMessage(msg::kDisplaySignatureTooLarge, fit), app::msg::kAppTitleSpaced,
+           MsgIcon::Exclamation);
+      return {OkOutcome::Refused, 5, "Check8"};
+    }
+  }
+  if (!store.securityChecksPass())
+    return {OkOutcome::Refused, kSecurityPage, store.idKeyKnown ? "txtPassword" : "txtIDKey"};
+
+  std::string error;
+  if (!saveData(store, context.dataFolder, context.settingsFile, &error)) {
+    reportVerifyError(store, error, context);
+    return {OkOutcome::Failed, 0, {}};
+  }
+  view.reloadAfterSettings();
+  store.prompter().processEvents();
+  loadData(store, reloadRequest(context));
+  if (view.mainWindowVisible())
+    store.restoreCheck();
+  store.setCaption("cmdOK", "O&K");
+  return {OkOutcome::Saved, 0, {}};
+}
+
+void cancelSettings(SettingsStore &store, const SettingsWindowContext &context) {
+  loadData(store, reloadRequest(context));
+  if (store.view().mainWindowVisible())
+    store.restoreCheck();
+}
+
+bool currencyMarkLeft(SettingsStore &store) {
+  if (!isBlank(store.text("txtCurrMark")))
+    return true;
+  tell(store, std::string(msg::kEnterCurrencyMark), app::msg::kAppTitle, MsgIcon::Information);
+  store.setText("txtCurrMark", "$");
+  return false;
+}
+
+bool currencyNameLeft(SettingsStore &store, ControlName control) {
+  const std::string name = store.text(control);
+  if (!isBlank(name) && name.find('?') == std::string::npos)
+    return true;
+  tell(store, std::string(msg::kEnterCurrencyName), app::msg::kAppTitle, MsgIcon::Information);
+  store.setText(control, "?");
+  return false;
+}
+
+void backgroundImageLeft(SettingsStore &store) {
+  const std::string path = fullStoredName(store.text("Text13"), store.dataFolder);
+  if (!app::fileExists(resolveStoredName(path, store.dataFolder)))
+    tell(store, fileDoesNotExist(path), msg::kFileErrorTitle, MsgIcon::Exclamation);
+}
+
+void signatureFileLeft(SettingsStore &store) {
+  store.setVisible("lblTip", false);
+  const auto file = signatureFile(store.text("Text10"), store.dataFolder);
+  const auto show = [&store](bool on) {
+    store.setVisible("Frame3", on);
+    store.setVisible("imgSign", on);
+  };
+  if (!app::fileExists(file)) {
+    store.setCaption("Label2", std::string(msg::kFileNotFound));
+    show(false);
+    return;
+  }
+  if (const auto fit = store.view().pictureFit(file); fit != PictureFit::Fits) {
+    store.setCaption("Label2", fit == PictureFit::Unreadable ? std::string(msg::kPictureUnreadable)
+                                                             : std::string(msg::kImageTooLarge));
+    show(false);
+    return;
+  }
+  store.view().showSignaturePreview(file);
+  show(true);
+}
+
+void fileportLeft(SettingsStore &store) {
+  if (!qmp::fileportLooksComplete(store.text("txtFileport")))
+    tell(store, std::string(qmp::msg::kInvalidFileport), app::msg::kAppTitle, MsgIcon::Exclamation);
+}
+
+void toggleFileportBox(SettingsStore &store) {
+  const bool show = !store.visible("txtFileport");
+  for (auto name : {"lblQMPFile", "txtFileport", "Command4"})
+    store.setVisible(name, show);
+}
+
+void qmpMemoOptionTicked(SettingsStore &store) {
+  if (store.check("chkQMPAddress") == 1 && store.view().settingsWindowVisible())
+    tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
+}
+
+bool acceptChosenFile(SettingsStore &store, ControlName control, const std::string &chosen) {
+  if (chosen.empty())
+    return false;
+  if (!app::fileExists(chosen)) {
+    tell(store, fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    return false;
+  }
+  store.setText(control, chosen);
+  return true;
+}
+
+bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
+  store.setCaption("Label2", "");
+  if (chosen.empty())
+    return false;
+  if (!app::fileExists(chosen)) {
+    tell(store, fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    return false;
+  }
+  if (const auto fit = store.view().pictureFit(chosen); fit != PictureFit::Fits) {
+    tell(store, sizeMessage(msg::kSignatureTooLarge, fit), app::msg::kAppTitle,
+         MsgIcon::Exclamation);
+    return false;
+  }
+  store.view().setPrintSignature(chosen);
+  for (auto name : {"Frame3", "imgSign", "Label24"})
+    store.setVisible(name, true);
+  store.setText("Text10", chosen);
+  return true;
+}
+
+void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start) {
+  const bool ticked = store.check("chkRun") == 1;
+  for (auto name : {"Command1", "cmdRunNow", "txtRun"})
+    store.setEnabled(name, ticked);
+  if (!ticked || !start || isBlank(store.text("txtRun")))
+    return;
+  const auto program =
+      resolveStoredName(fullStoredName(store.text("txtRun"), store.dataFolder), store.dataFolder);
+  if (shell.isProgramRunning(program))
+    return;
+  if (!shell.startProgram(program, program.parent_path(), true))
+    app::reportError(store.prompter(),
+                     std::string(msg::kCannotStartProgram) + program.string() + kBr +
+                         std::string(msg::kProgramNotFound),
+                     msg::kRunAppProcedure);
+}
+
+void fillPrinterList(SettingsStore &store, const std::vector<app::PrinterInfo> &printers) {
+  std::vector<std::string> names;
+  for (const auto &printer : printers) {
+    if (printer.deviceName == msg::kTextOnlyPrinter)
+      continue;
+    if (printer.isDefault) {
+      names.insert(names.begin(), printer.deviceName);
+      store.setCaption("optAskPr(0)", std::string(msg::kUseDefaultPrinter) + printer.deviceName);
+    } else {
+      names.push_back(printer.deviceName);
+    }
+  }
+  store.setPrinterList(std::move(names));
+}
+
+} // namespace qm::forms

@@ -1,0 +1,108 @@
+#include "core/payees/payee_backup.h"
+
+#include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
+#include "core/app/messages.h"
+#include "core/io/text_file.h"
+#include "core/payees/list_acceptance.h"
+#include "core/payees/messages.h"
+#include "core/payees/payee_record.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace qm::payees {
+namespace fs = std::filesystem;
+using app::MsgIcon;
+
+namespace {
+
+std::string twoDigits(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d", value % 100);
+  return text;
+}
+
+void warn(app::Prompter &prompter, std::string text, std::string_view title = app::msg::kAppTitle) {
+  prompter.message({std::move(text), std::string(title), MsgIcon::Exclamation});
+}
+
+std::string listBytes(const PayeeEditorList &list) {
+  std::vector<std::string> lines;
+  lines.reserve(list.entries.size());
+  for (const auto &entry : list.entries)
+    lines.push_back(
+        payeeLine(entry.ticked ? "1" : "0", {"", entry.payee, entry.memo, entry.amount}));
+  return io::encodeTextLines(lines);
+}
+
+bool hasBackupExtension(const fs::path &path) {
+  const auto upper = app::upperAscii(path.string());
+  return upper.find(".PLB") != std::string::npos || upper.find(".CSV") != std::string::npos;
+}
+
+} // namespace
+
+std::string defaultBackupName(const app::CivilDate &today, bool international) {
+  const auto month = twoDigits(today.month);
+  const auto day = twoDigits(today.day);
+  return std::string(msg::kBackupPrefix) + (international ? day + month : month + day) +
+         twoDigits(today.year);
+}
+
+BackupOutcome backupPayeeList(const PayeeEditorList &list, const fs::path &path,
+                              app::Prompter &prompter) {
+  const std::string br(app::msg::kCrLf);
+  if (!hasBackupExtension(path)) {
+    warn(prompter, std::string(msg::kInvalidExtension) + br + std::string(msg::kImproperExtension));
+    return BackupOutcome::Refused;
+  }
+  std::error_code ec;
+  if (fs::exists(path, ec) || ec) {
+    warn(prompter, std::string(msg::kFileHead) + path.string() + std::string(msg::kAlreadyExists) +
+                       br + std::string(msg::kCannotOverwrite));
+    return BackupOutcome::Refused;
+  }
+  const std::string bytes = listBytes(list);
+  std::string error;
+  if (io::rewriteFile(path, bytes, &error)) {
+    if (io::readFileBytes(path) == bytes) {
+      prompter.message({std::string(msg::kBackupSavedHead) + path.string() + "   " + br +
+                            std::string(msg::kBackupSavedTail),
+                        std::string(app::msg::kAppTitle), MsgIcon::Information});
+      return BackupOutcome::Saved;
+    }
+    error = "the copy read back differs from the list";
+    fs::remove(path, ec);
+  }
+  warn(prompter, std::string(msg::kBackupNotSaved) + path.string() + br + error);
+  return BackupOutcome::Failed;
+}
+
+RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
+                                const app::Locale &locale, app::Prompter &prompter) {
+  const std::string br(app::msg::kCrLf);
+  if (!app::fileExists(path)) {
+    warn(prompter,
+         std::string(msg::kFileHead) + path.filename().string() + std::string(msg::kDoesNotExist),
+         msg::kFileErrorTitle);
+    return RestoreOutcome::Refused;
+  }
+  const auto records = readPayeeFile(path);
+  if (!records || !acceptedAsPayeeList(*records, locale)) {
+    warn(prompter,
+         std::string(msg::kInvalidFormatHead) + path.string() +
+             std::string(msg::kInvalidFormatTail),
+         msg::kFileErrorTitle);
+    return RestoreOutcome::Refused;
+  }
+  if (!list.entries.empty() &&
+      prompter.message({std::string(msg::kReplaceList) + br + std::string(msg::kNoUndo),
+                        std::string(app::msg::kAppTitle), MsgIcon::Question, app::MsgButtons::YesNo,
+                        1}) != app::MsgAnswer::Yes)
+    return RestoreOutcome::Kept;
+  list.RefillList(path, prompter);
+  return RestoreOutcome::Restored;
+}
+
+} // namespace qm::payees

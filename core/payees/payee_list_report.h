@@ -1,0 +1,24 @@
+#pragma once
+// The printed payee list: a heading, then one line per entry (payee, memo, amount), 54
+// entries on the first page and 55 on each further one.
+#include "core/app/printer.h"
+#include "core/payees/payee_editor_list.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace qm::payees {
+
+inline constexpr std::size_t kFirstPageEntries = 54;
+inline constexpr std::size_t kFurtherPageEntries = 55;
+
+struct PayeeListLayout {
+  bool ruleLines = true; // off with Check12 "Disable line printing "
+};
+
+// Draws the list on the printer's pages, starting on the current one. Texts too wide for
+// their column are cut so they never run into the next one. Returns the pages used.
+std::size_t drawPayeeList(app::Printer &printer, const std::vector<PayeeEntry> &entries,
+                          const PayeeListLayout &options);
+
+} // namespace qm::payees

@@ -1,0 +1,46 @@
+#pragma once
+// The printed register: the rows in the order given, five columns under a heading that is
+// repeated on every page (54 rows on the first page, 55 on each later one), then the
+// account, the payments total, the deposits among the rows and the current balance.
+#include "core/app/locale.h"
+#include "core/app/printer.h"
+#include "core/register/register_list.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::reg {
+
+struct ReportContent {
+  std::string documentWord = "Check"; // heads the number column
+  std::string accountName;
+  std::string currencyMark = "$";
+  app::Locale locale = app::Locale::enUS();
+  std::string paymentsTotal; // the withdrawal total, or a search's total
+  std::string balance;       // the current balance as held
+  bool hideRowRules = false; // Check12 "Disable line printing "
+};
+
+// The printer commands the troubleshooting options turn on or off (pOp1 .. pOp4).
+struct ReportPrinterSteps {
+  bool paperLetterFirst = false;
+  bool noPrinterInit = false;
+  bool noEndDocument = false;
+  bool pageFeedAfter = false;
+};
+
+inline constexpr int kFirstPageRows = 54;
+inline constexpr int kPageRows = 55;
+
+// A text longer than `limit` characters: its first limit - 1 and "..." (payee 35, memo 25).
+std::string cutText(std::string_view text, std::size_t limit);
+
+// Draws the report on an open job and finishes it. A drawing command that fails is passed
+// over and the report goes on with the next; a document that cannot be ended throws. The
+// number of pages is returned.
+int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
+                       const ReportContent &content, const ReportPrinterSteps &steps);
+
+} // namespace qm::reg

@@ -1,0 +1,167 @@
+#include "core/register/register_search.h"
+
+#include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
+#include "core/app/error_report.h"
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/app/plain_text.h"
+#include "core/register/record_messages.h"
+#include "core/text/parse_date.h"
+
+#include <functional>
+#include <optional>
+
+namespace qm::reg {
+namespace {
+
+bool containsIgnoringCase(std::string_view text, std::string_view part) {
+  return app::upperAscii(text).find(app::upperAscii(part)) != std::string::npos;
+}
+
+bool isDeposit(const RegisterRecord &record) {
+  return record.number.find('D') != std::string::npos;
+}
+
+RegisterRow placeholderRow(std::string_view text) {
+  RegisterRow row;
+  row.record.number = text;
+  return row;
+}
+
+// The test one search makes of each record; the search text is converted once.
+using Match = std::function<bool(const RegisterRecord &)>;
+
+std::optional<Match> matcher(SearchBy by, std::string_view strFind,
+                             const RegisterOptions &options) {
+  const std::string find(strFind);
+  const auto &locale = options.locale;
+  switch (by) {
+  case SearchBy::Date: {
+    const auto day = text::parseDate(strFind, locale);
+    if (!day) // a date that cannot be read matches nothing
+      return std::nullopt;
+    return
+        [day, locale](const RegisterRecord &r) { return text::parseDate(r.date, locale) == day; };
+  }
+  case SearchBy::Payee:
+    return [find](const RegisterRecord &r) { return containsIgnoringCase(r.payee, find); };
+  case SearchBy::Amount: {
+    const auto value = app::parseNumber(strFind, locale);
+    const std::string amount =
+        options.currencyMark + " " +
+        (value ? app::formatNumber(*value, app::NumberPattern::Standard, locale) : find);
+    return [amount](const RegisterRecord &r) { return app::trimBlanks(r.amount) == amount; };
+  }
+  case SearchBy::Memo:
+    return [find](const RegisterRecord &r) { return containsIgnoringCase(r.memo, find); };
+  case SearchBy::Number:
+    break;
+  }
+  const auto value = app::readsAsNumber(strFind);
+  return [value](const RegisterRecord &r) { return app::readsAsNumber(r.number) == value; };
+}
+
+std::string_view columnText(const RegisterRecord &r, int column) {
+  switch (column) {
+  case 1:
+    return r.number;
+  case 2:
+    return r.date;
+  case 3:
+    return r.payee;
+  case 4:
+    return r.memo;
+  default:
+    return r.amount;
+  }
+}
+
+} // namespace
+
+std::string_view searchCaption(SearchBy by) {
+  static constexpr std::string_view kCaptions[] = {"Date", "Payee", "Amount", "Memo", "Cheque #"};
+  return kCaptions[static_cast<int>(by)];
+}
+
+std::string_view findLabel(SearchBy by) {
+  static constexpr std::string_view kLabels[] = {
+      "Find (date) :", "Find (payee) :", "Find (amount) :", "Find (memo) :", "Find (check#) :"};
+  return kLabels[static_cast<int>(by)];
+}
+
+std::string totalPaidText(std::int64_t cents, const RegisterOptions &options) {
+  return std::string(msg::kTotalPaid) + options.currencyMark + " " +
+         app::formatCents(cents, app::NumberPattern::Standard, options.locale);
+}
+
+SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
+                         std::string_view strFind, const SearchOptions &options,
+                         app::Prompter &prompter) {
+  SearchResult result;
+  if (strFind.empty()) {
+    result.rows.push_back(placeholderRow(msg::kNoQuery));
+    result.hint = msg::kEnterSearchString;
+    return result;
+  }
+  const RegisterOptions &reg = options.registerOptions;
+  const auto match = matcher(by, strFind, reg);
+  if (match && !app::fileExists(registerFile)) {
+    prompter.message({options.documentWord + std::string(msg::kSearchDataNotFound),
+                      std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation,
+                      app::MsgButtons::Ok, 0});
+  } else if (match) {
+    const auto read = readRegisterFile(registerFile, [&](RegisterRecord &&record) {
+      if (!(*match)(record))
+        return;
+      // AddFoundRecord: payments count towards the total even when only deposits are listed.
+      if (!isDeposit(record)) {
+        if (auto cents = amountCents(record.amount, reg.currencyMark, reg.locale))
+          result.total = app::addCents(result.total, *cents);
+      }
+      if (!options.depositsOnly || isDeposit(record)) {
+        const RecordKind kind = kindOf(record);
+        result.rows.push_back({std::move(record), kind, iconOf(kind)});
+      }
+    });
+    if (!read)
+      app::reportError(prompter, "Cannot read " + registerFile.string(), msg::kFindProcedure);
+  }
+  if (reg.sorting != SortSetting::Index)
+    sortRows(result.rows, 1, {SortKind::Numbers, reg.sorting == SortSetting::Ascending},
+             reg.locale);
+  result.found = !result.rows.empty();
+  if (!result.found) {
+    result.rows.push_back(placeholderRow(msg::kNotFound));
+    result.hint = msg::kNoMatches;
+  }
+  return result;
+}
+
+ResultSort::Order ResultSort::click(int column) {
+  if (column < 1 || column > 5)
+    return {SortKind::Texts, true};
+  bool &flag = flags_[static_cast<std::size_t>(column - 1)];
+  const SortKind kind = column == 2   ? SortKind::Dates
+                        : column == 5 ? SortKind::Numbers
+                                      : SortKind::Texts;
+  const bool ascending = column == 1 ? flag : !flag;
+  flag = !flag;
+  return {kind, ascending};
+}
+
+void sortRows(std::vector<RegisterRow> &rows, int column, ResultSort::Order order,
+              const app::Locale &locale) {
+  std::vector<std::string_view> texts;
+  texts.reserve(rows.size());
+  for (const auto &row : rows)
+    texts.push_back(columnText(row.record, column));
+  const auto sorted = SortListView(texts, order.kind, order.ascending, locale);
+  std::vector<RegisterRow> out;
+  out.reserve(rows.size());
+  for (const std::size_t index : sorted)
+    out.push_back(std::move(rows[index]));
+  rows = std::move(out);
+}
+
+} // namespace qm::reg

@@ -1,0 +1,168 @@
+#include "core/register/register_report.h"
+
+#include "tests/support/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace qm;
+using namespace qm::reg;
+
+namespace {
+
+// A job whose pages all draw on one recording surface; a page feed is recorded as a call.
+struct Job : app::Printer {
+  app::PrinterInfo printer{"Office", "Laser", "", true};
+  test::RecordingSurface surface;
+  bool ended = false, failEnd = false;
+  const app::PrinterInfo &info() const override { return printer; }
+  void setCopies(int) override {}
+  void setPaperLetter() override {}
+  app::Surface &page() override { return surface; }
+  long pageWidth() const override { return 12240; }
+  void newPage() override {
+    test::DrawCall feed;
+    feed.kind = "newpage";
+    surface.calls.push_back(feed);
+  }
+  void endDoc() override {
+    if (failEnd)
+      throw std::runtime_error("The document could not be finished");
+    ended = true;
+  }
+
+  // The texts of each page, split at the page feeds.
+  std::vector<std::vector<std::string>> pages() const {
+    std::vector<std::vector<std::string>> out(1);
+    for (const auto &call : surface.calls) {
+      if (call.kind == "newpage")
+        out.emplace_back();
+      else if (call.kind == "text" && !call.text.empty())
+        out.back().push_back(call.text);
+    }
+    return out;
+  }
+  long fills() const {
+    return std::count_if(surface.calls.begin(), surface.calls.end(),
+                         [](const auto &c) { return c.kind == "fill"; });
+  }
+};
+
+std::vector<RegisterRow> cheques(int count) {
+  std::vector<RegisterRow> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back(
+        {{std::to_string(1000 + i), "1/2/2006", "Payee " + std::to_string(i), "", "$ 1.00"}});
+  return rows;
+}
+
+ReportContent content() {
+  ReportContent c;
+  c.accountName = "Home";
+  c.paymentsTotal = "1234.5";
+  c.balance = "-20.00";
+  return c;
+}
+
+bool has(const std::vector<std::string> &texts, const std::string &text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+TEST(RegisterReport, FirstPageHolds54RowsAndEveryLaterOne55UnderTheHeadingAgain) {
+  struct Case {
+    int rows;
+    std::vector<std::size_t> rowsPerPage;
+  };
+  for (const Case &c :
+       {Case{54, {54}}, Case{55, {54, 1}}, Case{109, {54, 55}}, Case{110, {54, 55, 1}}}) {
+    Job job;
+    EXPECT_EQ(drawRegisterReport(job, cheques(c.rows), content(), {}),
+              static_cast<int>(c.rowsPerPage.size()))
+        << c.rows;
+    const auto pages = job.pages();
+    ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.rows;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      EXPECT_EQ(pages[p][0], "Check") << c.rows;
+      const auto listed = std::count_if(pages[p].begin(), pages[p].end(),
+                                        [](const auto &t) { return t.starts_with("Payee "); });
+      EXPECT_EQ(static_cast<std::size_t>(listed), c.rowsPerPage[p]) << c.rows << " page " << p;
+      EXPECT_EQ(has(pages[p], "            Continued on next page >>"), p + 1 < pages.size());
+    }
+    EXPECT_TRUE(job.ended);
+  }
+  Job job;
+  drawRegisterReport(job, cheques(55), content(), {});
+  EXPECT_EQ(job.pages()[1][5], "1055"); // the second page starts with its heading, then row 55
+}
+
+TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
+  Job job;
+  const std::string payee35(35, 'p'), memo25(25, 'm');
+  std::vector<RegisterRow> rows = {
+      {{"101", "1/2/2006", payee35, memo25, "$ 1,000.00"}},
+      {{"102", "1/3/2006", payee35 + "q", memo25 + "n", "$ 5.00"}},
+      {{"D01", "1/4/2006", "Refund (Deposit) ", "", "$ 10.25"}},
+      {{"D02", "1/4/2006", "Café " + std::string(31, 'x'), "", "$ 0.50"}},
+      {{"103", "1/5/2006", "**VOID** (Misprinted)", "**VOID**", "**VOID**"}},
+  };
+  drawRegisterReport(job, rows, content(), {});
+  const auto texts = job.surface.texts();
+  auto at = [&](const std::string &text) {
+    const auto it = std::find_if(texts.begin(), texts.end(),
+                                 [&](const auto &call) { return call.text == text; });
+    return it == texts.end() ? -1L : it->x1;
+  };
+  EXPECT_EQ(at("101"), 360);
+  EXPECT_EQ(at("1/2/2006"), 1300);
+  EXPECT_EQ(at(payee35), 3000);
+  EXPECT_EQ(at(memo25), 6600);
+  EXPECT_EQ(at("$ 1,000.00"), 9300);
+  EXPECT_EQ(at(std::string(34, 'p') + "..."), 3000);
+  EXPECT_EQ(at(std::string(24, 'm') + "..."), 6600);
+  EXPECT_EQ(at("Café " + std::string(29, 'x') + "..."), 3000); // characters, not bytes
+  EXPECT_EQ(at("Account:  Home"), 1240);
+  EXPECT_EQ(at("Total checks/withdraws: "), 5820);
+  EXPECT_EQ(at("$ 1,234.50"), 8050);
+  EXPECT_EQ(at("Deposits: "), 6940);
+  EXPECT_EQ(at("$ 10.75"), 8050); // the deposits listed; the void adds to nothing
+  EXPECT_EQ(at("Balance: "), 7000);
+  EXPECT_EQ(at("$ -20.00"), 8050);
+  const auto summary = job.surface.textStarting("Account:");
+  ASSERT_TRUE(summary);
+  EXPECT_TRUE(summary->font.bold);
+  EXPECT_EQ(summary->font.face, "Arial");
+  EXPECT_EQ(summary->font.size, 8);
+  for (const auto &call : job.surface.calls) {
+    if (call.kind == "fill") {
+      EXPECT_TRUE(call.x1 == 360 && call.x2 == 12240 - 1080 && call.y2 - call.y1 == 5);
+    }
+  }
+}
+
+TEST(RegisterReport, LinePrintingOffKeepsTheHeadingRulesAndTheOneBelowTheRows) {
+  Job with, without;
+  drawRegisterReport(with, cheques(3), content(), {});
+  auto quiet = content();
+  quiet.hideRowRules = true;
+  drawRegisterReport(without, cheques(3), quiet, {});
+  EXPECT_EQ(with.fills(), 2 + 3 + 2);
+  EXPECT_EQ(without.fills(), 2 + 1);
+}
+
+TEST(RegisterReport, PrinterOptionsAndFailures) {
+  Job noEnd;
+  drawRegisterReport(noEnd, cheques(1), content(), {false, true, true, true});
+  EXPECT_FALSE(noEnd.ended);
+  EXPECT_EQ(noEnd.surface.calls.back().kind, "newpage");
+  EXPECT_TRUE(noEnd.surface.texts().front().text != ""); // no empty text starts the page
+
+  Job failing;
+  failing.surface.failTextAt = 3; // one failed text does not stop the report
+  failing.failEnd = true;         // but a document never ended is not a printed report
+  EXPECT_THROW(drawRegisterReport(failing, cheques(2), content(), {}), std::runtime_error);
+  EXPECT_TRUE(failing.surface.textStarting("Balance: "));
+}

@@ -1,0 +1,127 @@
+#include "ui/payees/payee_dialog.h"
+
+#include "ui/app/key_filter.h"
+#include "ui/app/qt_text.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qm::ui {
+
+PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      context_(std::move(context)), dialog_(std::move(dialog)) {
+  setObjectName("frmFPayeesAdd");
+  setWindowTitle(qs(dialog_.title));
+  auto *frame = new QGroupBox("Record", this);
+  frame->setObjectName("Frame1");
+  auto *grid = new QGridLayout(frame);
+  grid->setColumnStretch(1, 1);
+  text4_ = addBox(*grid, "Text4", "Index (position)");
+  text1_ = addBox(*grid, "Text1", "Payee name");
+  text2_ = addBox(*grid, "Text2", "Memo (account)");
+  text3_ = addBox(*grid, "Text3", "Estimated amount");
+  text4_->setMaximumWidth(70);
+  text3_->setMaximumWidth(130);
+  text3_->setAlignment(Qt::AlignRight);
+  text4_->setReadOnly(dialog_.positionLocked);
+  if (dialog_.positionLocked)
+    text4_->setFocusPolicy(Qt::NoFocus);
+
+  auto *ok = new QPushButton("O&K", this);
+  ok->setObjectName("OKButton");
+  ok->setDefault(true);
+  auto *cancel = new QPushButton("Cancel", this);
+  cancel->setObjectName("CancelButton");
+  connect(ok, &QPushButton::clicked, this, [this] { okClicked(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(frame);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setMinimumWidth(380);
+  showValues();
+  text1_->setFocus();
+}
+
+QLineEdit *PayeeDialogWindow::addBox(QGridLayout &grid, const char *name, const QString &caption) {
+  auto *box = new QLineEdit(this);
+  box->setObjectName(name);
+  box->installEventFilter(this);
+  auto *label = new QLabel(caption, this);
+  label->setBuddy(box);
+  const int row = grid.count() / 2; // a label and a box a row
+  grid.addWidget(label, row, 0);
+  grid.addWidget(box, row, 1);
+  return box;
+}
+
+void PayeeDialogWindow::showValues() {
+  text4_->setText(qs(dialog_.position));
+  text1_->setText(qs(dialog_.payee));
+  text2_->setText(qs(dialog_.memo));
+  text3_->setText(qs(dialog_.amount));
+}
+
+void PayeeDialogWindow::takeBoxes() {
+  dialog_.position = ss(text4_->text());
+  dialog_.payee = ss(text1_->text());
+  dialog_.memo = ss(text2_->text());
+  dialog_.amount = ss(text3_->text());
+}
+
+bool PayeeDialogWindow::eventFilter(QObject *watched, QEvent *event) {
+  auto *box = qobject_cast<QLineEdit *>(watched);
+  if (!box)
+    return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::FocusIn:
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    break;
+  case QEvent::FocusOut:
+    takeBoxes();
+    if (box == text3_)
+      payees::amountLostFocus(dialog_, context_.locale);
+    else if (box == text4_ && !dialog_.positionLocked)
+      payees::positionLostFocus(dialog_, context_.editing.entries().size());
+    showValues();
+    break;
+  case QEvent::KeyPress:
+    if (box == text3_ || box == text4_)
+      return numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text());
+    break;
+  default:
+    break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool PayeeDialogWindow::okClicked() {
+  takeBoxes();
+  const auto result =
+      context_.editing.confirm(dialog_, context_.currencyMark, context_.locale, context_.prompter);
+  showValues();
+  if (result == payees::DialogResult::NoPayeeName) {
+    text1_->setFocus();
+    text1_->selectAll();
+  }
+  if (result != payees::DialogResult::Stored)
+    return false;
+  accept();
+  return true;
+}
+
+} // namespace qm::ui

@@ -1,0 +1,62 @@
+#include "ui/register/record_boxes.h"
+
+#include "ui/app/key_filter.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace qm::ui {
+
+void RecordBoxes::selectAllOnFocus(QWidget *window) {
+  for (auto *box : window->findChildren<QLineEdit *>())
+    box->installEventFilter(this);
+}
+
+void RecordBoxes::numericOnly(QLineEdit *box) {
+  numeric_[box] = true;
+}
+
+void RecordBoxes::onLeave(QLineEdit *box, std::function<void()> left) {
+  leave_[box] = std::move(left);
+}
+
+void RecordBoxes::refocus(QWidget *box) {
+  box->setFocus(Qt::OtherFocusReason);
+  if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+    combo->lineEdit()->selectAll();
+  else if (auto *line = qobject_cast<QLineEdit *>(box))
+    line->selectAll();
+}
+
+bool RecordBoxes::eventFilter(QObject *watched, QEvent *event) {
+  auto *box = qobject_cast<QLineEdit *>(watched);
+  if (box == nullptr)
+    return false;
+  switch (event->type()) {
+  case QEvent::FocusIn:
+    // After the click that gave the focus has placed the caret.
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    break;
+  case QEvent::KeyPress:
+    if (numeric_.contains(box) && numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text()))
+      return true;
+    break;
+  case QEvent::FocusOut: {
+    // Another window coming to the front (a message box, another program) leaves the box
+    // as it is; only moving within this window reads it.
+    const auto reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+      break;
+    if (const auto it = leave_.find(box); it != leave_.end() && !box->isReadOnly())
+      it->second();
+    break;
+  }
+  default:
+    break;
+  }
+  return false;
+}
+
+} // namespace qm::ui

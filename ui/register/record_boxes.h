@@ -1,0 +1,34 @@
+#pragma once
+// The field behaviour the manual record and deposit windows share: every box selects its
+// whole text when it takes the focus, the number and amount boxes take only what the
+// numeric key filter lets through, and a box can be re-read as it loses the focus.
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+class QLineEdit;
+class QWidget;
+
+namespace qm::ui {
+
+class RecordBoxes : public QObject {
+public:
+  explicit RecordBoxes(QObject *parent) : QObject(parent) {}
+
+  // Every line edit of `window`, the editable combo boxes' included, selects all on focus.
+  void selectAllOnFocus(QWidget *window);
+  void numericOnly(QLineEdit *box);
+  void onLeave(QLineEdit *box, std::function<void()> left);
+  // Puts the focus back into a box after a refusal, with its text selected.
+  static void refocus(QWidget *box);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  std::map<QObject *, bool> numeric_;
+  std::map<QObject *, std::function<void()>> leave_;
+};
+
+} // namespace qm::ui
