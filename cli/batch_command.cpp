@@ -1,6 +1,6 @@
 #include "cli/booking_guard.h"
+#include "cli/command_session.h"
 #include "cli/commands.h"
-#include "cli/settings_loader.h"
 
 #include "core/app/messages.h"
 #include "core/batch/batch_file.h"
@@ -82,22 +82,14 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
   if (!entries)
     return refuse(context, "Cannot read " + batchArgs.file.string());
 
-  session::SessionServices services;
-  services.dataFolder = context.account.dataFolder;
-  services.locale = context.locale;
-  services.clock = context.clock.get();
-  services.prompter = context.prompter.get();
-  services.registryFile = registryFileForUser();
-  services.printers = [&]() -> std::unique_ptr<app::PrinterList> {
-    if (batchArgs.pdfFolder && context.print.printersToFolder)
-      return context.print.printersToFolder(*batchArgs.pdfFolder);
-    return context.print.printers(std::nullopt);
-  };
-  services.loadPicture = context.print.loadPicture;
-  session::AccountSession session(services);
-  session.useAccount(context.account);
+  session::AccountSession session(
+      commandServices(context, *context.prompter, [&]() -> std::unique_ptr<app::PrinterList> {
+        if (batchArgs.pdfFolder && context.print.printersToFolder)
+          return context.print.printersToFolder(*batchArgs.pdfFolder);
+        return context.print.printers(std::nullopt);
+      }));
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, session.store(), status))
+  if (!loadCommandSettings(context, session, status))
     return status;
   if (auto problem = bookingCheck(context, session.store()))
     return refuse(context, *problem);

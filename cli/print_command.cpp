@@ -1,6 +1,6 @@
 #include "cli/booking_guard.h"
+#include "cli/command_session.h"
 #include "cli/commands.h"
-#include "cli/settings_loader.h"
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
@@ -120,18 +120,10 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
 
-  session::SessionServices services;
-  services.dataFolder = context.account.dataFolder;
-  services.locale = context.locale;
-  services.clock = context.clock.get();
-  services.prompter = context.prompter.get();
-  services.registryFile = registryFileForUser();
-  services.printers = [&] { return context.print.printers(printArgs.pdf); };
-  services.loadPicture = context.print.loadPicture;
-  session::AccountSession session(services);
-  session.useAccount(context.account);
+  session::AccountSession session(commandServices(
+      context, *context.prompter, [&] { return context.print.printers(printArgs.pdf); }));
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, session.store(), status))
+  if (!loadCommandSettings(context, session, status))
     return status;
   if (auto problem = bookingCheck(context, session.store()))
     return refuse(context, *problem);

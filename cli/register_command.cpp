@@ -1,3 +1,4 @@
+#include "cli/command_session.h"
 #include "cli/commands.h"
 #include "cli/register_subcommands.h"
 #include "cli/settings_loader.h"
@@ -86,25 +87,12 @@ private:
 std::unique_ptr<session::AccountSession>
 openSession(CliContext &context, app::Prompter &prompter, int &status,
             const std::optional<fs::path> &pdf = std::nullopt) {
-  session::SessionServices services;
-  services.dataFolder = context.account.dataFolder;
-  services.locale = context.locale;
-  services.clock = context.clock.get();
-  services.prompter = &prompter;
-  services.registryFile = registryFileForUser();
+  PrintersFactory printers;
   if (context.print.printers)
-    services.printers = [&context, pdf] { return context.print.printers(pdf); };
-  services.loadPicture = context.print.loadPicture;
-  auto session = std::make_unique<session::AccountSession>(services);
-  session->useAccount(context.account);
-  status = kExitDone;
-  if (!loadSettingsForCommand(context, session->store(), status))
-    return nullptr;
-  if (!session->openFiles()) {
-    status = kExitIo;
-    return nullptr;
-  }
-  return session;
+    printers = [&context, pdf] { return context.print.printers(pdf); };
+  auto session =
+      std::make_unique<session::AccountSession>(commandServices(context, prompter, printers));
+  return openCommandSession(context, *session, status) ? std::move(session) : nullptr;
 }
 
 std::vector<std::size_t> rowsNumbered(session::AccountSession &session, const std::string &number) {

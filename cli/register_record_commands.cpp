@@ -1,9 +1,9 @@
 // register add, register deposit, register search: the manual record, deposit and search
 // windows on the command line, through the same rules and messages. A refusal is the
 // window's own message on stderr with status 1.
+#include "cli/command_session.h"
 #include "cli/commands.h"
 #include "cli/register_subcommands.h"
-#include "cli/settings_loader.h"
 
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
@@ -59,25 +59,14 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args, std::s
 // The open account as the register window sees it; false (with `status` set) when it
 // cannot be opened.
 bool openSession(CliContext &context, session::AccountSession &session, int &status) {
-  session.useAccount(context.account);
-  if (!loadSettingsForCommand(context, session.store(), status))
+  if (!openCommandSession(context, session, status))
     return false;
-  if (!session.openFiles()) {
-    status = kExitIo;
-    return false;
-  }
   session.entry().nextNumber = session.store().text("Text9");
   return true;
 }
 
 session::SessionServices servicesOf(CliContext &context) {
-  session::SessionServices services;
-  services.dataFolder = context.account.dataFolder;
-  services.locale = context.locale;
-  services.clock = context.clock.get();
-  services.prompter = context.prompter.get();
-  services.registryFile = registryFileForUser();
-  return services;
+  return commandServices(context, *context.prompter);
 }
 
 int outcomeStatus(reg::AddOutcome outcome) {

@@ -1,0 +1,26 @@
+#pragma once
+// The open account of a command: the same session the desktop program opens, with the
+// command's prompter and printers.
+#include "cli/cli_context.h"
+#include "core/session/account_session.h"
+
+#include <functional>
+#include <memory>
+
+namespace qm::cli {
+
+using PrintersFactory = std::function<std::unique_ptr<app::PrinterList>()>;
+
+// The services of a command's session.
+session::SessionServices commandServices(CliContext &context, app::Prompter &prompter,
+                                         PrintersFactory printers = {});
+
+// The account's settings, with the one-run overrides, read into the session. False, with
+// `status` set, when they cannot be read or the account stays locked.
+bool loadCommandSettings(CliContext &context, session::AccountSession &session, int &status);
+
+// The settings, then the register, payee lists, balance and layout. False, with `status`
+// set, when any of them cannot be read.
+bool openCommandSession(CliContext &context, session::AccountSession &session, int &status);
+
+} // namespace qm::cli
