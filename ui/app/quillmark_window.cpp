@@ -267,21 +267,22 @@ void Quillmark::buildToolbar() {
   // Icons by their freedesktop names, from the desktop's theme (theme_icons.h).
   struct Button {
     const char *caption;
+    Command command;
     std::initializer_list<const char *> icon;
   };
   const Button buttons[] = {
-      {"Quit", {"application-exit"}},
-      {nullptr, {}},
-      {"Print", {"document-print"}},
-      {" Accounts ", {"x-office-address-book"}},
-      {"Register", {"x-office-spreadsheet"}},
-      {"Payees", {"system-users"}},
-      {"Layout", {"document-page-setup"}},
-      {"Settings", {"preferences-system"}},
-      {nullptr, {}},
-      {"Endorse", {"document-sign", "document-edit", "mail-signed"}},
-      {nullptr, {}},
-      {"Calculator", {"accessories-calculator"}},
+      {"Quit", Command::Quit, {"application-exit"}},
+      {nullptr, {}, {}},
+      {"Print", Command::Print, {"document-print"}},
+      {" Accounts ", Command::Accounts, {"x-office-address-book"}},
+      {"Register", Command::Register, {"x-office-spreadsheet"}},
+      {"Payees", Command::Payees, {"system-users"}},
+      {"Layout", Command::Layout, {"document-page-setup"}},
+      {"Settings", Command::Settings, {"preferences-system"}},
+      {nullptr, {}, {}},
+      {"Endorse", Command::Endorse, {"document-sign", "document-edit", "mail-signed"}},
+      {nullptr, {}, {}},
+      {"Calculator", Command::Calculator, {"accessories-calculator"}},
   };
   for (const auto &button : buttons) {
     if (button.caption == nullptr) {
@@ -291,13 +292,14 @@ void Quillmark::buildToolbar() {
     const QString caption = button.caption;
     QAction *action = toolbar_->addAction(themeIcon(button.icon), caption);
     action->setObjectName("tb" + caption.trimmed());
-    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
-    if (caption == "Print") {
+    connect(action, &QAction::triggered, this,
+            [this, command = button.command] { runCommand(command); });
+    if (button.command == Command::Print) {
       auto *menu = new QMenu(this);
       menu->addAction(themeIcon({"document-print"}), "Single   Alt-P", this,
-                      [this] { toolbarClicked("Print"); });
+                      [this] { runCommand(Command::Print); });
       menu->addAction(themeIcon({"document-multiple", "emblem-documents"}), "Batch   Alt-B", this,
-                      [this] { toolbarClicked("Batch"); });
+                      [this] { runCommand(Command::Batch); });
       action->setMenu(menu);
       if (auto *tool = qobject_cast<QToolButton *>(toolbar_->widgetForAction(action)))
         tool->setPopupMode(QToolButton::MenuButtonPopup);
@@ -309,21 +311,22 @@ void Quillmark::buildKeysAndMenu() {
   struct Key {
     const char *name;
     Qt::Key key;
-    const char *caption;
+    Command command;
   };
-  const Key keys[] = {{"C1", Qt::Key_P, "Print"},      {"C2", Qt::Key_R, "Register"},
-                      {"C3", Qt::Key_L, "Layout"},     {"C4", Qt::Key_X, "Quit"},
-                      {"C5", Qt::Key_Q, "Quit"},       {"C6", Qt::Key_F, "Payees"},
-                      {"C7", Qt::Key_S, "Settings"},   {"C8", Qt::Key_O, "Settings"},
-                      {"C9", Qt::Key_A, " Accounts "}, {"C10", Qt::Key_E, "Endorse"},
-                      {"C11", Qt::Key_B, "Batch"},     {"cmdCalc", Qt::Key_C, "Calculator"}};
+  const Key keys[] = {
+      {"C1", Qt::Key_P, Command::Print},    {"C2", Qt::Key_R, Command::Register},
+      {"C3", Qt::Key_L, Command::Layout},   {"C4", Qt::Key_X, Command::Quit},
+      {"C5", Qt::Key_Q, Command::Quit},     {"C6", Qt::Key_F, Command::Payees},
+      {"C7", Qt::Key_S, Command::Settings}, {"C8", Qt::Key_O, Command::Settings},
+      {"C9", Qt::Key_A, Command::Accounts}, {"C10", Qt::Key_E, Command::Endorse},
+      {"C11", Qt::Key_B, Command::Batch},   {"cmdCalc", Qt::Key_C, Command::Calculator}};
   for (const auto &key : keys) {
     auto *action = new QAction(this);
     action->setObjectName(key.name);
     action->setShortcut(QKeySequence(Qt::ALT | key.key));
     action->setShortcutContext(Qt::WindowShortcut);
-    const QString caption = key.caption;
-    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
+    connect(action, &QAction::triggered, this,
+            [this, command = key.command] { runCommand(command); });
     addAction(action);
   }
 
@@ -336,18 +339,20 @@ void Quillmark::buildKeysAndMenu() {
     bool separatorAfter;
   };
   const Entry entries[] = {
-      {"cprint", "Print  Single    ALT-P", [this] { toolbarClicked("Print"); }, false},
-      {"cBatch", "Print Batch           ALT-B", [this] { toolbarClicked("Batch"); }, true},
-      {"cAccounts", "Accounts              ALT-A", [this] { toolbarClicked(" Accounts "); }, false},
+      {"cprint", "Print  Single    ALT-P", [this] { runCommand(Command::Print); }, false},
+      {"cBatch", "Print Batch           ALT-B", [this] { runCommand(Command::Batch); }, true},
+      {"cAccounts", "Accounts              ALT-A", [this] { runCommand(Command::Accounts); },
+       false},
       {"cRegister", "Register               ALT-R",
        [this] { openRegister(msg::kRegisterDatNotFound, false); }, false},
-      {"cOptions", "Settings               ALT-S", [this] { toolbarClicked("Settings"); }, false},
-      {"cPayee", "Payee editor        ALT-F", [this] { toolbarClicked("Payees"); }, false},
-      {"cLayout", "Layout editor       ALT-L", [this] { toolbarClicked("Layout"); }, false},
-      {"cEndorse", "Endorse               ALT-E", [this] { toolbarClicked("Endorse"); }, true},
-      {"cCalc", "Calculator            ALT-C", [this] { toolbarClicked("Calculator"); }, true},
+      {"cOptions", "Settings               ALT-S", [this] { runCommand(Command::Settings); },
+       false},
+      {"cPayee", "Payee editor        ALT-F", [this] { runCommand(Command::Payees); }, false},
+      {"cLayout", "Layout editor       ALT-L", [this] { runCommand(Command::Layout); }, false},
+      {"cEndorse", "Endorse               ALT-E", [this] { runCommand(Command::Endorse); }, true},
+      {"cCalc", "Calculator            ALT-C", [this] { runCommand(Command::Calculator); }, true},
       {"cmclose", "Cancel", [] {}, true},
-      {"cquit", "Quit                     ALT-X", [this] { toolbarClicked("Quit"); }, false},
+      {"cquit", "Quit                     ALT-X", [this] { runCommand(Command::Quit); }, false},
   };
   for (const auto &entry : entries) {
     QAction *action = start_->addAction(entry.caption, this, entry.act);
@@ -550,32 +555,44 @@ void Quillmark::notAvailable(const QString &what) {
                      MsgIcon::Information});
 }
 
-void Quillmark::toolbarClicked(const QString &caption) {
+void Quillmark::runCommand(Command command) {
   if (busy_)
     return;
-  if (!commitFocusedField() && caption != "Quit")
+  if (!commitFocusedField() && command != Command::Quit)
     return;
-  if (caption == "Quit") {
+  switch (command) {
+  case Command::Quit:
     killMe();
-  } else if (caption == "Print") {
+    break;
+  case Command::Print:
     DoPrint();
-  } else if (caption == "Batch") {
+    break;
+  case Command::Batch:
     BatchWindow::run(session_, this);
-  } else if (caption == "Register") {
+    break;
+  case Command::Register:
     openRegister(msg::kRegisterNotFound, true);
-  } else if (caption == "Settings") {
+    break;
+  case Command::Settings:
     openSettingsWindow();
-  } else if (caption == " Accounts ") {
+    break;
+  case Command::Accounts:
     openAccountsWindow();
-  } else if (caption == "Payees") {
+    break;
+  case Command::Payees: {
     PayeeEditorWindow editor(session_, this);
     editor.exec();
-  } else if (caption == "Layout") {
+    break;
+  }
+  case Command::Layout:
     notAvailable(msg::kLayoutEditorName);
-  } else if (caption == "Endorse") {
+    break;
+  case Command::Endorse:
     notAvailable(msg::kEndorseWindowName);
-  } else if (caption == "Calculator") {
+    break;
+  case Command::Calculator:
     runCalculator(account_.dataFolder, prompter_);
+    break;
   }
 }
 

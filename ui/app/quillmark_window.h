@@ -43,8 +43,20 @@ public:
   void killMe();
   bool killed() const { return killed_; }
 
-  // The toolbar's click handler, by caption; the Alt keys and the menu come here too.
-  void toolbarClicked(const QString &caption);
+  // What the toolbar, the Alt keys and the pop-up menu ask for.
+  enum class Command {
+    Quit,
+    Print,
+    Batch,
+    Accounts,
+    Register,
+    Payees,
+    Layout,
+    Settings,
+    Endorse,
+    Calculator
+  };
+  void runCommand(Command command);
   // Prints the cheque of the window and books it.
   void DoPrint();
 

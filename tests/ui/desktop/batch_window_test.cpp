@@ -66,7 +66,7 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
     EXPECT_EQ(list->item(3, 0)->checkState(), Qt::Checked);
     window->findChild<QAction *>("Close")->trigger();
   });
-  main->toolbarClicked("Batch");
+  main->runCommand(ui::Quillmark::Command::Batch);
   ASSERT_TRUE(shown);
 
   EXPECT_EQ(folder.read("Register1.dat"),

@@ -237,7 +237,7 @@ TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {
   typeInto(field("Amount"), "10");
   leaveTo(payee());
   prompter.answers = {app::MsgAnswer::Cancel};
-  main->toolbarClicked("Print");
+  main->runCommand(ui::Quillmark::Command::Print);
   EXPECT_EQ(folder.read("Register1.dat"),
             "\"0099\",\"Dec 13, 2026\",\"Joe ''JJ'' Smith\",\"rent\",\"$ 1,234.50\"\r\n");
   EXPECT_EQ(find<QLabel>("ChkNo")->text().toStdString(), "0100");
@@ -258,7 +258,7 @@ TEST_F(MainWindow, SettingsFromTheToolbarAreSavedAndShownOnTheCheque) {
     QTest::keyClicks(names, "Margaret & Tom Whitfield");
     settingsWindow->findChild<QPushButton *>("cmdOK")->click();
   });
-  main->toolbarClicked("Settings");
+  main->runCommand(ui::Quillmark::Command::Settings);
   EXPECT_EQ(find<QLabel>("Label11")->text().toStdString(), "Margaret & Tom Whitfield");
   EXPECT_NE(folder.read("Default1.dat").find("Names=Margaret & Tom Whitfield\r\n"),
             std::string::npos);
@@ -341,9 +341,9 @@ TEST_F(MainWindow, APrintInProgressTakesNoSecondCommand) {
     asked = true;
     toolbarEnabled = find<QWidget>("Toolbar1")->isEnabled();
     canvasEnabled = field("Amount")->isEnabled();
-    main->toolbarClicked("Print"); // a second click while the confirmation waits
+    main->runCommand(ui::Quillmark::Command::Print); // a second click while the confirmation waits
   };
-  main->toolbarClicked("Print");
+  main->runCommand(ui::Quillmark::Command::Print);
   prompter.onMessage = nullptr;
   EXPECT_FALSE(toolbarEnabled);
   EXPECT_FALSE(canvasEnabled);
@@ -382,7 +382,7 @@ TEST_F(MainWindow, TheSettingsWindowIsKeptAndNamedForTheAccount) {
     static_cast<ui::FrmSettings *>(settingsWindow)->choosePage(4);
     settingsWindow->findChild<QPushButton *>("cmdCancel")->click();
   });
-  main->toolbarClicked("Settings");
+  main->runCommand(ui::Quillmark::Command::Settings);
   EXPECT_EQ(title.toStdString(), " Settings - Household");
 
   payees::PayeeEditorList list;
@@ -393,7 +393,7 @@ TEST_F(MainWindow, TheSettingsWindowIsKeptAndNamedForTheAccount) {
     page = static_cast<ui::FrmSettings *>(settingsWindow)->currentPage();
     settingsWindow->findChild<QPushButton *>("cmdOK")->click();
   });
-  main->toolbarClicked("Settings");
+  main->runCommand(ui::Quillmark::Command::Settings);
   EXPECT_EQ(page, 4);
   EXPECT_NE(find<QComboBox>("PayTo")->findText("Zephyr Water"), -1);
 }

@@ -36,7 +36,7 @@ TEST_F(RegisterCommand, ToolbarOpensItModallyThePopUpModelesslyAndItIsKept) {
     modal = dialog->isModal();
     dialog->close();
   });
-  main->toolbarClicked("Register");
+  main->runCommand(ui::Quillmark::Command::Register);
   EXPECT_EQ(name, "frmCRegister");
   EXPECT_EQ(title, "Check Register - Household");
   EXPECT_TRUE(modal);

@@ -119,7 +119,7 @@ TEST_F(StartUp, WithoutAskAccountTheUserChoosesAndTheMarkerFollowsTheBox) {
     accounts->findChild<QCheckBox *>("chkAsk4Acc")->setChecked(false);
     button(accounts, "cmdOK")->click();
   });
-  main->toolbarClicked(" Accounts ");
+  main->runCommand(ui::Quillmark::Command::Accounts);
   EXPECT_EQ(main->account().number, 1);
   EXPECT_EQ(main->account().files.registerFile, "Register1.dat");
   EXPECT_FALSE(app::fileExists(folder / "askAccount.dat"));

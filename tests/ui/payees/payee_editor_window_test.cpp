@@ -108,7 +108,7 @@ TEST_F(PayeeEditor, AddedPayeeBecomesTheChequeAndTheDropDown) {
     list->setCurrentCell(1, 1);
     editor->findChild<QAction *>("tbPaste")->trigger();
   });
-  main->toolbarClicked("Payees");
+  main->runCommand(ui::Quillmark::Command::Payees);
 
   const auto &face = main->entry().face;
   EXPECT_EQ(face.payee, "Acme Supplies");
