@@ -42,8 +42,8 @@ public:
   void line(std::initializer_list<std::pair<long, std::string_view>> texts) {
     long height = 0;
     tolerate([&] { height = printer_.page().textHeight(); });
-    for (const auto &[x, text] : texts)
-      tolerate([&] { printer_.page().drawText(x, y_, text); });
+    for (const auto &column : texts)
+      tolerate([&] { printer_.page().drawText(column.first, y_, column.second); });
     y_ += height;
   }
   // A black box line 5 twips high, `below` twips under the current position.
