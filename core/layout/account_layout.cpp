@@ -26,7 +26,7 @@ LoadResult loadAccountLayout(LayoutRecord &record, settings::SettingsStore &stor
         if (!settings::saveData(store, account.dataFolder, account.files.settings, &error))
           app::reportError(prompter, error, msg::kProcLoad);
       }};
-  return loadLayout(record, files, false, false);
+  return loadLayout(record, files, LayoutCopy::Live);
 }
 
 } // namespace qm::layout

@@ -124,10 +124,10 @@ fs::path mapped(const LayoutFiles &files, const std::string &name) {
 
 } // namespace
 
-fs::path layoutPath(const LayoutFiles &files, bool isBackup, bool isOldExt) {
-  if (!isBackup)
+fs::path layoutPath(const LayoutFiles &files, LayoutCopy copy) {
+  if (copy == LayoutCopy::Live)
     return files.dataFolder / files.layoutFile;
-  if (!isOldExt)
+  if (copy == LayoutCopy::DriveA)
     return mapped(files, files.layoutFile);
   std::string name = files.layoutFile;
   const auto dot = name.rfind('.');
@@ -166,8 +166,7 @@ bool saveFonts(const LayoutRecord &record, const LayoutFiles &files, std::string
   return io::ensureFileExists(path, error) && io::rewriteTextLines(path, lines, error);
 }
 
-LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup,
-                      bool isOldExt) {
+LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy) {
   const auto live = files.dataFolder / files.layoutFile;
   if (!app::fileExists(live)) {
     warn(files,
@@ -178,7 +177,7 @@ LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBac
     record.useDecimalSeparator(files.decimalSeparator);
     return LoadResult::Defaults;
   }
-  const auto source = layoutPath(files, isBackup, isOldExt);
+  const auto source = layoutPath(files, copy);
   if (!app::fileExists(source)) {
     warn(files, std::string(msg::kFilePrefix) + source.string() + std::string(msg::kNotFound),
          msg::kLayoutEditorTitleSpaced);
@@ -226,17 +225,17 @@ std::vector<std::string> layoutFileLines(const LayoutRecord &source) {
   return lines;
 }
 
-bool saveLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup, bool isOldExt) {
+bool saveLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy) {
   if (record.defaultFontName.empty())
     record.defaultFontName = "Arial";
   if (record.defaultFontSize.empty())
     record.defaultFontSize = "10";
-  const auto target = layoutPath(files, isBackup, isOldExt);
+  const auto target = layoutPath(files, copy);
   std::string error;
   bool written = false;
   // Drive A: with no disk in it: the mapped folder is not there (nor readable).
   std::error_code unreadable;
-  if (isBackup && !isOldExt && !fs::is_directory(target.parent_path(), unreadable))
+  if (copy == LayoutCopy::DriveA && !fs::is_directory(target.parent_path(), unreadable))
     error = "Drive A: is not available (" + target.parent_path().string() + ")";
   else
     written = io::ensureFileExists(target, &error) &&

@@ -31,14 +31,15 @@ struct LayoutFiles {
 
 enum class LoadResult { Loaded, Defaults, BackupMissing, Failed };
 
-// The file a load or save uses: the live file, its ".old" backup, or the copy on drive A:.
-std::filesystem::path layoutPath(const LayoutFiles &files, bool isBackup, bool isOldExt);
+// Which copy of the layout a load or save uses: the live file, its ".old" backup, or the copy
+// on drive A:.
+enum class LayoutCopy { Live, OldBackup, DriveA };
+std::filesystem::path layoutPath(const LayoutFiles &files, LayoutCopy copy);
 
-LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup, bool isOldExt);
+LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy);
 // Writes the layout to the chosen place and the fonts to the live fonts file; reports a
 // failure and leaves `record.changed` set.
-[[nodiscard]] bool saveLayout(LayoutRecord &record, const LayoutFiles &files, bool isBackup,
-                              bool isOldExt);
+[[nodiscard]] bool saveLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy);
 
 void loadFonts(LayoutRecord &record, const LayoutFiles &files);
 [[nodiscard]] bool saveFonts(const LayoutRecord &record, const LayoutFiles &files,

@@ -360,17 +360,17 @@ settings::PictureFit AccountSession::setPrintSignature(const fs::path &file) {
   return fit;
 }
 
-std::array<std::string, 6> AccountSession::chequeInProgress() const {
+settings::ChequeTexts AccountSession::chequeInProgress() const {
   const auto &f = entry_.face;
-  return {f.notes[0], f.notes[1], f.notes[2], f.payee, f.amountText, f.memo};
+  return {f.notes, f.payee, f.amountText, f.memo};
 }
 
-void AccountSession::setChequeInProgress(const std::array<std::string, 6> &texts) {
+void AccountSession::setChequeInProgress(const settings::ChequeTexts &texts) {
   auto &f = entry_.face;
-  f.notes = {texts[0], texts[1], texts[2]};
-  f.payee = texts[3];
-  f.memo = texts[5];
-  setAmount(texts[4]);
+  f.notes = texts.notes;
+  f.payee = texts.payee;
+  f.memo = texts.memo;
+  setAmount(texts.amount);
 }
 
 void AccountSession::renewAmount(const std::string &amount) {

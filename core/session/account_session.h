@@ -185,8 +185,8 @@ public:
   void clearBackgroundPicture() override { display_->clearBackgroundPicture(); }
   void setCurrentPrinter(const std::string &name) override { display_->setCurrentPrinter(name); }
   void clearDialogCancelled() override { display_->clearDialogCancelled(); }
-  std::array<std::string, 6> chequeInProgress() const override;
-  void setChequeInProgress(const std::array<std::string, 6> &texts) override;
+  settings::ChequeTexts chequeInProgress() const override;
+  void setChequeInProgress(const settings::ChequeTexts &texts) override;
   void renewAmount(const std::string &amount) override;
   void reformatCheckDate() override;
   void startFinancialProgram() override;

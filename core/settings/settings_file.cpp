@@ -279,7 +279,7 @@ Slots writtenSlots(SettingsStore &store) {
 void finalSteps(SettingsStore &store, const LoadRequest &request) {
   auto &view = store.view();
   if (view.settingsWindowVisible())
-    view.renewAmount(store.savedCheque[4]);
+    view.renewAmount(store.savedCheque.amount);
   view.reformatCheckDate();
   store.setCaption("chk2copies",
                    std::string(msg::kCarbonCopyCaption) + app::lowerAscii(store.documentWord));

@@ -223,7 +223,7 @@ public:
   bool encryptedFile = false;
   bool trayMode = false;
   // Text1, Text2, Text3, PayTo, Amount, forAcc of the main window, in this order.
-  std::array<std::string, 6> savedCheque{};
+  ChequeTexts savedCheque;
   bool idKeyKnown = false;
   bool signatureReady = false;
   std::array<int, 6> printerOptions{}; // pOp1..pOp6

@@ -11,6 +11,15 @@ namespace qm::settings {
 
 enum class PictureFit { Fits, TooLarge, Unreadable };
 
+// What the main window's cheque in progress shows, kept while the settings window is open.
+struct ChequeTexts {
+  std::array<std::string, 3> notes; // Text1 .. Text3
+  std::string payee;                // PayTo
+  std::string amount;               // Amount
+  std::string memo;                 // forAcc
+  bool operator==(const ChequeTexts &) const = default;
+};
+
 class SettingsView {
 public:
   virtual ~SettingsView() = default;
@@ -52,9 +61,9 @@ public:
   virtual void setCurrentPrinter(const std::string & /*deviceName*/) {}
   virtual void clearDialogCancelled() {}
 
-  // The cheque in progress: Text1, Text2, Text3, PayTo, Amount, forAcc of the main window.
-  virtual std::array<std::string, 6> chequeInProgress() const { return {}; }
-  virtual void setChequeInProgress(const std::array<std::string, 6> & /*texts*/) {}
+  // The cheque in progress of the main window.
+  virtual ChequeTexts chequeInProgress() const { return {}; }
+  virtual void setChequeInProgress(const ChequeTexts & /*texts*/) {}
 
   // Final steps of the reader: the amount box takes "9.00", "0.00", then `amount`; the
   // cheque date is formatted again; the financial program may be started.

@@ -86,8 +86,8 @@ public:
   void clearBackgroundPicture() override { main_->clearBackgroundPicture(); }
   void setCurrentPrinter(const std::string &name) override { main_->setCurrentPrinter(name); }
   void clearDialogCancelled() override { main_->clearDialogCancelled(); }
-  std::array<std::string, 6> chequeInProgress() const override { return main_->chequeInProgress(); }
-  void setChequeInProgress(const std::array<std::string, 6> &texts) override {
+  settings::ChequeTexts chequeInProgress() const override { return main_->chequeInProgress(); }
+  void setChequeInProgress(const settings::ChequeTexts &texts) override {
     main_->setChequeInProgress(texts);
   }
   void renewAmount(const std::string &amount) override { main_->renewAmount(amount); }

@@ -42,7 +42,7 @@ struct LayoutFixture : ::testing::Test {
 
   LayoutRecord load() {
     LayoutRecord record;
-    EXPECT_EQ(loadLayout(record, files, false, false), LoadResult::Loaded);
+    EXPECT_EQ(loadLayout(record, files, LayoutCopy::Live), LoadResult::Loaded);
     return record;
   }
 };
@@ -82,7 +82,7 @@ TEST_F(LayoutFixture, WrittenAndReadBackGivesTheSameRecord) {
   record.pageHeight = "11.691";
   record.font(FontRowId::Memo) = {"Courier New", "9", "X", "X"};
   record.changed = true;
-  ASSERT_TRUE(saveLayout(record, files, false, false));
+  ASSERT_TRUE(saveLayout(record, files, LayoutCopy::Live));
   EXPECT_FALSE(record.changed);
   const auto again = load();
   EXPECT_EQ(again.positions, record.positions);
@@ -125,7 +125,7 @@ TEST_F(LayoutFixture, CommaSeparatorReadsAndWritesBackWithTheComma) {
   EXPECT_EQ(record.marginRight, "2,875");
   EXPECT_DOUBLE_EQ(record.checkWidth, 8.25);
   EXPECT_EQ(twipsOf(record.marginRight, ','), 4140);
-  ASSERT_TRUE(saveLayout(record, files, false, false));
+  ASSERT_TRUE(saveLayout(record, files, LayoutCopy::Live));
   EXPECT_NE(data.read("Layout.dat").find("\"3,750\"\r\n"), std::string::npos);
 }
 
@@ -133,7 +133,7 @@ TEST_F(LayoutFixture, EmptyDefaultFontIsWrittenAsArialTen) {
   auto record = load();
   record.defaultFontName.clear();
   record.defaultFontSize.clear();
-  ASSERT_TRUE(saveLayout(record, files, false, false));
+  ASSERT_TRUE(saveLayout(record, files, LayoutCopy::Live));
   const auto lines = qm::io::splitLines(data.read("Layout.dat"));
   EXPECT_EQ(lines[3], "\"10\"");
   EXPECT_EQ(lines[4], "\"Arial\"");
@@ -164,7 +164,7 @@ TEST_F(LayoutFixture, MissingLiveFileGivesDefaultsAndAWarning) {
   LayoutRecord record;
   record.offsetX = "0.500";
   record.landscape = false;
-  EXPECT_EQ(loadLayout(record, files, true, true), LoadResult::Defaults);
+  EXPECT_EQ(loadLayout(record, files, LayoutCopy::OldBackup), LoadResult::Defaults);
   EXPECT_EQ(prompter.lastText(), "Layout file Layout.dat not found -- using defaults.     ");
   EXPECT_EQ(prompter.messages.back().title, "Layout Editor");
   EXPECT_TRUE(record.landscape);
@@ -176,25 +176,25 @@ TEST_F(LayoutFixture, MissingLiveFileGivesDefaultsAndAWarning) {
 TEST_F(LayoutFixture, BackupsGoToOldFileAndDriveA) {
   auto record = load();
   record.at(Field::Memo).xStart = "0.999";
-  ASSERT_TRUE(saveLayout(record, files, true, true));
+  ASSERT_TRUE(saveLayout(record, files, LayoutCopy::OldBackup));
   EXPECT_TRUE(std::filesystem::exists(data / "Layout.old"));
 
   // No disk in drive A: the save is refused and reported; the record stays changed.
   record.changed = true;
-  EXPECT_FALSE(saveLayout(record, files, true, false));
+  EXPECT_FALSE(saveLayout(record, files, LayoutCopy::DriveA));
   EXPECT_TRUE(record.changed);
   EXPECT_NE(prompter.lastText().find("LayoutEditor.SaveData     \r\nLayout not saved."),
             std::string::npos);
 
   std::filesystem::create_directories(data / "drives" / "a");
-  ASSERT_TRUE(saveLayout(record, files, true, false));
+  ASSERT_TRUE(saveLayout(record, files, LayoutCopy::DriveA));
   EXPECT_TRUE(std::filesystem::exists(data / "drives" / "a" / "Layout.dat"));
 
   LayoutRecord restored;
-  EXPECT_EQ(loadLayout(restored, files, true, true), LoadResult::Loaded);
+  EXPECT_EQ(loadLayout(restored, files, LayoutCopy::OldBackup), LoadResult::Loaded);
   EXPECT_EQ(restored.at(Field::Memo).xStart, "0.999");
   std::filesystem::remove(data / "drives" / "a" / "Layout.dat");
-  EXPECT_EQ(loadLayout(restored, files, true, false), LoadResult::BackupMissing);
+  EXPECT_EQ(loadLayout(restored, files, LayoutCopy::DriveA), LoadResult::BackupMissing);
   EXPECT_EQ(prompter.messages.back().title, " Layout Editor");
 }
 
@@ -205,7 +205,7 @@ TEST_F(LayoutFixture, ShortFileKeepsWhatItDoesNotReach) {
   LayoutRecord record;
   record.setDefaultPositions();
   record.at(Field::Memo).xStart = "0.777";
-  EXPECT_EQ(loadLayout(record, files, false, false), LoadResult::Loaded);
+  EXPECT_EQ(loadLayout(record, files, LayoutCopy::Live), LoadResult::Loaded);
   EXPECT_EQ(record.at(Field::Memo).xStart, "0.777");
   EXPECT_EQ(record.at(Field::Date).yPos, "0.750");
 }

@@ -145,9 +145,9 @@ TEST(SettingsStore, CurrencySetupFollowsTheLocaleMark) {
 
 TEST(SettingsStore, TheChequeInProgressIsKeptAndPutBack) {
   struct ChequeView : test::RecordingView {
-    std::array<std::string, 6> cheque{"n1", "n2", "n3", "Payee", "12.50", "Memo"};
-    std::array<std::string, 6> chequeInProgress() const override { return cheque; }
-    void setChequeInProgress(const std::array<std::string, 6> &texts) override { cheque = texts; }
+    ChequeTexts cheque{{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"};
+    ChequeTexts chequeInProgress() const override { return cheque; }
+    void setChequeInProgress(const ChequeTexts &texts) override { cheque = texts; }
   } view;
   test::ScriptedPrompter prompter;
   SettingsStore store(prompter, "$");
@@ -155,6 +155,5 @@ TEST(SettingsStore, TheChequeInProgressIsKeptAndPutBack) {
   store.storeCheck();
   view.cheque = {};
   store.restoreCheck();
-  EXPECT_EQ(view.cheque[3], "Payee");
-  EXPECT_EQ(view.cheque[4], "12.50");
+  EXPECT_EQ(view.cheque, (ChequeTexts{{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"}));
 }
