@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 #include "core/batch/messages.h"
+#include "core/payees/payee_amount.h"
 #include "core/session/account_session.h"
 
 namespace qm::session {
@@ -10,14 +11,6 @@ using app::MsgButtons;
 using app::MsgIcon;
 
 namespace {
-
-std::string withoutMark(std::string amount, const std::string &mark) {
-  if (mark.empty())
-    return amount;
-  for (auto at = amount.find(mark); at != std::string::npos; at = amount.find(mark, at))
-    amount.erase(at, mark.size());
-  return amount;
-}
 
 // The QMP watch must not start a run of its own between two cheques of the batch; it goes
 // on afterwards if the settings have it on.
@@ -42,7 +35,7 @@ void fillFromEntry(AccountSession &session, const batch::BatchEntry &entry) {
   session.typed(&layout::ChequeFace::memo, entry.memo);
   cheque.amountLeft = false;
   cheque.amountWasFilled = false;
-  session.setAmount(withoutMark(entry.amount, session.store().currencyMark));
+  session.setAmount(payees::amountForCheque(entry.amount, session.store().currencyMark));
   session.leaveAmount();
 }
 
