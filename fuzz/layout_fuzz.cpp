@@ -33,14 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto files = filesIn(folder, prompter, chequeSize);
 
   LayoutRecord record;
-  if (loadLayout(record, files, false, false) == LoadResult::Failed)
+  if (loadLayout(record, files, LayoutCopy::Live) == LoadResult::Failed)
     return 0;
   loadFonts(record, files);
   qm::fuzz::require(layoutFileLines(record).size() == kLayoutLines);
-  if (!saveLayout(record, files, false, false))
+  if (!saveLayout(record, files, LayoutCopy::Live))
     return 0;
   LayoutRecord again;
-  qm::fuzz::require(loadLayout(again, files, false, false) != LoadResult::Failed);
+  qm::fuzz::require(loadLayout(again, files, LayoutCopy::Live) != LoadResult::Failed);
   loadFonts(again, files);
   qm::fuzz::require(layoutFileLines(again) == layoutFileLines(record));
   return 0;
