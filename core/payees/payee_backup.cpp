@@ -88,7 +88,7 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
          msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }
-  const auto records = readPayeeFile(path);
+  const auto records = readPayeeList(path);
   if (!records || !acceptedAsPayeeList(*records, locale)) {
     warn(prompter,
          std::string(msg::kInvalidFormatHead) + path.string() +

@@ -2,6 +2,7 @@
 
 #include "core/app/numbers.h"
 #include "core/io/record_io.h"
+#include "core/io/text_file.h"
 #include "core/payees/list_file.h"
 
 namespace qm::payees {
@@ -10,8 +11,10 @@ bool PayeeRecord::shown() const {
   return app::readsAsNumber(shownField) == app::Decimal::fromInteger(1);
 }
 
-std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path) {
-  auto lines = readListFile(path);
+namespace {
+
+std::optional<std::vector<PayeeRecord>>
+payeeRecords(std::optional<std::vector<std::vector<std::string>>> lines) {
   if (!lines)
     return std::nullopt;
   std::vector<PayeeRecord> records;
@@ -20,6 +23,24 @@ std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::pat
     records.push_back(
         {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
   return records;
+}
+
+} // namespace
+
+std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path) {
+  const auto lines = io::readTextLines(path);
+  if (!lines)
+    return std::nullopt;
+  std::vector<std::vector<std::string>> fields;
+  fields.reserve(lines->size());
+  for (const auto &line : *lines)
+    if (line.find_first_not_of(" \t") != std::string::npos)
+      fields.push_back(io::readRecord(line, 4));
+  return payeeRecords(std::move(fields));
+}
+
+std::optional<std::vector<PayeeRecord>> readPayeeList(const std::filesystem::path &path) {
+  return payeeRecords(readListFile(path));
 }
 
 std::string payeeLine(std::string_view first, const PayeeRecord &record) {

@@ -19,10 +19,15 @@ struct PayeeRecord {
   bool operator==(const PayeeRecord &) const = default;
 };
 
-// The records of a payee file in file order (blank lines hold none); the first field of a
-// drop-down line lands in `shownField`. Read by the tolerant list reader (list_file.h), so a
-// file saved by a spreadsheet loads too. Nothing when the file cannot be read.
+// The records of one of the program's own payee files in file order (blank lines hold
+// none), read as the program writes them (Windows-1252, commas), so that saving gives back
+// what was read; the first field of a drop-down line lands in `shownField`. Nothing when the
+// file cannot be read.
 std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path);
+
+// The same from a list brought from elsewhere (a backup to restore, a spreadsheet's file),
+// read by the tolerant list reader (list_file.h): UTF-8 or Windows-1252, ";" or ",".
+std::optional<std::vector<PayeeRecord>> readPayeeList(const std::filesystem::path &path);
 
 // One line of either file: the first field, then payee, memo and amount.
 std::string payeeLine(std::string_view first, const PayeeRecord &record);

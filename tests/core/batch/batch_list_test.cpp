@@ -50,12 +50,18 @@ TEST(ListFile, BlankLinesHoldNoRecordAndAMissingFileReadsNothing) {
   ASSERT_TRUE(records);
   EXPECT_EQ(records->size(), 2u);
   EXPECT_FALSE(payees::readListFile(folder / "none.csv"));
-  // The payee files go through the same reader.
-  folder.write("FPayee1.dat", "\xEF\xBB\xBF"
-                              "1;Zoë;;$ 3.00\r\n");
-  const auto payees = payees::readPayeeFile(folder / "FPayee1.dat");
+  // A payee list brought from elsewhere goes through the same reader.
+  folder.write("backup.csv", "\xEF\xBB\xBF"
+                             "1;Zoë;;$ 3.00\r\n");
+  const auto payees = payees::readPayeeList(folder / "backup.csv");
   ASSERT_TRUE(payees && payees->size() == 1);
   EXPECT_EQ((*payees)[0].payee, "Zoë");
+  // The program's own files are Windows-1252 even where their bytes also read as UTF-8
+  // ("\xC4\xB8" is "Ä¸" there), so that saving one gives back what was read.
+  folder.write("FPayee1.dat", "\"1\",\"\xC4\xB8\",\"\",\"\"\r\n");
+  const auto own = payees::readPayeeFile(folder / "FPayee1.dat");
+  ASSERT_TRUE(own && own->size() == 1);
+  EXPECT_EQ((*own)[0].payee, "Ä¸");
 }
 
 // ---------------------------------------------------------------- batch files
