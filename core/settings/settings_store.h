@@ -133,17 +133,17 @@ public:
     if (!listed(name_))
       throw "not a control of the settings window";
   }
-  constexpr ControlName(const ControlSpec &spec) : name_(spec.name) {}
+  constexpr ControlName(const ControlSpec &control) : name_(control.name) {}
   static std::optional<ControlName> find(std::string_view name) {
-    const auto *spec = findControl(name);
-    return spec ? std::optional<ControlName>(*spec) : std::nullopt;
+    const auto *control = findControl(name);
+    return control ? std::optional<ControlName>(*control) : std::nullopt;
   }
   constexpr operator std::string_view() const { return name_; }
 
 private:
   static constexpr bool listed(std::string_view name) {
-    for (const auto &spec : kControls)
-      if (spec.name == name)
+    for (const auto &control : kControls)
+      if (control.name == name)
         return true;
     return false;
   }
