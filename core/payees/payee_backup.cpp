@@ -101,7 +101,7 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
                         std::string(app::msg::kAppTitle), MsgIcon::Question, app::MsgButtons::YesNo,
                         1}) != app::MsgAnswer::Yes)
     return RestoreOutcome::Kept;
-  list.RefillList(path, prompter);
+  list.fill(*records);
   return RestoreOutcome::Restored;
 }
 

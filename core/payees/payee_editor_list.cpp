@@ -23,7 +23,12 @@ void PayeeEditorList::RefillList(const std::filesystem::path &theFile, app::Prom
     app::reportError(prompter, "Cannot read " + theFile.string(), msg::kLoadProcedure);
     return;
   }
-  for (const auto &record : *records)
+  fill(*records);
+}
+
+void PayeeEditorList::fill(const std::vector<PayeeRecord> &records) {
+  entries.clear();
+  for (const auto &record : records)
     entries.push_back({"", record.shown(), record.payee, record.memo, record.amount});
 }
 

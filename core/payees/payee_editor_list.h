@@ -2,6 +2,7 @@
 // The payee editor's list: every payee of the editor file with its tick, in list order.
 // Saving writes both payee files from it.
 #include "core/app/prompter.h"
+#include "core/payees/payee_record.h"
 
 #include <filesystem>
 #include <string>
@@ -25,6 +26,8 @@ public:
   // Loads the editor file `theFile`; a missing file is created empty. A file that cannot
   // be read is reported and leaves the list empty.
   void RefillList(const std::filesystem::path &theFile, app::Prompter &prompter);
+  // The list made anew from records already read.
+  void fill(const std::vector<PayeeRecord> &records);
 
   // Rewrites the editor file from every entry and the drop-down file from the ticked
   // ones, then says so when entries exist but none is ticked. False, with `error` set,

@@ -361,6 +361,13 @@ TEST(PayeeBackup, RestoreChecksTheFileAndAsksBeforeReplacingAList) {
   const auto asked = prompter.messages.size();
   EXPECT_EQ(restorePayeeList(empty, data / "good.plb", kUs, prompter), RestoreOutcome::Restored);
   EXPECT_EQ(prompter.messages.size(), asked); // nothing to lose: no question
+
+  // A spreadsheet's list (UTF-8 with its mark, ";" between fields) restores as it reads.
+  data.write("sheet.csv", "\xEF\xBB\xBF"
+                          "1;Zoë;Rent;$ 3.00\r\n");
+  PayeeEditorList sheet;
+  EXPECT_EQ(restorePayeeList(sheet, data / "sheet.csv", kUs, prompter), RestoreOutcome::Restored);
+  EXPECT_EQ(sheet.entries, (std::vector<PayeeEntry>{{"", true, "Zoë", "Rent", "$ 3.00"}}));
 }
 
 TEST(PayeeBackup, AWriteThatFailsIsToldAndLeavesNoFile) {
