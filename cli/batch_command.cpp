@@ -1,4 +1,3 @@
-#include "cli/booking_guard.h"
 #include "cli/command_session.h"
 #include "cli/commands.h"
 
@@ -89,19 +88,8 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
         return context.print.printers(std::nullopt);
       }));
   int status = kExitDone;
-  if (!loadCommandSettings(context, session, status))
+  if (!openForCheques(context, session, batchArgs.pdfFolder.has_value(), batchArgs.printer, status))
     return status;
-  if (auto problem = bookingCheck(context, session.store()))
-    return refuse(context, *problem);
-  if (!session.openFiles())
-    return kExitIo;
-  if (batchArgs.pdfFolder || batchArgs.printer) {
-    const auto chosen = namedPrinter(context, session.printers().printers(),
-                                     batchArgs.pdfFolder.has_value(), batchArgs.printer);
-    if (!chosen)
-      return kExitRefused;
-    session.usePrinter(*chosen);
-  }
   auto &entry = session.entry();
   entry.nextNumber = session.store().text("Text9");
   entry.codedNumber = settings::InflateStr(entry.nextNumber);

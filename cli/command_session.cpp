@@ -1,8 +1,32 @@
 #include "cli/command_session.h"
 
+#include "cli/print_services.h"
 #include "cli/settings_loader.h"
+#include "core/cheque/booking_check.h"
+#include "core/cheque/print_flow.h"
 
 namespace qm::cli {
+namespace {
+
+// The refusal text when the next number is that of the cheque booked last (with the
+// command that goes on past it); nothing when printing may go on.
+std::optional<std::string> bookingCheck(const CliContext &context,
+                                        const settings::SettingsStore &store) {
+  const auto &account = context.account;
+  auto problem = cheque::bookingCheck(account.pathOf(account.files.registerFile),
+                                      store.text("Text9"), store.documentWord);
+  if (!problem)
+    return std::nullopt;
+  std::string text; // one line a line on the terminal: without the carriage returns
+  for (const char c : *problem)
+    if (c != '\r')
+      text += c;
+  if (const auto next = cheque::nextChequeNumber(store.text("Text9")))
+    text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
+  return text;
+}
+
+} // namespace
 
 session::SessionServices commandServices(CliContext &context, app::Prompter &prompter,
                                          PrintersFactory printers) {
@@ -30,6 +54,29 @@ bool openCommandSession(CliContext &context, session::AccountSession &session, i
     return true;
   status = kExitIo;
   return false;
+}
+
+bool openForCheques(CliContext &context, session::AccountSession &session, bool toPdf,
+                    const std::optional<std::string> &printer, int &status) {
+  if (!loadCommandSettings(context, session, status))
+    return false;
+  if (auto problem = bookingCheck(context, session.store())) {
+    status = refuse(context, *problem);
+    return false;
+  }
+  if (!session.openFiles()) {
+    status = kExitIo;
+    return false;
+  }
+  if (!toPdf && !printer)
+    return true;
+  const auto chosen = namedPrinter(context, session.printers().printers(), toPdf, printer);
+  if (!chosen) {
+    status = kExitRefused;
+    return false;
+  }
+  session.usePrinter(*chosen);
+  return true;
 }
 
 } // namespace qm::cli

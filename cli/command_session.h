@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace qm::cli {
 
@@ -22,5 +24,11 @@ bool loadCommandSettings(CliContext &context, session::AccountSession &session, 
 // The settings, then the register, payee lists, balance and layout. False, with `status`
 // set, when any of them cannot be read.
 bool openCommandSession(CliContext &context, session::AccountSession &session, int &status);
+
+// For printing cheques: the settings; a refusal when the next number is the cheque booked
+// last; the files; then the printer named on the command line (the built-in PDF printer
+// with `toPdf`). False, with `status` set and the refusal on stderr, when a step refuses.
+bool openForCheques(CliContext &context, session::AccountSession &session, bool toPdf,
+                    const std::optional<std::string> &printer, int &status);
 
 } // namespace qm::cli

@@ -1,4 +1,3 @@
-#include "cli/booking_guard.h"
 #include "cli/command_session.h"
 #include "cli/commands.h"
 
@@ -92,21 +91,6 @@ bool fillEntry(session::AccountSession &session, const PrintArgs &args, CliConte
 } // namespace
 
 // The next number must not be the number of the cheque booked last (see booking_check.h).
-std::optional<std::string> bookingCheck(const CliContext &context,
-                                        const settings::SettingsStore &store) {
-  const auto &account = context.account;
-  auto problem = cheque::bookingCheck(account.pathOf(account.files.registerFile),
-                                      store.text("Text9"), store.documentWord);
-  if (!problem)
-    return std::nullopt;
-  std::string text; // one line a line on the terminal: without the carriage returns
-  for (const char c : *problem)
-    if (c != '\r')
-      text += c;
-  if (const auto next = cheque::nextChequeNumber(store.text("Text9")))
-    text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
-  return text;
-}
 
 // print: the single-cheque flow of the main window, on the command line: prints, asks
 // (answered by --answer), books, and says what it did.
@@ -123,19 +107,8 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   session::AccountSession session(commandServices(
       context, *context.prompter, [&] { return context.print.printers(printArgs.pdf); }));
   int status = kExitDone;
-  if (!loadCommandSettings(context, session, status))
+  if (!openForCheques(context, session, printArgs.pdf.has_value(), printArgs.printer, status))
     return status;
-  if (auto problem = bookingCheck(context, session.store()))
-    return refuse(context, *problem);
-  if (!session.openFiles())
-    return kExitIo;
-  if (printArgs.pdf || printArgs.printer) {
-    const auto chosen = namedPrinter(context, session.printers().printers(),
-                                     printArgs.pdf.has_value(), printArgs.printer);
-    if (!chosen)
-      return kExitRefused;
-    session.usePrinter(*chosen);
-  }
   if (!fillEntry(session, printArgs, context))
     return kExitRefused;
   const std::string number = session.entry().nextNumber;

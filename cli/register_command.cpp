@@ -256,6 +256,9 @@ int runRegister(CliContext &context, const std::vector<std::string> &args) {
                                   [&](const auto &sub) { return args[0] == sub.name; });
   if (found == table.end())
     return usageError(context, "unknown register command '" + args[0] + "'");
+  // Each changes or reads one account's register: never the templates of the data folder.
+  if (context.account.number == 0)
+    return refuse(context, "No account: add one with 'quillmark accounts add NAME'.");
   return found->run(context, {args.begin() + 1, args.end()});
 }
 

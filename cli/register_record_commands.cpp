@@ -101,7 +101,9 @@ std::optional<reg::ManualKind> manualKindOf(const std::string &word, bool &voide
   return it->second;
 }
 
-int addRecord(CliContext &context, const std::vector<std::string> &args) {
+} // namespace
+
+int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
   const auto options = parseOptions(
       args, 0, {"--kind", "--number", "--date", "--payee", "--memo", "--amount"}, {"--no-balance"});
   bool voided = false;
@@ -144,7 +146,7 @@ int addRecord(CliContext &context, const std::vector<std::string> &args) {
   return outcomeStatus(result.outcome);
 }
 
-int addDeposit(CliContext &context, const std::vector<std::string> &args) {
+int runRegisterDeposit(CliContext &context, const std::vector<std::string> &args) {
   const auto options = parseOptions(
       args, 0, {"--source", "--amount", "--number", "--date", "--remark"}, {"--no-balance"});
   if (!options || !options->words.empty() || !options->value("--source") ||
@@ -168,7 +170,7 @@ int addDeposit(CliContext &context, const std::vector<std::string> &args) {
   return outcomeStatus(result.outcome);
 }
 
-int search(CliContext &context, const std::vector<std::string> &args) {
+int runRegisterSearch(CliContext &context, const std::vector<std::string> &args) {
   static const std::map<std::string, reg::SearchBy> searches = {{"date", reg::SearchBy::Date},
                                                                 {"payee", reg::SearchBy::Payee},
                                                                 {"amount", reg::SearchBy::Amount},
@@ -200,27 +202,6 @@ int search(CliContext &context, const std::vector<std::string> &args) {
   if (!result.hint.empty())
     *context.err << result.hint << '\n';
   return kExitDone;
-}
-
-// Each needs an open account.
-int withAccount(CliContext &context, const std::vector<std::string> &args, CommandFunction run) {
-  if (context.account.number == 0)
-    return refuse(context, "No account: add one with 'quillmark accounts add NAME'.");
-  return run(context, args);
-}
-
-} // namespace
-
-int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
-  return withAccount(context, args, addRecord);
-}
-
-int runRegisterDeposit(CliContext &context, const std::vector<std::string> &args) {
-  return withAccount(context, args, addDeposit);
-}
-
-int runRegisterSearch(CliContext &context, const std::vector<std::string> &args) {
-  return withAccount(context, args, search);
 }
 
 } // namespace qm::cli

@@ -106,3 +106,18 @@ TEST(RegisterActionsCli, ReportToPdf) {
   EXPECT_EQ(a.run({"register", "report", "--printer", "Nowhere"}).status, 1);
   EXPECT_EQ(a.run({"register", "shred"}).status, 2);
 }
+
+TEST(RegisterActionsCli, WithoutAnAccountNothingTouchesTheTemplateRegister) {
+  TempFolder data;
+  data.write("Register.dat", kRegister);
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"register", "backup", (data / "b.dab").string(), "--clear"},
+        {"register", "void", "1001", "--confirm", "1001"},
+        {"register", "deposit", "--source", "Salary", "--amount", "5"}}) {
+    const auto r = quillmark(data, args);
+    EXPECT_EQ(r.status, 1) << args[1];
+    EXPECT_NE(r.err.find("No account"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(data.read("Register.dat"), kRegister);
+  EXPECT_FALSE(std::filesystem::exists(data / "b.dab"));
+}
