@@ -401,4 +401,14 @@ std::int64_t addCents(std::int64_t a, std::int64_t b) {
   return sum;
 }
 
+LeftAmount leaveAmountBox(std::string_view typed, std::int64_t limitCents, const Locale &locale) {
+  auto value = parseNumber(typed, locale);
+  if (!value)
+    return {"0.00", false};
+  // The key filter keeps the minus sign out, but a pasted "-25" is still an amount.
+  value->negative = false;
+  const std::int64_t cents = value->toCents();
+  return {formatCents(cents, NumberPattern::Grouped2, locale), cents > limitCents};
+}
+
 } // namespace qm::app

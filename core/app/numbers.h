@@ -69,6 +69,14 @@ enum class NumberPattern {
 std::string formatNumber(const Decimal &value, NumberPattern pattern, const Locale &locale);
 std::string formatCents(std::int64_t cents, NumberPattern pattern, const Locale &locale);
 
+// An amount box as it loses the focus: a text that is no number becomes "0.00", a negative
+// one is made positive, the value is written "#,0.00"; tooHigh above `limitCents`.
+struct LeftAmount {
+  std::string text;
+  bool tooHigh = false;
+};
+LeftAmount leaveAmountBox(std::string_view typed, std::int64_t limitCents, const Locale &locale);
+
 // The plain decimal write: no group separators, no trailing zeros ("2", "1.5", "0.125", "-3").
 std::string plainDecimal(const Decimal &value, char decimalSeparator = '.');
 

@@ -46,15 +46,9 @@ void positionLostFocus(PayeeDialog &dialog, std::size_t entryCount) {
 }
 
 void amountLostFocus(PayeeDialog &dialog, const app::Locale &locale) {
-  auto value = app::parseNumber(dialog.amount, locale);
-  if (!value) {
-    dialog.amount = "0.00";
-    dialog.tooHigh = false;
-    return;
-  }
-  value->negative = false;
-  dialog.tooHigh = value->toCents() > kAmountLimitCents;
-  dialog.amount = app::formatNumber(*value, app::NumberPattern::Grouped2, locale);
+  auto left = app::leaveAmountBox(dialog.amount, kAmountLimitCents, locale);
+  dialog.amount = std::move(left.text);
+  dialog.tooHigh = left.tooHigh;
 }
 
 void PayeeEditing::listReloaded() {

@@ -73,7 +73,7 @@ DepositForm openDeposit(std::string_view maxDepNo, const RecordContext &context)
 }
 
 void leaveAmount(DepositForm &form, const app::Locale &locale) {
-  auto left = leaveRecordAmount(form.amount, kDepositLimitCents, locale);
+  auto left = app::leaveAmountBox(form.amount, kDepositLimitCents, locale);
   form.amount = std::move(left.text);
   form.tooHigh = left.tooHigh;
 }

@@ -105,7 +105,7 @@ void setVoided(ManualRecordForm &form, bool voided) {
 void leaveAmount(ManualRecordForm &form, const app::Locale &locale) {
   if (form.memoAndAmountLocked())
     return;
-  auto left = leaveRecordAmount(form.amount, kRecordLimitCents, locale);
+  auto left = app::leaveAmountBox(form.amount, kRecordLimitCents, locale);
   form.amount = std::move(left.text);
   form.tooHigh = left.tooHigh;
 }

@@ -10,17 +10,6 @@
 
 namespace qm::reg {
 
-LeftAmount leaveRecordAmount(std::string_view typed, std::int64_t limitCents,
-                             const app::Locale &locale) {
-  auto value = app::parseNumber(typed, locale);
-  if (!value)
-    return {"0.00", false};
-  // The key filter keeps the minus sign out, but a pasted "-25" is still an amount paid.
-  value->negative = false;
-  const std::int64_t cents = value->toCents();
-  return {app::formatCents(cents, app::NumberPattern::Grouped2, locale), cents > limitCents};
-}
-
 std::string leaveRecordDate(std::string_view typed, const RecordContext &context) {
   return text::FormatRecordDate(typed, context.dateOptions, context.registerOptions.locale);
 }

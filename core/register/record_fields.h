@@ -42,15 +42,6 @@ struct AddResult {
 inline constexpr std::int64_t kRecordLimitCents = 9'999'999'999;
 inline constexpr std::int64_t kDepositLimitCents = 99'999'999;
 
-// The amount box as it loses the focus: a text that is no number becomes "0.00", a
-// negative one is made positive, the value is written "#,0.00"; tooHigh above `limitCents`.
-struct LeftAmount {
-  std::string text;
-  bool tooHigh = false;
-};
-LeftAmount leaveRecordAmount(std::string_view typed, std::int64_t limitCents,
-                             const app::Locale &locale);
-
 // The date box as it loses the focus: the record form of the date; a text that is no date
 // stays as typed.
 std::string leaveRecordDate(std::string_view typed, const RecordContext &context);

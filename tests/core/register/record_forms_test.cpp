@@ -1,3 +1,4 @@
+#include "core/app/numbers.h"
 #include "core/register/deposit_record.h"
 #include "core/register/manual_record.h"
 
@@ -247,11 +248,11 @@ TEST(RecordAmount, IsNormalisedWhenTheBoxIsLeft) {
       {"100000000", kRecordLimitCents, "100,000,000.00", true},
   };
   for (const auto &c : cases) {
-    const auto left = leaveRecordAmount(c.typed, c.limit, app::Locale::enUS());
+    const auto left = app::leaveAmountBox(c.typed, c.limit, app::Locale::enUS());
     EXPECT_EQ(left.text, c.text) << c.typed;
     EXPECT_EQ(left.tooHigh, c.tooHigh) << c.typed;
   }
-  EXPECT_EQ(leaveRecordAmount("12,5", kDepositLimitCents, app::Locale::frFR()).text, "12,50");
+  EXPECT_EQ(app::leaveAmountBox("12,5", kDepositLimitCents, app::Locale::frFR()).text, "12,50");
 }
 
 TEST(DepositRecord, NumbersAreProposedAndNormalised) {
