@@ -12,7 +12,6 @@ int runWords(CliContext &context, const std::vector<std::string> &args);
 int runDate(CliContext &context, const std::vector<std::string> &args);
 int runQmp(CliContext &context, const std::vector<std::string> &args);
 int runRegister(CliContext &context, const std::vector<std::string> &args);
-// register add, deposit and search (args start with the subcommand).
 int runBalance(CliContext &context, const std::vector<std::string> &args);
 int runPayees(CliContext &context, const std::vector<std::string> &args);
 int runPrint(CliContext &context, const std::vector<std::string> &args);

@@ -2,14 +2,9 @@
 #include "cli/commands.h"
 
 #include "core/app/messages.h"
-#include "core/app/numbers.h"
-#include "core/cheque/booking_check.h"
 #include "core/cheque/entry_fields.h"
-#include "core/layout/messages.h"
 #include "core/session/account_session.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/text_options.h"
-#include "core/text/check_date.h"
 
 #include <ostream>
 
@@ -89,8 +84,6 @@ bool fillEntry(session::AccountSession &session, const PrintArgs &args, CliConte
 }
 
 } // namespace
-
-// The next number must not be the number of the cheque booked last (see booking_check.h).
 
 // print: the single-cheque flow of the main window, on the command line: prints, asks
 // (answered by --answer), books, and says what it did.

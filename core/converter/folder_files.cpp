@@ -9,7 +9,6 @@
 
 namespace qm::converter {
 namespace fs = std::filesystem;
-namespace {} // namespace
 
 std::optional<fs::path> findNoCase(const fs::path &folder, std::string_view name) {
   std::error_code ec;

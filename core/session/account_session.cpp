@@ -10,6 +10,7 @@
 #include "core/cheque/notes_file.h"
 #include "core/forms/settings_window.h"
 #include "core/layout/account_layout.h"
+#include "core/layout/cheque_renderer.h"
 #include "core/layout/signature_fit.h"
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
@@ -168,7 +169,8 @@ bool AccountSession::openFiles() {
   const bool balanceRead =
       balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
   // The fillers of a fresh words line, then the words made anew.
-  const std::string filler = store_.check("Check1") == 1 ? std::string(113, '*') : std::string();
+  const std::string filler =
+      store_.check("Check1") == 1 ? std::string(layout::kFillerRun, '*') : std::string();
   entry_.amountWord = filler;
   entry_.amountWord2 = filler;
   setAmount("9.99");

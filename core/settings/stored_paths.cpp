@@ -3,6 +3,8 @@
 #include "core/app/ascii_case.h"
 #include "core/app/data_folder.h"
 
+#include <cctype>
+
 namespace qm::settings {
 namespace fs = std::filesystem;
 

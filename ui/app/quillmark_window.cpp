@@ -5,19 +5,10 @@
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
-#include "core/app/null_surface.h"
-#include "core/app/short_date.h"
 #include "core/app/twips.h"
 #include "core/cheque/messages.h"
-#include "core/cheque/notes_file.h"
-#include "core/cheque/print_flow.h"
-#include "core/forms/settings_window.h"
 #include "core/security/registry_file.h"
-#include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
-#include "core/settings/shared_settings.h"
-#include "core/settings/stored_paths.h"
-#include "core/settings/text_options.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
 #include "ui/app/calendar_window.h"
@@ -27,6 +18,7 @@
 #include "ui/app/messages.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
+#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
 #include "ui/payees/payee_editor_window.h"
@@ -43,9 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
@@ -56,11 +46,6 @@ namespace fs = std::filesystem;
 using app::MsgIcon;
 
 namespace {
-
-// The settings keep colours as the original stored them: blue, green, red from the top byte.
-QColor colorOf(std::int32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 void setTextKeepingCaret(QLineEdit *box, const std::string &text) {
   const QString wanted = qs(text);

@@ -6,6 +6,7 @@
 #include "core/session/account_session.h"
 #include "core/session/batch_print.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 
 #include <QAction>
@@ -27,15 +28,6 @@ batch::BatchListContext contextOf(session::AccountSession &session) {
           session.locale(),
           session.dateContext().today,
           session.amountSettings().words.international};
-}
-
-int pixels(int twips) {
-  return static_cast<int>(twips / app::kTwipsPerPixel);
-}
-
-// The settings hold colours as the system stores them: red in the lowest byte.
-QColor settingsColor(std::int32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 } // namespace
@@ -79,7 +71,7 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
       {"", qs(msg::kPayeeColumn), qs(msg::kMemoColumn), qs(msg::kAmountColumn)});
   listView_->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (const auto &[column, twips] : {std::pair{0, 320}, {1, 3500}, {2, 2400}, {3, 1465}})
-    listView_->setColumnWidth(column, pixels(twips));
+    listView_->setColumnWidth(column, app::pixelsOf(twips));
   listView_->horizontalHeader()->setStretchLastSection(false);
   listView_->horizontalHeader()->setSectionsClickable(true);
   listView_->verticalHeader()->hide();
@@ -97,11 +89,11 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
   });
 
   auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(pixels(60), 0, pixels(60), pixels(60));
-  layout->setSpacing(pixels(90));
+  layout->setContentsMargins(app::pixelsOf(60), 0, app::pixelsOf(60), app::pixelsOf(60));
+  layout->setSpacing(app::pixelsOf(90));
   layout->setMenuBar(toolbar_);
   layout->addWidget(listView_);
-  resize(pixels(320 + 3500 + 2400 + 1465 + 240) + 24, 420);
+  resize(app::pixelsOf(320 + 3500 + 2400 + 1465 + 240) + 24, 420);
 
   loaded_ = list_.formLoad();
   showList();
@@ -122,7 +114,7 @@ void BatchWindow::showList() {
   listView_->setAlternatingRowColors(store.check("Check10") != 1);
   QPalette palette = listView_->palette();
   palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::AlternateBase, settingsColor(store.barColor));
+  palette.setColor(QPalette::AlternateBase, colorOf(store.barColor));
   listView_->setPalette(palette);
   listView_->setRowCount(static_cast<int>(list_.entries.size()));
   int row = 0;

@@ -28,8 +28,6 @@ public:
   bool loaded() const { return loaded_; }
   // A toolbar click, dispatched on the button's caption.
   void toolbarClicked(const QString &caption);
-  batch::BatchList &list() { return list_; }
-  bool printing() const { return printing_; }
 
   void done(int result) override;
 

@@ -5,6 +5,7 @@
 #include "core/payees/messages.h"
 #include "core/session/payee_editor_session.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
 #include "ui/payees/payee_dialog.h"
@@ -64,11 +65,6 @@ private:
 };
 
 namespace {
-
-// Windows colours keep red in the low byte.
-QColor windowsColour(std::int32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 enum Column { kTick = 0, kPayee, kMemo, kAmount };
 
@@ -275,7 +271,7 @@ void PayeeEditorWindow::showList() {
   if (bars) {
     QPalette colours = list_->palette();
     colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::AlternateBase, windowsColour(store.barColor));
+    colours.setColor(QPalette::AlternateBase, colorOf(store.barColor));
     list_->setPalette(colours);
   }
   list_->setShowGrid(store.check("Check7") != 1);

@@ -3,7 +3,6 @@
 #include "core/app/numbers.h"
 #include "core/app/twips.h"
 #include "core/register/record_messages.h"
-#include "core/register/register_settings.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
 #include "ui/app/qt_text.h"

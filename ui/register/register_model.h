@@ -18,7 +18,6 @@ public:
   // Shows `list` (it must outlive the model or be replaced first) and reads it all again.
   void show(const reg::RegisterList *list, const QString &documentWord, bool colorBars,
             QColor barColor);
-  const reg::RegisterList *list() const { return list_; }
   // The row's record, or nothing for a row that is not there.
   const reg::RegisterRow *rowAt(int row) const;
 

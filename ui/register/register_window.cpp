@@ -9,6 +9,7 @@
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
+#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
 #include "ui/register/register_forms.h"
@@ -23,7 +24,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qm::ui {
@@ -107,11 +107,6 @@ QString keyOf(const QString &actionName) {
     if (actionName == entry.name && entry.command)
       return entry.command;
   return actionName.startsWith("tb") ? actionName.mid(2) : QString();
-}
-
-// A settings colour is a Windows colour value: red in the low byte, blue in the high one.
-QColor colourOf(std::int32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 } // namespace
@@ -310,7 +305,7 @@ void RegisterWindow::selectRow(std::size_t row) {
 void RegisterWindow::refill() {
   const auto &store = session_.store();
   model_->show(list(), qs(store.documentWord), store.check("Check10") != 1,
-               colourOf(store.barColor));
+               colorOf(store.barColor));
   const std::size_t rows = list() ? list()->rows().size() : 0;
   setWanted("Backup", rows > 0);
   panels_[1]->setText(QString(" Records: %1 ").arg(rows));
@@ -393,7 +388,7 @@ void RegisterWindow::sortByColumn(int column) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   rows->sortByColumn(column + 1, kKinds[column], ascending, session_.locale());
   model_->show(list(), qs(session_.store().documentWord), session_.store().check("Check10") != 1,
-               colourOf(session_.store().barColor));
+               colorOf(session_.store().barColor));
   QApplication::restoreOverrideCursor();
   // The record that was selected stays selected where the sort put it.
   for (std::size_t i = 0; kept && i < rows->rows().size(); ++i)
@@ -407,10 +402,6 @@ void RegisterWindow::sortByColumn(int column) {
 
 void RegisterWindow::registerChanged() {
   refill();
-}
-
-QString RegisterWindow::hint() const {
-  return panels_[0]->text();
 }
 
 void RegisterWindow::setHint(const QString &text) {

@@ -49,7 +49,6 @@ public:
 
   // The commands, by their toolbar keys ("Close", "Add", "Paste", ...).
   void command(const QString &key);
-  QString hint() const;
 
   // SessionListener
   void registerChanged() override;

@@ -19,14 +19,6 @@ int blend(int start, int end, int x, int width) {
 
 } // namespace
 
-QColor colorOf(std::int32_t number) {
-  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-
-std::int32_t colorNumber(const QColor &color) {
-  return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
 SettingsBanner::SettingsBanner(QWidget *parent) : QWidget(parent) {
   setObjectName("Picture1");
   QFont bold = font();

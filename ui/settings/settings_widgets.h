@@ -2,15 +2,12 @@
 // The two drawn pieces of the settings window: the banner over the pages and the sample of
 // the register lists on the Lists page.
 #include "core/settings/settings_store.h"
+#include "ui/app/stored_colour.h"
 
 #include <QColor>
 #include <QWidget>
 
 namespace qm::ui {
-
-// A colour number as stored (red in the lowest byte) as a Qt colour, and back.
-QColor colorOf(std::int32_t number);
-std::int32_t colorNumber(const QColor &color);
 
 // Picture1: a gradient from the active title colour to its lighter end, with the page's
 // text in bold.
