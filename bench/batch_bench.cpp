@@ -2,18 +2,18 @@
 // DIR`) with "Skip confirmation" on: a whole process that prints each cheque to a PDF file of
 // its own and books it (register line, balance, payee lists, next number, each file synced).
 // The floor, measured just before in this process, is what Qt itself takes to write 1,000
-// one-page PDF files with a line of text each; the `ratio` counter is the batch over the
-// floor. Set TMPDIR to a folder on a real disk for the syncs to count.
+// one-page PDF files holding a cheque's text in the faces a cheque embeds (bench/pdf); the
+// `ratio` counter is the batch over the floor. Set TMPDIR to a folder on a real disk for the
+// syncs to count.
+#include "bench/pdf/bare_page.h"
 #include "platform/qt_printers.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QPainter>
-#include <QPrinter>
-
 #include <chrono>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -29,17 +29,10 @@ double qtPdfFloor(const std::filesystem::path &folder) {
   qm::platform::ensureGuiApplication();
   std::filesystem::create_directories(folder);
   const auto start = Clock::now();
-  for (int i = 0; i < kCheques; ++i) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(
-        QString::fromStdString((folder / (std::to_string(i) + ".pdf")).string()));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&printer);
-    painter.setFont(QFont("Arial", 10));
-    painter.drawText(QPointF(600, 600), QStringLiteral("Pay to the order of Payee %1").arg(i));
-    painter.end();
-  }
+  for (int i = 0; i < kCheques; ++i)
+    if (!qm::bench::writeBarePage(
+            QString::fromStdString((folder / (std::to_string(i) + ".pdf")).string())))
+      return 0;
   return secondsSince(start);
 }
 
@@ -47,6 +40,18 @@ std::map<std::string, std::string> environment(const qm::test::TempFolder &user)
   return {{"QT_QPA_PLATFORM", "offscreen"},
           {"XDG_CONFIG_HOME", (user / "config").string()},
           {"XDG_RUNTIME_DIR", user.path().string()}};
+}
+
+// The batch booked every cheque once, in order: register lines numbered 1001 to 2000, and the
+// balance lowered by their sum (the amounts 2.25 to 501.25, twice over: 250,750.00).
+bool bookedInOrder(const qm::test::TempFolder &data) {
+  std::istringstream lines(data.read("Register1.dat"));
+  std::string line;
+  int number = 1001;
+  while (std::getline(lines, line))
+    if (line.rfind("\"" + std::to_string(number++) + "\",", 0) != 0)
+      return false;
+  return number == 1001 + kCheques && data.read("Balance1.dat") == "Balance=749,250.00\r\n";
 }
 
 void batchOf1000ToPdf(benchmark::State &state) {
@@ -68,13 +73,19 @@ void batchOf1000ToPdf(benchmark::State &state) {
     data.write("list.pbl", list);
 
     floorSeconds = qtPdfFloor(user / "floor");
+    if (floorSeconds <= 0) {
+      state.SkipWithError("the floor wrote no PDF");
+      return;
+    }
     const auto start = Clock::now();
     const auto result =
         quillmark({"batch", (data / "list.pbl").string(), "--pdf", (user / "cheques").string()});
     batchSeconds = secondsSince(start);
     state.SetIterationTime(batchSeconds);
-    if (result.status != 0 || result.out.find("printed=1000\t") == std::string::npos) {
-      state.SkipWithError(("the batch did not print 1,000 cheques: " + result.err).c_str());
+    if (result.status != 0 || result.out.find("printed=1000\t") == std::string::npos ||
+        !bookedInOrder(data)) {
+      state.SkipWithError(
+          ("the batch did not print and book 1,000 cheques: " + result.err).c_str());
       return;
     }
   }
