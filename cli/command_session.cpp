@@ -68,6 +68,11 @@ bool openForCheques(CliContext &context, session::AccountSession &session, bool 
     status = kExitIo;
     return false;
   }
+  return useNamedPrinter(context, session, toPdf, printer, status);
+}
+
+bool useNamedPrinter(CliContext &context, session::AccountSession &session, bool toPdf,
+                     const std::optional<std::string> &printer, int &status) {
   if (!toPdf && !printer)
     return true;
   const auto chosen = namedPrinter(context, session.printers().printers(), toPdf, printer);

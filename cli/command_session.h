@@ -31,4 +31,10 @@ bool openCommandSession(CliContext &context, session::AccountSession &session, i
 bool openForCheques(CliContext &context, session::AccountSession &session, bool toPdf,
                     const std::optional<std::string> &printer, int &status);
 
+// The printer named on the command line (the built-in PDF printer with `toPdf`), taken
+// without the print dialog; neither named leaves the settings' choice. False, with `status`
+// set and the refusal on stderr, when it is not installed.
+bool useNamedPrinter(CliContext &context, session::AccountSession &session, bool toPdf,
+                     const std::optional<std::string> &printer, int &status);
+
 } // namespace qm::cli

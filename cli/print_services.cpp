@@ -3,23 +3,11 @@
 #include "cli/cli_context.h"
 #include "core/app/messages.h"
 #include "core/layout/messages.h"
-#include "core/layout/signature_fit.h"
 
 #include <algorithm>
 #include <ostream>
 
 namespace qm::cli {
-
-settings::PictureFit SignatureView::pictureFit(const std::filesystem::path &file) const {
-  return layout::signatureFit(services_.loadPicture ? services_.loadPicture(file) : std::nullopt);
-}
-
-settings::PictureFit SignatureView::setPrintSignature(const std::filesystem::path &file) {
-  auto picture = services_.loadPicture ? services_.loadPicture(file) : std::nullopt;
-  const auto fit = layout::signatureFit(picture);
-  signature = fit == settings::PictureFit::Fits ? std::move(picture) : std::nullopt;
-  return fit;
-}
 
 std::optional<app::PrinterInfo> namedPrinter(CliContext &context,
                                              const std::vector<app::PrinterInfo> &installed,

@@ -3,7 +3,6 @@
 // free of Qt.
 #include "core/app/printer.h"
 #include "core/app/surface.h"
-#include "core/settings/settings_view.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,22 +29,6 @@ struct PrintServices {
 namespace qm::cli {
 
 struct CliContext;
-
-// The main window's print signature (Image2) for the printing commands: the settings reader
-// hands over the file that Text10 names, and the picture is kept when it loads and fits,
-// as the window keeps it. Made the store's view before the settings are loaded.
-class SignatureView final : public settings::SettingsView {
-public:
-  explicit SignatureView(const PrintServices &services) : services_(services) {}
-  settings::PictureFit pictureFit(const std::filesystem::path &file) const override;
-  settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
-  void clearPrintSignature() override { signature.reset(); }
-
-  std::optional<app::Picture> signature;
-
-private:
-  const PrintServices &services_;
-};
 
 // The printer named by --pdf (the built-in "Print to PDF") or --printer NAME among the
 // installed ones; nothing, with the refusal on stderr, when no such printer is installed.

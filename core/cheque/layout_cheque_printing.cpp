@@ -14,7 +14,7 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
                            installed);
 }
 
-layout::PrintJobContext LayoutChequePrinting::job() {
+layout::PrintJobContext LayoutChequePrinting::job(std::string chequeNumber) {
   return {renderer_,
           p_.record,
           p_.printers,
@@ -23,18 +23,21 @@ layout::PrintJobContext LayoutChequePrinting::job() {
           p_.account.dataFolder,
           p_.account.files.layout,
           p_.prompter,
-          p_.entry.nextNumber,
+          std::move(chequeNumber),
           {}};
 }
 
 bool LayoutChequePrinting::choosePrinter() {
+  return choosePrinterFor(0);
+}
+
+bool LayoutChequePrinting::choosePrinterFor(int copies) {
   if (fixedPrinter_) {
     state_.current = *fixedPrinter_;
     return true;
   }
   state_.skipDialog = false;
-  int copies = 0;
-  auto context = job();
+  auto context = job(p_.entry.nextNumber);
   layout::loadPrinterDialog(context, layout::printerModeFrom(p_.store),
                             p_.store.check("chk2copies") == 1, copies);
   if (state_.dialogCancelled) {
@@ -46,10 +49,19 @@ bool LayoutChequePrinting::choosePrinter() {
 
 bool LayoutChequePrinting::printCheque() {
   renderer_.sampleView = false;
+  return print(p_.entry.nextNumber);
+}
+
+bool LayoutChequePrinting::printSample() {
+  renderer_.sampleView = true;
+  return print("");
+}
+
+bool LayoutChequePrinting::print(std::string chequeNumber) {
   state_.bPSuccess = false;
   if (!p_.layoutReady())
     return false;
-  auto context = job();
+  auto context = job(std::move(chequeNumber));
   return layout::actualPrint(context);
 }
 

@@ -37,13 +37,20 @@ public:
 
   bool choosePrinter() override;
   bool printCheque() override;
+  // The print-sample window's Print: the printer for one copy as the print dialog rules give
+  // it (false when the dialog was cancelled), then the page with the sample texts and the
+  // cheque outline (false when nothing was printed). The sample view stays on.
+  bool chooseSamplePrinter() { return choosePrinterFor(1); }
+  bool printSample();
   void showSample() override;
   std::string deviceName() const override { return state_.current.deviceName; }
 
   layout::PrintState &state() { return state_; }
 
 private:
-  layout::PrintJobContext job();
+  layout::PrintJobContext job(std::string chequeNumber);
+  bool choosePrinterFor(int copies);
+  bool print(std::string chequeNumber);
 
   Parts p_;
   layout::RenderSettings renderSettings_;

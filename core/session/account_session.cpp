@@ -220,9 +220,18 @@ void AccountSession::refreshCombo(bool keepCheque) {
 void AccountSession::loadLayout() {
   layout_ = layout::LayoutRecord();
   layout_.setDefaultFonts();
+  // Without an account (the templates in use) the cheque keeps its size: the template's
+  // settings are never asked about nor written.
+  const bool templatesInUse = account_.files.settings == app::AccountFiles::forNumber(0).settings;
   layoutLoaded_ =
       layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
-                                prompter()) != layout::LoadResult::Failed;
+                                prompter(), !templatesInUse) != layout::LoadResult::Failed;
+}
+
+bool AccountSession::layoutReady() {
+  if (!layoutLoaded_)
+    loadLayout();
+  return layoutLoaded_;
 }
 
 void AccountSession::loadAddInfo() {
@@ -313,11 +322,7 @@ cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
   if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
         store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
-        pagePreview_, chequePicture_, layout_, [this] {
-          if (!layoutLoaded_)
-            loadLayout(); // read again: it may have been put back since
-          return layoutLoaded_;
-        }});
+        pagePreview_, chequePicture_, layout_, [this] { return layoutReady(); }});
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
   }

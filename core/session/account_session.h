@@ -102,6 +102,9 @@ public:
   bool payeeEditorOpen() const { return payeeEditorOpen_; }
   void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
+  // Whether the account's layout is read: one that could not be read before is read again
+  // (it may have been put back since). False when it still cannot be: nothing prints then.
+  bool layoutReady();
   const app::Locale &locale() const { return services_.locale; }
   app::Prompter &prompter() { return *services_.prompter; }
   bool firstStart() const { return firstStart_; }
