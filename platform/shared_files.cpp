@@ -1,6 +1,7 @@
 #include "platform/shared_files.h"
 
 #include "core/app/shared_folder.h"
+#include "platform/program_start.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,7 @@ fs::path sharedFolder() {
   if (QCoreApplication::instance() != nullptr) {
     executableFolder = QCoreApplication::applicationDirPath().toStdString();
   } else {
-    std::error_code ec;
-    executableFolder = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    executableFolder = platform::executableFolder(nullptr);
   }
   return app::resolveSharedFolder(executableFolder, QM_SOURCE_DATA_DIR);
 }

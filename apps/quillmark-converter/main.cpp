@@ -6,13 +6,13 @@
 #include "core/converter/conversion.h"
 #include "core/converter/messages.h"
 #include "core/converter/old_data.h"
+#include "platform/program_start.h"
 #include "ui/app/qt_prompter.h"
 #include "ui/app/theme_icons.h"
 #include "ui/converter/form1.h"
 
 #include <QApplication>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -29,22 +29,6 @@ constexpr const char *kUsage =
     "Turns the data files of Quillmark 5.1 and earlier in FOLDER into the accounts of this\n"
     "version, in the same folder (the business account as 1, the personal one as 2); the\n"
     "old files stay as they are.\n";
-
-fs::path executableFolder(const char *argv0) {
-  std::error_code ec;
-  auto self = fs::read_symlink("/proc/self/exe", ec);
-  if (ec)
-    self = fs::absolute(argv0, ec);
-  return self.parent_path();
-}
-
-bool hasDisplay() {
-  auto set = [](const char *name) {
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
 
 // An installer may hand over a folder with blanks in it unquoted: the whole rest of the
 // command line is the folder.
@@ -85,12 +69,12 @@ int main(int argc, char **argv) {
   }
 
   const std::string given = joined(args.begin(), args.end());
-  const fs::path folder = given.empty() ? executableFolder(argv[0]) : fs::path(given);
+  const fs::path folder = given.empty() ? qm::platform::executableFolder(argv[0]) : fs::path(given);
   if (!given.empty() && qm::converter::convertedAlready(folder)) {
     std::cout << msg::kAlreadyHere1 << '\n' << msg::kAlreadyHere2 << '\n';
     return 0;
   }
-  if (!hasDisplay()) {
+  if (!qm::platform::hasDisplay()) {
     std::cerr << "quillmark-converter: the window needs a display (none found: DISPLAY and "
                  "WAYLAND_DISPLAY are not set).\n"
                  "Use 'quillmark-converter --convert FOLDER' to convert without it.\n";

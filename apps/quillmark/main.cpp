@@ -3,40 +3,20 @@
 #include "cli/cli.h"
 #include "cli/cli_context.h"
 #include "core/app/environment.h"
+#include "platform/program_start.h"
 #include "platform/qt_printers.h"
 #include "platform/system_locale.h"
 #include "ui/desktop.h"
 
 #include <QCoreApplication>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
 
-namespace {
-
-std::filesystem::path executableFolder(const char *argv0) {
-  std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec)
-    self = std::filesystem::absolute(argv0, ec);
-  return self.parent_path();
-}
-
-bool hasDisplay() {
-  auto set = [](const char *name) {
-    const char *value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-} // namespace
-
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  qm::cli::CliEnvironment env{executableFolder(argv[0]),
+  qm::cli::CliEnvironment env{qm::platform::executableFolder(argv[0]),
                               [] { return qm::platform::systemLocale(); },
                               qm::app::environmentValue,
                               std::cin,
@@ -60,7 +40,7 @@ int main(int argc, char **argv) {
   qm::cli::DesktopStart desktop;
   if (auto status = qm::cli::runCommandLine(args, env, &desktop))
     return *status;
-  if (!hasDisplay()) {
+  if (!qm::platform::hasDisplay()) {
     std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
                  "WAYLAND_DISPLAY are not set).\n"
                  "Run 'quillmark --help' for the commands that work without one.\n";
