@@ -113,14 +113,17 @@ int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
     return usageError(context, kAddUsage);
   const auto number = options->value("--number");
   const auto payee = options->value("--payee");
-  // What the window keeps locked cannot be given: the number of a withdrawal, the payee of
-  // an ATM or teller withdrawal, and everything but the number and date of a void.
-  if (number && *kind != reg::ManualKind::Check)
-    return usageError(context, "a withdrawal takes the register's next withdrawal number");
-  if (payee && (*kind == reg::ManualKind::Atm || *kind == reg::ManualKind::Teller))
-    return usageError(context, "an ATM or teller withdrawal has a fixed payee");
-  if (voided && (payee || options->value("--memo") || options->value("--amount")))
+  // What the window keeps locked cannot be given.
+  reg::ManualRecordForm locks;
+  locks.kind = *kind;
+  locks.voided = voided;
+  if (locks.memoAndAmountLocked() &&
+      (payee || options->value("--memo") || options->value("--amount")))
     return usageError(context, "a void takes no payee, memo or amount");
+  if (number && locks.numberLocked())
+    return usageError(context, "a withdrawal takes the register's next withdrawal number");
+  if (payee && locks.payeeLocked())
+    return usageError(context, "an ATM or teller withdrawal has a fixed payee");
 
   session::AccountSession session(servicesOf(context));
   int status = kExitDone;

@@ -42,6 +42,9 @@ struct ManualRecordForm {
   bool subtractFromBalance = true; // Check1 "Subtract from balance"
   bool tooHigh = false;            // istooHigh
 
+  // Boxes the user cannot type into: a withdrawal takes the next withdrawal number, ATM and
+  // teller withdrawals have a fixed payee, a void keeps "**VOID**".
+  bool numberLocked() const { return kind != ManualKind::Check; }
   bool payeeLocked() const;
   bool memoAndAmountLocked() const { return voided; }
 };
