@@ -43,27 +43,27 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
   listView_->setObjectName("ListView1");
 
   struct Button {
+    Command command;
     std::string_view caption;
     std::initializer_list<const char *> icons;
   };
-  const Button buttons[] = {{msg::kClose, {"window-close", "application-exit"}},
-                            {{}, {}},
-                            {msg::kClearList, {"edit-clear", "edit-delete"}},
-                            {msg::kPrintMarked, {"document-print"}},
-                            {{}, {}},
-                            {msg::kSaveBatch, {"document-save"}},
-                            {msg::kLoadBatch, {"document-open"}},
-                            {{}, {}},
-                            {msg::kImportCsv, {"document-import", "x-office-spreadsheet"}}};
+  const Button buttons[] = {
+      {Command::Close, msg::kClose, {"window-close", "application-exit"}},
+      {Command::ClearList, msg::kClearList, {"edit-clear", "edit-delete"}},
+      {Command::PrintMarked, msg::kPrintMarked, {"document-print"}},
+      {Command::SaveBatch, msg::kSaveBatch, {"document-save"}},
+      {Command::LoadBatch, msg::kLoadBatch, {"document-open"}},
+      {Command::ImportCsv, msg::kImportCsv, {"document-import", "x-office-spreadsheet"}}};
   for (const auto &button : buttons) {
-    if (button.caption.empty()) {
+    // Separators before Clear, Save and Import.
+    if (button.command == Command::ClearList || button.command == Command::SaveBatch ||
+        button.command == Command::ImportCsv)
       toolbar_->addSeparator();
-      continue;
-    }
-    const QString caption = qs(button.caption);
-    auto *action = toolbar_->addAction(themeIcon(button.icons), caption.trimmed());
-    action->setObjectName(caption.trimmed());
-    connect(action, &QAction::triggered, this, [this, caption] { toolbarClicked(caption); });
+    const QString caption = qs(button.caption).trimmed();
+    auto *action = toolbar_->addAction(themeIcon(button.icons), caption);
+    action->setObjectName(caption);
+    connect(action, &QAction::triggered, this,
+            [this, command = button.command] { toolbarClicked(command); });
   }
 
   listView_->setColumnCount(4);
@@ -147,24 +147,29 @@ void BatchWindow::markChanged(int row) {
       listView_->item(row, 0)->checkState() == Qt::Checked;
 }
 
-void BatchWindow::toolbarClicked(const QString &caption) {
+void BatchWindow::toolbarClicked(Command command) {
   if (printing_)
     return;
-  const std::string text = ss(caption);
-  if (text == msg::kClose) {
+  switch (command) {
+  case Command::Close:
     done(QDialog::Accepted);
     return;
-  }
-  if (text == msg::kClearList)
+  case Command::ClearList:
     list_.clear();
-  else if (text == msg::kPrintMarked)
+    break;
+  case Command::PrintMarked:
     printMarked();
-  else if (text == msg::kSaveBatch)
+    break;
+  case Command::SaveBatch:
     list_.saveBatch();
-  else if (text == msg::kLoadBatch)
+    break;
+  case Command::LoadBatch:
     list_.loadBatch();
-  else if (text == msg::kImportCsv)
+    break;
+  case Command::ImportCsv:
     list_.importCsv();
+    break;
+  }
   showList();
 }
 

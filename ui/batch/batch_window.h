@@ -26,8 +26,9 @@ public:
 
   // False when the window must close at once (see run).
   bool loaded() const { return loaded_; }
-  // A toolbar click, dispatched on the button's caption.
-  void toolbarClicked(const QString &caption);
+  enum class Command { Close, ClearList, PrintMarked, SaveBatch, LoadBatch, ImportCsv };
+  // A toolbar button's command; nothing while a run prints.
+  void toolbarClicked(Command command);
 
   void done(int result) override;
 

@@ -36,77 +36,110 @@ constexpr const char *kListHint = " Double click to paste selected record,  Righ
 
 // The toolbar, in order; a separator follows Close, Delete, Balance and View. "%w" stands
 // for the document word.
+using Command = RegisterWindow::Command;
+
 struct ToolButton {
-  const char *key;
+  Command command;
+  const char *key; // its caption, and its object name after "tb"
   std::initializer_list<const char *> icon;
   const char *hint;
   bool separatorAfter;
 };
 const ToolButton kToolButtons[] = {
-    {"Close", {"window-close"}, " Close ", true},
-    {"Add",
+    {Command::Close, "Close", {"window-close"}, " Close ", true},
+    {Command::Add,
+     "Add",
      {"document-new"},
      " Add a record for hand written %w or an ATM withdrawal to the register ",
      false},
-    {"Paste", {"edit-paste"}, " Paste selected record data into the Main dialog. ", false},
-    {"Stub", {"document-print-preview"}, " Print a Stub for the selected record ", false},
-    {"Void", {"process-stop"}, " Void selected record ", false},
-    {"Delete", {"edit-delete"}, " Remove a void record ", true},
-    {"Deposit", {"list-add"}, " Enter a deposit made to this account ", false},
-    {"Balance", {"wallet-open"}, " Enter / edit current balance ", true},
-    {"Search", {"edit-find"}, " Search the register", false},
-    {"Backup", {"document-save-as"}, " Backup the register ", false},
-    {"Print", {"document-print"}, " Print register ", false},
-    {"View", {"document-open"}, " View register backups ", true},
-    {"Calculate", {"accessories-calculator"}, " Start Calculator ", false},
+    {Command::Paste,
+     "Paste",
+     {"edit-paste"},
+     " Paste selected record data into the Main dialog. ",
+     false},
+    {Command::Stub,
+     "Stub",
+     {"document-print-preview"},
+     " Print a Stub for the selected record ",
+     false},
+    {Command::Void, "Void", {"process-stop"}, " Void selected record ", false},
+    {Command::Delete, "Delete", {"edit-delete"}, " Remove a void record ", true},
+    {Command::Deposit, "Deposit", {"list-add"}, " Enter a deposit made to this account ", false},
+    {Command::Balance, "Balance", {"wallet-open"}, " Enter / edit current balance ", true},
+    {Command::Search, "Search", {"edit-find"}, " Search the register", false},
+    {Command::Backup, "Backup", {"document-save-as"}, " Backup the register ", false},
+    {Command::Print, "Print", {"document-print"}, " Print register ", false},
+    {Command::View, "View", {"document-open"}, " View register backups ", true},
+    {Command::Calculate, "Calculate", {"accessories-calculator"}, " Start Calculator ", false},
 };
 
 // The record menu `start` ("&Record"); an empty name is a separator.
 struct MenuEntry {
   const char *name;
   const char *caption;
-  const char *command; // toolbar key it runs; null for Cancel
+  std::optional<Command> command; // nothing for Cancel
 };
 const MenuEntry kMenuEntries[] = {
-    {"rPaste", "Make a check  (paste)", "Paste"},
-    {"rStub", "Print stub", "Stub"},
-    {"", "", nullptr},
-    {"rAdd", "Add a record", "Add"},
-    {"rVoid", "Void", "Void"},
-    {"rDelete", "Delete                        Del", "Delete"},
-    {"", "", nullptr},
-    {"rDeposit", "Add a deposit", "Deposit"},
-    {"rBalance", "Balance", "Balance"},
-    {"", "", nullptr},
-    {"rSearch", "Search", "Search"},
-    {"", "", nullptr},
-    {"rBackup", "Backup register", "Backup"},
-    {"rPrint", "Print register", "Print"},
-    {"rView", "View backups", "View"},
-    {"", "", nullptr},
-    {"rCancel", "Cancel", nullptr},
-    {"rClose", "Close ", "Close"},
+    {"rPaste", "Make a check  (paste)", Command::Paste},
+    {"rStub", "Print stub", Command::Stub},
+    {"", "", std::nullopt},
+    {"rAdd", "Add a record", Command::Add},
+    {"rVoid", "Void", Command::Void},
+    {"rDelete", "Delete                        Del", Command::Delete},
+    {"", "", std::nullopt},
+    {"rDeposit", "Add a deposit", Command::Deposit},
+    {"rBalance", "Balance", Command::Balance},
+    {"", "", std::nullopt},
+    {"rSearch", "Search", Command::Search},
+    {"", "", std::nullopt},
+    {"rBackup", "Backup register", Command::Backup},
+    {"rPrint", "Print register", Command::Print},
+    {"rView", "View backups", Command::View},
+    {"", "", std::nullopt},
+    {"rCancel", "Cancel", std::nullopt},
+    {"rClose", "Close ", Command::Close},
 };
 
 // Commands that change the register or the balance: never in a backup's window.
-bool changesRegister(const QString &key) {
-  static const QStringList keys = {"Add",     "Void",   "Delete", "Deposit",
-                                   "Balance", "Search", "Backup"};
-  return keys.contains(key);
+bool changesRegister(Command command) {
+  switch (command) {
+  case Command::Add:
+  case Command::Void:
+  case Command::Delete:
+  case Command::Deposit:
+  case Command::Balance:
+  case Command::Search:
+  case Command::Backup:
+    return true;
+  default:
+    return false;
+  }
 }
 
 // Commands held back while a stub or a report prints: the register must not change under
 // the job, and the cheque in progress is the stub's until it is given back.
-bool heldWhilePrinting(const QString &key) {
-  static const QStringList keys = {"Paste", "Stub", "Void", "Delete", "Backup", "Print"};
-  return keys.contains(key);
+bool heldWhilePrinting(Command command) {
+  switch (command) {
+  case Command::Paste:
+  case Command::Stub:
+  case Command::Void:
+  case Command::Delete:
+  case Command::Backup:
+  case Command::Print:
+    return true;
+  default:
+    return false;
+  }
 }
 
-QString keyOf(const QString &actionName) {
-  for (const auto &entry : kMenuEntries)
-    if (actionName == entry.name && entry.command)
-      return entry.command;
-  return actionName.startsWith("tb") ? actionName.mid(2) : QString();
+// The command an action of the toolbar or the record menu runs, kept in its data.
+void bind(QAction *action, Command command) {
+  action->setData(static_cast<int>(command));
+}
+std::optional<Command> commandOf(const QAction *action) {
+  if (!action->data().isValid())
+    return std::nullopt;
+  return static_cast<Command>(action->data().toInt());
 }
 
 } // namespace
@@ -213,7 +246,8 @@ void RegisterWindow::buildToolbar() {
     const QString key = button.key;
     QAction *action = toolbar_->addAction(themeIcon(button.icon), key);
     action->setObjectName("tb" + key);
-    connect(action, &QAction::triggered, this, [this, key] { command(key); });
+    bind(action, button.command);
+    connect(action, &QAction::triggered, this, [this, run = button.command] { command(run); });
     if (QWidget *widget = toolbar_->widgetForAction(action)) {
       hints_[widget] = button.hint;
       widget->installEventFilter(this);
@@ -228,15 +262,15 @@ void RegisterWindow::buildMenu() {
   start_ = new QMenu("&Record", this);
   start_->setObjectName("start");
   for (const auto &entry : kMenuEntries) {
-    if (entry.command == nullptr && QString(entry.name).isEmpty()) {
+    if (!entry.command && QString(entry.name).isEmpty()) {
       start_->addSeparator();
       continue;
     }
     QAction *action = start_->addAction(entry.caption);
     action->setObjectName(entry.name);
     if (entry.command) {
-      const QString key = entry.command;
-      connect(action, &QAction::triggered, this, [this, key] { command(key); });
+      bind(action, *entry.command);
+      connect(action, &QAction::triggered, this, [this, run = *entry.command] { command(run); });
     }
   }
   QAction *paste = start_->findChild<QAction *>("rPaste");
@@ -278,7 +312,7 @@ void RegisterWindow::buildList() {
     }
     openMenu(view_->viewport()->mapToGlobal(at));
   });
-  connect(view_, &QAbstractItemView::doubleClicked, this, [this] { command("Paste"); });
+  connect(view_, &QAbstractItemView::doubleClicked, this, [this] { command(Command::Paste); });
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex &current) {
             if (current.isValid())
@@ -307,7 +341,7 @@ void RegisterWindow::refill() {
   model_->show(list(), qs(store.documentWord), store.check("Check10") != 1,
                colorOf(store.barColor));
   const std::size_t rows = list() ? list()->rows().size() : 0;
-  setWanted("Backup", rows > 0);
+  setWanted({Command::Backup}, rows > 0);
   panels_[1]->setText(QString(" Records: %1 ").arg(rows));
   const QString title = qs(store.documentWord) + " Register - ";
   if (readOnly()) {
@@ -330,11 +364,11 @@ void RegisterWindow::ResetList() {
   const bool rows = list() && !list()->rows().empty();
   if (rows) {
     selectRow(0);
-    for (const char *key : {"Search", "Print"})
-      setWanted(key, true);
+    setWanted({Command::Search, Command::Print}, true);
   } else {
-    for (const char *key : {"Paste", "Stub", "Void", "Delete", "Search", "Print"})
-      setWanted(key, false);
+    setWanted({Command::Paste, Command::Stub, Command::Void, Command::Delete, Command::Search,
+               Command::Print},
+              false);
   }
   applyStates();
 }
@@ -344,25 +378,26 @@ void RegisterWindow::ShowRecordState(std::optional<std::size_t> row) {
   if (!shown)
     return;
   const bool isVoid = shown->record.memo == reg::msg::kVoid;
-  for (const char *key : {"Stub", "Void", "Paste"})
-    setWanted(key, !isVoid);
+  setWanted({Command::Stub, Command::Void, Command::Paste}, !isVoid);
   if (isVoid)
-    setWanted("Delete", true);
+    setWanted({Command::Delete}, true);
   applyStates();
 }
 
-void RegisterWindow::setWanted(const char *key, bool enabled) {
-  wanted_[key] = enabled;
+void RegisterWindow::setWanted(std::initializer_list<Command> commands, bool enabled) {
+  for (const Command command : commands)
+    wanted_[command] = enabled;
 }
 
 void RegisterWindow::applyStates() {
   auto apply = [this](QAction *action) {
-    const QString key = keyOf(action->objectName());
-    if (key.isEmpty())
+    const auto command = commandOf(action);
+    if (!command)
       return;
-    const auto wanted = wanted_.find(key);
+    const auto wanted = wanted_.find(*command);
     const bool on = (wanted == wanted_.end() || wanted->second) &&
-                    !(readOnly() && changesRegister(key)) && !(busy_ && heldWhilePrinting(key));
+                    !(readOnly() && changesRegister(*command)) &&
+                    !(busy_ && heldWhilePrinting(*command));
     action->setEnabled(on);
   };
   for (QAction *action : toolbar_->actions())
@@ -426,41 +461,55 @@ void RegisterWindow::whilePrinting(const std::function<void()> &work) {
   work();
 }
 
-void RegisterWindow::command(const QString &key) {
-  if ((readOnly() && changesRegister(key)) || (busy_ && heldWhilePrinting(key)))
+void RegisterWindow::command(Command command) {
+  if ((readOnly() && changesRegister(command)) || (busy_ && heldWhilePrinting(command)))
     return;
   const auto row = selectedRow();
-  if (key == "Close") {
+  switch (command) {
+  case Command::Close:
     close();
-  } else if (key == "Add") {
+    break;
+  case Command::Add:
     openRecordAdd(session_, this);
-  } else if (key == "Paste") {
+    break;
+  case Command::Paste:
     pasteRecord();
-  } else if (key == "Stub") {
+    break;
+  case Command::Stub:
     printStub();
-  } else if (key == "Void") {
+    break;
+  case Command::Void:
     if (row)
       session::voidRecord(session_, row);
-  } else if (key == "Delete") {
+    break;
+  case Command::Delete:
     session::deleteRecord(session_, row);
-  } else if (key == "Deposit") {
+    break;
+  case Command::Deposit:
     openDepositAdd(session_, this);
-  } else if (key == "Balance") {
+    break;
+  case Command::Balance:
     if (auto *balance = session_.balance()) {
       balance->showBalance(reg::balanceOptionsFrom(session_.store(), session_.locale()),
                            session_.prompter());
       session_.registerChanged();
     }
-  } else if (key == "Search") {
+    break;
+  case Command::Search:
     openRegisterSearch(session_, this);
-  } else if (key == "Backup") {
+    break;
+  case Command::Backup:
     backupRegister();
-  } else if (key == "Print") {
+    break;
+  case Command::Print:
     printReport();
-  } else if (key == "View") {
+    break;
+  case Command::View:
     viewBackup();
-  } else if (key == "Calculate") {
+    break;
+  case Command::Calculate:
     runCalculator(session_.account().dataFolder, session_.prompter());
+    break;
   }
 }
 
@@ -541,7 +590,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched == view_ && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
       // The key acts only on a list of two rows or more, as the list's own keys do.
       if (selectedRow() && list() && list()->rows().size() >= 2)
-        command("Delete");
+        command(Command::Delete);
       return true;
     }
     break;

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,8 +48,23 @@ public:
   // A click on a column header (0-based): sorts by it, each click the other way.
   void sortByColumn(int column);
 
-  // The commands, by their toolbar keys ("Close", "Add", "Paste", ...).
-  void command(const QString &key);
+  // The toolbar's commands, in its order; the record menu runs the same ones.
+  enum class Command {
+    Close,
+    Add,
+    Paste,
+    Stub,
+    Void,
+    Delete,
+    Deposit,
+    Balance,
+    Search,
+    Backup,
+    Print,
+    View,
+    Calculate
+  };
+  void command(Command command);
 
   // SessionListener
   void registerChanged() override;
@@ -63,7 +79,7 @@ private:
   void buildList();
   void openMenu(const QPoint &at);
   void setHint(const QString &text);
-  void setWanted(const char *name, bool enabled);
+  void setWanted(std::initializer_list<Command> commands, bool enabled);
   void applyStates();
   void whilePrinting(const std::function<void()> &work);
   void pasteRecord();
@@ -82,7 +98,7 @@ private:
   QLabel *strip_ = nullptr;
   std::array<QLabel *, 3> panels_{};
   std::map<QObject *, QString> hints_; // toolbar buttons and their hints
-  std::map<QString, bool> wanted_;     // command states before the masks
+  std::map<Command, bool> wanted_;     // command states before the masks
   std::array<bool, 5> sortme_{};       // sortme1 .. sortme5
   bool busy_ = false;                  // a stub or a report is printing
 };

@@ -91,7 +91,7 @@ TEST_F(BatchWindowTest, ClearEmptiesTheListAndAColumnClickSortsIt) {
   EXPECT_EQ(list->item(3, 1)->text().toStdString(), "Dr. Patel");
   emit list->horizontalHeader()->sectionClicked(3);
   EXPECT_EQ(list->item(0, 1)->text().toStdString(), "Garden Club");
-  window.toolbarClicked("Clear List");
+  window.toolbarClicked(ui::BatchWindow::Command::ClearList);
   EXPECT_EQ(list->rowCount(), 0);
   EXPECT_EQ(folder.read("FPayee1.dat"), kPayees); // no file changes
 }

@@ -221,7 +221,7 @@ TEST_F(RegisterWindowTest, BookingsVoidsAndDeletesShowAtOnce) {
   select("1003");
   prompter.inputs = {"1003"};
   prompter.answers = {MsgAnswer::Yes};
-  window->command("Void");
+  window->command(ui::RegisterWindow::Command::Void);
   EXPECT_EQ(cell(int(*rowOf("1003")), 3), "**VOID**");
   EXPECT_EQ(panel(3), " Balance: $ 1,924.50 ");
   select("1003");
@@ -238,7 +238,7 @@ TEST_F(RegisterWindowTest, DeleteKeyWaitsForASecondRow) {
   QTest::keyClick(view(), Qt::Key_Delete);
   EXPECT_TRUE(prompter.messages.empty());
   prompter.answers = {MsgAnswer::Yes};
-  window->command("Delete"); // the menu and the button still delete
+  window->command(ui::RegisterWindow::Command::Delete); // the menu and the button still delete
   EXPECT_EQ(view()->model()->rowCount(), 0);
   EXPECT_EQ(folder.read("Register1.dat"), "");
 }
@@ -247,7 +247,7 @@ TEST_F(RegisterWindowTest, PasteFillsTheMainWindowsChequeAndHides) {
   openWindow(mixedRegister());
   window->show();
   select("1026");
-  window->command("Paste");
+  window->command(ui::RegisterWindow::Command::Paste);
   EXPECT_EQ(panel(1), " Cannot paste a **VOID** record");
   EXPECT_TRUE(window->isVisible());
   select("1025");
@@ -267,17 +267,17 @@ TEST_F(RegisterWindowTest, RecordsCannotChangeWhileAStubOrTheReportPrints) {
     for (const auto &name : enabled(heldDuringJob))
       heldDuringJob.removeAll(name);
     // A click that reaches the window meanwhile does nothing.
-    window->command("Void");
+    window->command(ui::RegisterWindow::Command::Void);
   };
   select("1001");
   session->typed(&layout::ChequeFace::payee, "Kept");
-  window->command("Stub");
+  window->command(ui::RegisterWindow::Command::Stub);
   EXPECT_EQ(heldDuringJob.size(), 6);
   EXPECT_TRUE(prompter.inputRequests.empty());
   EXPECT_EQ(session->entry().face.payee, "Kept");
   EXPECT_TRUE(page.textStarting("City Power & Light"));
   heldDuringJob.clear();
-  window->command("Print");
+  window->command(ui::RegisterWindow::Command::Print);
   EXPECT_EQ(heldDuringJob.size(), 6);
   EXPECT_TRUE(page.textStarting("Account:  Home"));
   EXPECT_TRUE(action("tbVoid")->isEnabled());
@@ -287,7 +287,7 @@ TEST_F(RegisterWindowTest, ViewShowsABackupReadOnly) {
   openWindow(mixedRegister());
   folder.write("old.dab", test::recordLine("77", "1/1/2020", "Old Payee", "", "$ 7.00"));
   prompter.files = {(folder / "old.dab").string()};
-  window->command("View");
+  window->command(ui::RegisterWindow::Command::View);
   auto *viewer = window->findChild<ui::RegisterWindow *>("frmCRegisterBackup");
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->readOnly());
@@ -296,7 +296,7 @@ TEST_F(RegisterWindowTest, ViewShowsABackupReadOnly) {
   for (const char *name : {"tbVoid", "tbDelete", "tbAdd", "tbDeposit", "tbBackup", "tbBalance"})
     EXPECT_FALSE(viewer->findChild<QAction *>(name)->isEnabled()) << name;
   EXPECT_TRUE(viewer->findChild<QAction *>("tbPrint")->isEnabled());
-  viewer->command("Void");
+  viewer->command(ui::RegisterWindow::Command::Void);
   EXPECT_TRUE(prompter.inputRequests.empty());
   test::saveScreenshot(viewer, "register_backup_view");
   viewer->close();
