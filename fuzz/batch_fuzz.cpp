@@ -3,7 +3,9 @@
 // entries and marks, with exactly four quoted fields a line (no field can carry a quote).
 #include "core/batch/batch_file.h"
 #include "core/io/text_file.h"
+#include "core/payees/list_acceptance.h"
 #include "core/payees/list_file.h"
+#include "core/payees/payee_record.h"
 #include "fuzz/fuzz_input.h"
 
 #include <algorithm>
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto records = payees::readListBytes(bytes);
   for (const auto &fields : records)
     fuzz::require(fields.size() == 4);
-  (void)batch::acceptsAsBatchList(records, app::Locale::enUS());
+  (void)payees::acceptedAsPayeeList(payees::readPayeeListBytes(bytes), app::Locale::enUS());
 
   const auto entries = batch::readBatchBytes(bytes);
   fuzz::require(entries.size() == records.size());

@@ -1,50 +1,37 @@
 #include "core/batch/batch_file.h"
 
-#include "core/app/numbers.h"
-#include "core/io/record_io.h"
 #include "core/io/text_file.h"
-#include "core/payees/list_file.h"
-#include "core/text/parse_date.h"
+#include "core/payees/list_acceptance.h"
+#include "core/payees/payee_record.h"
 
 namespace qm::batch {
 namespace {
 
-std::vector<BatchEntry> entriesOf(std::vector<std::vector<std::string>> records) {
+std::vector<BatchEntry> entriesOf(std::vector<payees::PayeeRecord> records) {
   std::vector<BatchEntry> entries;
   entries.reserve(records.size());
-  for (auto &fields : records)
-    entries.push_back({app::readsAsNumber(fields[0]) == app::Decimal::fromInteger(1),
-                       std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
+  for (auto &record : records)
+    entries.push_back({record.shown(), std::move(record.payee), std::move(record.memo),
+                       std::move(record.amount)});
   return entries;
 }
 
 } // namespace
 
 std::optional<std::vector<BatchEntry>> readBatchFile(const std::filesystem::path &path) {
-  auto records = payees::readListFile(path);
+  auto records = payees::readPayeeList(path);
   if (!records)
     return std::nullopt;
   return entriesOf(std::move(*records));
 }
 
 std::vector<BatchEntry> readBatchBytes(std::string_view bytes) {
-  return entriesOf(payees::readListBytes(bytes));
-}
-
-bool acceptsAsBatchList(const std::vector<std::vector<std::string>> &records,
-                        const app::Locale &locale) {
-  if (records.empty())
-    return false;
-  const auto &first = records.front();
-  if (first[0].empty())
-    return false;
-  const auto mark = app::readsAsNumber(first[0]).toCents();
-  return mark <= 100 && !text::parseDate(first[1], locale);
+  return entriesOf(payees::readPayeeListBytes(bytes));
 }
 
 bool acceptsAsBatchFile(const std::filesystem::path &path, const app::Locale &locale) {
-  const auto records = payees::readListFile(path);
-  return records && acceptsAsBatchList(*records, locale);
+  const auto records = payees::readPayeeList(path);
+  return records && payees::acceptedAsPayeeList(*records, locale);
 }
 
 std::string batchFileBytes(const std::vector<BatchEntry> &entries) {
@@ -52,7 +39,7 @@ std::string batchFileBytes(const std::vector<BatchEntry> &entries) {
   lines.reserve(entries.size());
   for (const auto &entry : entries)
     lines.push_back(
-        io::writeRecord({entry.marked ? "1" : "0", entry.payee, entry.memo, entry.amount}));
+        payees::payeeLine(entry.marked ? "1" : "0", {{}, entry.payee, entry.memo, entry.amount}));
   return io::encodeTextLines(lines);
 }
 

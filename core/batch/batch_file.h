@@ -25,10 +25,9 @@ struct BatchEntry {
 std::optional<std::vector<BatchEntry>> readBatchFile(const std::filesystem::path &path);
 std::vector<BatchEntry> readBatchBytes(std::string_view bytes);
 
-// The acceptance test of a list to load: its first field is not empty and reads as a number
-// not above 1, and its second field is not a date (so a register backup is refused).
-bool acceptsAsBatchList(const std::vector<std::vector<std::string>> &records,
-                        const app::Locale &locale);
+// The acceptance test of a list to load, the payee lists' own (payees/list_acceptance.h): its
+// first field reads as a number not above 1 and its second is not a date (so a register
+// backup is refused). False when the file cannot be read.
 bool acceptsAsBatchFile(const std::filesystem::path &path, const app::Locale &locale);
 
 // The file's bytes: one quoted line per entry, "1" or "0" first, Windows-1252, CR LF.

@@ -13,13 +13,10 @@ bool PayeeRecord::shown() const {
 
 namespace {
 
-std::optional<std::vector<PayeeRecord>>
-payeeRecords(std::optional<std::vector<std::vector<std::string>>> lines) {
-  if (!lines)
-    return std::nullopt;
+std::vector<PayeeRecord> payeeRecords(std::vector<std::vector<std::string>> lines) {
   std::vector<PayeeRecord> records;
-  records.reserve(lines->size());
-  for (auto &fields : *lines)
+  records.reserve(lines.size());
+  for (auto &fields : lines)
     records.push_back(
         {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3])});
   return records;
@@ -40,7 +37,14 @@ std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::pat
 }
 
 std::optional<std::vector<PayeeRecord>> readPayeeList(const std::filesystem::path &path) {
-  return payeeRecords(readListFile(path));
+  auto lines = readListFile(path);
+  if (!lines)
+    return std::nullopt;
+  return payeeRecords(std::move(*lines));
+}
+
+std::vector<PayeeRecord> readPayeeListBytes(std::string_view bytes) {
+  return payeeRecords(readListBytes(bytes));
 }
 
 std::string payeeLine(std::string_view first, const PayeeRecord &record) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::payees {
@@ -28,6 +29,7 @@ std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::pat
 // The same from a list brought from elsewhere (a backup to restore, a spreadsheet's file),
 // read by the tolerant list reader (list_file.h): UTF-8 or Windows-1252, ";" or ",".
 std::optional<std::vector<PayeeRecord>> readPayeeList(const std::filesystem::path &path);
+std::vector<PayeeRecord> readPayeeListBytes(std::string_view bytes);
 
 // One line of either file: the first field, then payee, memo and amount.
 std::string payeeLine(std::string_view first, const PayeeRecord &record);

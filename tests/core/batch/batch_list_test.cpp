@@ -1,6 +1,7 @@
 #include "core/batch/batch_file.h"
 #include "core/batch/batch_list.h"
 #include "core/batch/messages.h"
+#include "core/payees/list_acceptance.h"
 #include "core/payees/list_file.h"
 #include "core/payees/payee_record.h"
 
@@ -79,7 +80,7 @@ TEST(BatchFile, AcceptanceTestRefusesMarksAboveOneAndDates) {
                                          {"\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"", false},
                                          {"1,01/15/07,x,5", false},
                                          {"", false}})
-    EXPECT_EQ(batch::acceptsAsBatchList(payees::readListBytes(c.line), locale), c.accepted)
+    EXPECT_EQ(payees::acceptedAsPayeeList(payees::readPayeeListBytes(c.line), locale), c.accepted)
         << c.line;
 }
 
