@@ -54,11 +54,10 @@ const char *outcomeWord(cheque::PrintOutcome outcome) {
 std::optional<std::string> listProblem(const fs::path &file, const app::Locale &locale) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec))
-    return std::string(batch::msg::kFilePrefix) + file.filename().string() +
-           std::string(batch::msg::kDoesNotExist);
+    return std::string(app::msg::kFilePrefix) + file.filename().string() +
+           std::string(app::msg::kDoesNotExist);
   if (!batch::acceptsAsBatchFile(file, locale))
-    return std::string(batch::msg::kInvalidFormat) + file.string() +
-           std::string(batch::msg::kTryAgain);
+    return std::string(app::msg::kInvalidFormat) + file.string() + std::string(app::msg::kTryAgain);
   return std::nullopt;
 }
 

@@ -27,6 +27,17 @@ inline constexpr std::string_view kNoAccountsQuestion =
     "No accounts found, do you want to create one?    ";
 inline constexpr std::string_view kNoAccountsExitNote = "(clicking 'No' will exit the program)   ";
 inline constexpr std::string_view kFilePrefix = "File ";
+// Saving and opening lists and backups.
+inline constexpr std::string_view kAlreadyExists = " already exists.    ";
+inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
+inline constexpr std::string_view kImproperExtension =
+    "Cannot save the backup file with improper extension.   ";
+inline constexpr std::string_view kInvalidFormat = "Invalid format: ";
+inline constexpr std::string_view kTryAgain = ".  Try again.      ";
+inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
+inline constexpr std::string_view kCannotOverwriteBackup =
+    "Cannot overwrite an existing backup file.   ";
+inline constexpr std::string_view kBackupFileHead = "Backup file: ";
 inline constexpr std::string_view kAccountFileMissing =
     " not found -- please reinstall this account.     ";
 inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";

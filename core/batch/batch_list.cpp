@@ -46,7 +46,8 @@ bool BatchList::rememberedListUsable() {
   if (location_.path.empty() || !app::fileExists(location_.path))
     return false;
   if (!acceptsAsBatchFile(location_.path, context_.locale)) {
-    fileError(std::string(msg::kInvalidFormat) + location_.path + std::string(msg::kTryAgain));
+    fileError(std::string(app::msg::kInvalidFormat) + location_.path +
+              std::string(app::msg::kTryAgain));
     location_ = {};
     return false;
   }
@@ -102,17 +103,17 @@ void BatchList::saveBatch() {
   if (path.empty())
     return; // cancelled: nothing to save, nothing to say
   if (app::fileExists(path)) {
-    const auto answer =
-        prompter_.message({std::string(msg::kFilePrefix) + path + std::string(msg::kAlreadyExists) +
-                               kBr + std::string(msg::kOverwrite),
-                           std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo});
+    const auto answer = prompter_.message(
+        {std::string(app::msg::kFilePrefix) + path + std::string(app::msg::kAlreadyExists) + kBr +
+             std::string(msg::kOverwrite),
+         std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo});
     if (answer != MsgAnswer::Yes)
       return;
   }
   const std::string upper = app::upperAscii(path);
   if (upper.find(".PBL") == std::string::npos && upper.find(".CSV") == std::string::npos) {
     prompter_.message(
-        {std::string(msg::kInvalidExtension) + kBr + std::string(msg::kImproperExtension),
+        {std::string(app::msg::kInvalidExtension) + kBr + std::string(app::msg::kImproperExtension),
          std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
     return;
   }
@@ -133,12 +134,12 @@ void BatchList::loadFromChosenFile(std::string_view title, std::string_view filt
   if (path.empty())
     return;
   if (!app::fileExists(path)) {
-    fileError(std::string(msg::kFilePrefix) + fs::path(path).filename().string() +
-              std::string(msg::kDoesNotExist));
+    fileError(std::string(app::msg::kFilePrefix) + fs::path(path).filename().string() +
+              std::string(app::msg::kDoesNotExist));
     return;
   }
   if (!acceptsAsBatchFile(path, context_.locale)) {
-    fileError(std::string(msg::kInvalidFormat) + path + std::string(msg::kTryAgain));
+    fileError(std::string(app::msg::kInvalidFormat) + path + std::string(app::msg::kTryAgain));
     return;
   }
   if (!entries.empty() &&

@@ -29,12 +29,7 @@ inline constexpr std::string_view kReadyToPrint =
 inline constexpr std::string_view kSaveTitle = "Save Batch list";
 inline constexpr std::string_view kSaveFilter =
     "Payee Batch Lists (*.pbl)|*.pbl|Excel CSV File (export) (*.csv)|*.csv";
-inline constexpr std::string_view kFilePrefix = "File ";
-inline constexpr std::string_view kAlreadyExists = " already exists.    ";
 inline constexpr std::string_view kOverwrite = "Overwrite?   ";
-inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
-inline constexpr std::string_view kImproperExtension =
-    "Cannot save the backup file with improper extension.   ";
 inline constexpr std::string_view kBatchFileHead = "Batch file: ";
 inline constexpr std::string_view kHasBeenSaved = "has been saved.   ";
 
@@ -43,9 +38,6 @@ inline constexpr std::string_view kOpenFilter =
     "Payee Batch Lists (*.pbl)|*.pbl|Payee Backup Files (*.plb)|*.plb";
 inline constexpr std::string_view kImportTitle = "Import Excel Payee Batch List";
 inline constexpr std::string_view kImportFilter = "Excel CSV File (import) (*.csv)|*.csv";
-inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
-inline constexpr std::string_view kInvalidFormat = "Invalid format: ";
-inline constexpr std::string_view kTryAgain = ".  Try again.      ";
 inline constexpr std::string_view kReplaceList =
     "Are you sure you want to replace your current Batch List with the saved one?   ";
 

@@ -42,19 +42,9 @@ inline constexpr std::string_view kSaveBackupFilter =
 inline constexpr std::string_view kOpenBackupTitle = "Open Backup";
 inline constexpr std::string_view kOpenBackupFilter =
     "Payee Backup Files (*.plb)|*.plb|Excel CSV File (import) (*.csv)|*.csv";
-inline constexpr std::string_view kFileHead = "File ";
-inline constexpr std::string_view kAlreadyExists = " already exists.    ";
-inline constexpr std::string_view kCannotOverwrite = "Cannot overwrite an existing backup file.   ";
-inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
-inline constexpr std::string_view kImproperExtension =
-    "Cannot save the backup file with improper extension.   ";
-inline constexpr std::string_view kBackupSavedHead = "Backup file: ";
 inline constexpr std::string_view kBackupSavedTail = "has been saved.   ";
 inline constexpr std::string_view kBackupNotSaved = "The backup file could not be written: ";
-inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
 inline constexpr std::string_view kFileErrorTitle = "File Error";
-inline constexpr std::string_view kInvalidFormatHead = "Invalid format: ";
-inline constexpr std::string_view kInvalidFormatTail = ".  Try again.      ";
 inline constexpr std::string_view kReplaceList =
     "Are you sure you want to replace your current Payee List with the saved backup??   ";
 inline constexpr std::string_view kNoUndo = "There's no way to undo this operation!!   ";

@@ -54,20 +54,22 @@ BackupOutcome backupPayeeList(const PayeeEditorList &list, const fs::path &path,
                               app::Prompter &prompter) {
   const std::string br(app::msg::kCrLf);
   if (!hasBackupExtension(path)) {
-    warn(prompter, std::string(msg::kInvalidExtension) + br + std::string(msg::kImproperExtension));
+    warn(prompter,
+         std::string(app::msg::kInvalidExtension) + br + std::string(app::msg::kImproperExtension));
     return BackupOutcome::Refused;
   }
   std::error_code ec;
   if (fs::exists(path, ec) || ec) {
-    warn(prompter, std::string(msg::kFileHead) + path.string() + std::string(msg::kAlreadyExists) +
-                       br + std::string(msg::kCannotOverwrite));
+    warn(prompter, std::string(app::msg::kFilePrefix) + path.string() +
+                       std::string(app::msg::kAlreadyExists) + br +
+                       std::string(app::msg::kCannotOverwriteBackup));
     return BackupOutcome::Refused;
   }
   const std::string bytes = listBytes(list);
   std::string error;
   if (io::rewriteFile(path, bytes, &error)) {
     if (io::readFileBytes(path) == bytes) {
-      prompter.message({std::string(msg::kBackupSavedHead) + path.string() + "   " + br +
+      prompter.message({std::string(app::msg::kBackupFileHead) + path.string() + "   " + br +
                             std::string(msg::kBackupSavedTail),
                         std::string(app::msg::kAppTitle), MsgIcon::Information});
       return BackupOutcome::Saved;
@@ -84,15 +86,15 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
   const std::string br(app::msg::kCrLf);
   if (!app::fileExists(path)) {
     warn(prompter,
-         std::string(msg::kFileHead) + path.filename().string() + std::string(msg::kDoesNotExist),
+         std::string(app::msg::kFilePrefix) + path.filename().string() +
+             std::string(app::msg::kDoesNotExist),
          msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }
   const auto records = readPayeeList(path);
   if (!records || !acceptedAsPayeeList(*records, locale)) {
     warn(prompter,
-         std::string(msg::kInvalidFormatHead) + path.string() +
-             std::string(msg::kInvalidFormatTail),
+         std::string(app::msg::kInvalidFormat) + path.string() + std::string(app::msg::kTryAgain),
          msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }

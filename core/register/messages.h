@@ -67,12 +67,6 @@ inline constexpr std::string_view kFewRecordsTail = " records. Backup anyway?   
 inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
 inline constexpr std::string_view kBackupFilter =
     "Register Backup Files (*.dab)|*.dab|Excel CSV File (export) (*.csv)|*.csv";
-inline constexpr std::string_view kAlreadyExistsTail = " already exists.    ";
-inline constexpr std::string_view kCannotOverwrite = "Cannot overwrite an existing backup file.   ";
-inline constexpr std::string_view kInvalidExtension = "Invalid extension selected.    ";
-inline constexpr std::string_view kImproperExtension =
-    "Cannot save the backup file with improper extension.   ";
-inline constexpr std::string_view kBackupFileHead = "Backup file: ";
 inline constexpr std::string_view kBackupNameGap = "    ";
 inline constexpr std::string_view kHasBeenSaved = "has been saved.";
 inline constexpr std::string_view kNotSaved = "could not be saved.   ";

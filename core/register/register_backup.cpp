@@ -84,12 +84,13 @@ BackupResult BackupRegister(RegisterList &list, const BackupContext &context,
   std::error_code ec;
   if (fs::exists(result.file, ec) || ec) {
     warn(prompter, std::string(app::msg::kFilePrefix) + chosen +
-                       std::string(msg::kAlreadyExistsTail) + br +
-                       std::string(msg::kCannotOverwrite));
+                       std::string(app::msg::kAlreadyExists) + br +
+                       std::string(app::msg::kCannotOverwriteBackup));
     return result;
   }
   if (!isBackupName(result.file)) {
-    warn(prompter, std::string(msg::kInvalidExtension) + br + std::string(msg::kImproperExtension));
+    warn(prompter,
+         std::string(app::msg::kInvalidExtension) + br + std::string(app::msg::kImproperExtension));
     return result;
   }
   if (!app::fileExists(list.registerFile())) {
@@ -98,7 +99,7 @@ BackupResult BackupRegister(RegisterList &list, const BackupContext &context,
   }
 
   const std::string named =
-      std::string(msg::kBackupFileHead) + chosen + std::string(msg::kBackupNameGap) + br;
+      std::string(app::msg::kBackupFileHead) + chosen + std::string(msg::kBackupNameGap) + br;
   if (!copyAndVerify(list.registerFile(), result.file)) {
     result.outcome = BackupOutcome::Failed;
     warn(prompter, named + std::string(msg::kNotSaved));
