@@ -203,7 +203,9 @@ public:
   // Every file the run left under data/ and out/, by its path there; a PDF by its text,
   // under the PDF's name and ".txt".
   void collect(std::map<std::string, std::string> &files) const {
-    // Files of a batch run are named by the clock's time as well as the cheque's number.
+    // A batch run names its PDF files by the wall clock's date and time (--today fixes
+    // only the date on the cheques, and nothing pins the clock), then the cheque's number:
+    // the time is masked, the number kept.
     static const std::regex stamp("Quillmark-[0-9]{8}-[0-9]{6}");
     for (const char *dir : {"data", "out"})
       for (const auto &entry : fs::recursive_directory_iterator(root_ / dir)) {
