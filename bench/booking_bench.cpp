@@ -3,24 +3,13 @@
 // disk. The same booking with the syncs turned off is the floor it is measured against, in
 // the same run. The files live under the system's temporary folder: set TMPDIR to a folder
 // on the disk that holds the data (a tmpfs /tmp syncs for free and shows nothing).
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/cheque/print_flow.h"
 #include "core/io/synced_file.h"
-#include "core/payees/payee_drop_down.h"
-#include "core/payees/payee_editor_list.h"
-#include "core/register/current_balance.h"
-#include "core/register/register_list.h"
 #include "core/register/register_settings.h"
-#include "core/security/registry_file.h"
-#include "core/settings/settings_file.h"
-#include "core/settings/settings_store.h"
 
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/home_flow.h"
 
 #include <benchmark/benchmark.h>
-#include <stdexcept>
 
 namespace {
 
@@ -35,33 +24,11 @@ public:
 };
 
 // An account in use: 200 cheques in the register, as many payees in the lists.
-struct Account {
-  test::TempFolder dir;
-  test::ScriptedPrompter prompter;
-  app::Locale locale = app::Locale::enUS();
-  app::FixedClock clock{{2026, 12, 13}};
-  settings::SettingsStore store{prompter, "$"};
-  app::AccountContext account;
-  cheque::ChequeEntry entry;
-  PrintedAtOnce printing;
-  reg::RegisterList registerList{dir / "Register1.dat"};
-  reg::CurrentBalance balance{dir / "Balance1.dat"};
-  payees::PayeeEditorList payeeEditor;
-  payees::PayeeDropDown dropDown;
-  cheque::PrintFlow flow{{entry, store, account, locale, clock, prompter, printing, registerList,
-                          balance, payeeEditor, dropDown}};
+struct Account : test::HomeFlow<PrintedAtOnce> {
   std::string registerBytes, editorBytes, dropDownBytes;
   int booked = 0;
 
   Account() {
-    if (!app::seedDataFolder(dir.path()))
-      throw std::runtime_error("the scratch data folder could not be seeded");
-    const auto added = accounts::addAccount(dir.path(), {"Home"}, prompter);
-    account.dataFolder = dir.path();
-    account.number = 1;
-    account.files = added.files;
-    accounts::presetNewAccountSettings(store, security::RegistryFile(dir / "registry.ini"),
-                                       dir.path(), added, "Home");
     store.setCheck("Check13", 1); // typed payees go into the payee lists
     store.setCheck("chkNoConf", 1);
     for (int i = 0; i < 200; ++i) {

@@ -15,12 +15,10 @@
 // two builds can be timed side by side against the same floor.
 #include "bench/pdf/bare_page.h"
 #include "bench/support/whole_process.h"
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/io/synced_file.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 #include "platform/qt_printers.h"
+#include "tests/support/home_account.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -136,29 +134,11 @@ struct OpenSession {
   std::unique_ptr<session::AccountSession> session;
 
   OpenSession() {
-    if (!app::seedDataFolder(folder.path()))
-      throw std::runtime_error("the data folder could not be seeded");
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    if (!accounts::presetNewAccountSettings(store, security::RegistryFile(folder / "registry.ini"),
-                                            folder.path(), added, "Home"))
-      throw std::runtime_error("the account could not be set up");
-    for (const auto &[key, value] : {std::pair{"NextCheck", "1001"}, {"NoConf", "1"}})
-      if (!settings::assignByKey(store, key, value).empty())
-        throw std::runtime_error(std::string("the setting was refused: ") + key);
-    if (!settings::saveData(store, folder.path(), added.files.settings))
-      throw std::runtime_error("the settings were not saved");
+    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}, {"NoConf", "1"}});
     folder.write("Balance1.dat", "Balance=2,000,000.00\r\n");
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [this] {
+    session = test::startSession(folder, clock, prompter, [this] {
       return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{folder / "pdf", {}});
-    };
-    session = std::make_unique<session::AccountSession>(services);
+    });
     if (session->open(" Home ") != session::OpenOutcome::Opened)
       throw std::runtime_error("the account did not open");
     for (const auto &printer : session->printers().printers())

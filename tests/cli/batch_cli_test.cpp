@@ -1,4 +1,5 @@
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,13 @@ ProgramResult batch(const TempFolder &data, std::vector<std::string> extra) {
   return quillmark(data, args);
 }
 
-void setUpAccount(const TempFolder &data) {
-  ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
-  ASSERT_EQ(quillmark(data, {"settings", "set", "NextCheck=1001", "NoConf=1"}).status, 0);
-  data.write("Balance1.dat", "Balance=2,000.00\r\n");
-}
-
 } // namespace
 
 // A list a spreadsheet saved (UTF-8 with its mark, ";" between fields) prints its marked
 // entries, each to a PDF file of its own, and books them.
 TEST(BatchCli, PrintsTheMarkedEntriesOfASpreadsheetListToPdfFiles) {
   TempFolder data;
-  setUpAccount(data);
+  ASSERT_TRUE(addHome(data, {"NoConf=1"}, "2,000.00"));
   const auto pdfs = data / "pdf";
   auto r = batch(data, {fixturePath("batch_spreadsheet.csv").string(), "--pdf", pdfs.string()});
   EXPECT_EQ(r.status, 1) << r.err; // the zero amount was skipped
@@ -47,13 +42,13 @@ TEST(BatchCli, PrintsTheMarkedEntriesOfASpreadsheetListToPdfFiles) {
   ASSERT_EQ(files.size(), 3u);
   for (std::size_t i = 0; i < files.size(); ++i)
     EXPECT_TRUE(files[i].ends_with("-100" + std::to_string(i + 1) + ".pdf")) << files[i];
-  const auto text = runProgram("/usr/bin/pdftotext", {(pdfs / files[1]).string(), "-"});
+  const auto text = pdfToText(pdfs / files[1]);
   EXPECT_NE(text.out.find("Café Bleu"), std::string::npos) << text.out;
 }
 
 TEST(BatchCli, RefusesListsThatFailTheTestAndStopsOnNo) {
   TempFolder data;
-  setUpAccount(data);
+  ASSERT_TRUE(addHome(data, {"NoConf=1"}, "2,000.00"));
   data.write("marks.csv", "2,Acme,Rent,$ 250.00\r\n");
   data.write("register.csv", "\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"\r\n");
   for (const char *name : {"marks.csv", "register.csv"}) {

@@ -149,15 +149,11 @@ long balanceCents(const TempFolder &data) {
   return digits.empty() ? 0 : std::stol(digits);
 }
 
-ProgramResult quillmarkOn(const TempFolder &data, std::vector<std::string> args) {
-  args.insert(args.begin(), {"--locale", "en_US", "--today", "2026-12-13"});
-  return quillmark(data, args);
-}
+const std::vector<std::string> kGlobalOptions = {"--locale", "en_US", "--today", "2026-12-13"};
 
-void prepareAccount(const TempFolder &data) {
-  ASSERT_EQ(quillmarkOn(data, {"accounts", "add", "Home"}).status, 0);
-  ASSERT_EQ(quillmarkOn(data, {"settings", "set", "NextCheck=1001"}).status, 0);
-  data.write("Balance1.dat", "Balance=10,000.00\r\n");
+ProgramResult quillmarkOn(const TempFolder &data, std::vector<std::string> args) {
+  args.insert(args.begin(), kGlobalOptions.begin(), kGlobalOptions.end());
+  return quillmark(data, args);
 }
 
 } // namespace
@@ -165,7 +161,7 @@ void prepareAccount(const TempFolder &data) {
 TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
   TempFolder data;
   TempFolder pdfs;
-  prepareAccount(data);
+  ASSERT_TRUE(addHome(data, {}, "10,000.00", kGlobalOptions));
 
   // One whole print sets the scale of the random moments.
   const auto calibration = runAndKill(
@@ -261,7 +257,7 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
 
 TEST(CrashInjection, ABookingCutOffBeforeTheNumberIsRefusedUntilTheNumberIsCorrected) {
   TempFolder data;
-  prepareAccount(data);
+  ASSERT_TRUE(addHome(data, {}, "10,000.00", kGlobalOptions));
   const std::vector<std::string> print = {
       "print", "--payee", "Acme", "--amount", kAmount, "--pdf", (data / "c.pdf").string()};
   ASSERT_EQ(quillmarkOn(data, print).status, 0);

@@ -1,6 +1,7 @@
 // Prints a sample through a private CUPS daemon (scripts/cups-sandbox) and checks the job
 // that reached the queue's device. Skips where the daemon cannot start.
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(CupsPrinting, SampleReachesTheQueue) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const auto job = spool.read("office.prn");
   ASSERT_TRUE(job.starts_with("%PDF")) << job.substr(0, 40);
-  const auto text = runProgram("/usr/bin/pdftotext", {captured.string(), "-"}).out;
+  const auto text = pdfToText(captured).out;
   EXPECT_NE(text.find("Payee zzz"), std::string::npos) << text;
 
   // The queue described "Generic / Text Only" is listed under that name.

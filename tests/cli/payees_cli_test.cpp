@@ -6,12 +6,6 @@ using namespace qm::test;
 
 namespace {
 
-void openAccountOne(const TempFolder &data) {
-  data.write("Accounts.dat", "\"1\",\"Home\"\r\n");
-  quillmark(data, {"accounts"});
-  std::filesystem::copy_file(data / "Default.dat", data / "Default1.dat");
-}
-
 const char *kList = "\"1\",\"ACME\",\"Acct 7\",\"$ 12.50\"\r\n\"0\",\"Bob\",\"\",\"250.00\"\r\n";
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +44,14 @@ ProgramResult print(const TempFolder &data, std::vector<std::string> extra) {
 
 TEST(PrintCli, PrintsToPdfBooksAndAdvancesTheNumber) {
   TempFolder data;
-  ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
-  ASSERT_EQ(quillmark(data, {"settings", "set", "NextCheck=1001"}).status, 0);
-  data.write("Balance1.dat", "Balance=2,000.00\r\n");
+  ASSERT_TRUE(addHome(data, {}, "2,000.00"));
 
   auto r = print(data, {});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "outcome=1\nnumber=1001\nbalance=765.50\n");
   EXPECT_EQ(data.read("Register1.dat"),
             "\"1001\",\"Dec 13, 2026\",\"Acme Corp\",\"rent\",\"$ 1,234.50\"\r\n");
-  const auto text = runProgram("/usr/bin/pdftotext", {(data / "cheque.pdf").string(), "-"});
+  const auto text = pdfToText(data / "cheque.pdf");
   EXPECT_NE(text.out.find("Acme Corp"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("1,234.50"), std::string::npos) << text.out;
 

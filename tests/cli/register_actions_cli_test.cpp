@@ -1,4 +1,5 @@
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ const std::string kRegister =
 struct Account {
   TempFolder data;
   Account() {
-    data.write("Accounts.dat", "\"1\",\"Home\"\r\n");
-    quillmark(data, {"accounts"});
-    std::filesystem::copy_file(data / "Default.dat", data / "Default1.dat");
+    openAccountOne(data);
     data.write("Register1.dat", kRegister);
     data.write("Balance1.dat", "Balance=100.00\r\n");
   }
@@ -99,7 +98,7 @@ TEST(RegisterActionsCli, ReportToPdf) {
   auto r = a.run({"register", "report", "--pdf", pdf.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "records=5\n");
-  const auto text = runProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"});
+  const auto text = pdfToText(pdf, {"-layout"});
   ASSERT_EQ(text.status, 0);
   EXPECT_NE(text.out.find("ACME Corp"), std::string::npos);
   EXPECT_NE(text.out.find("Total checks/withdraws:"), std::string::npos);

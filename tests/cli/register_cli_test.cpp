@@ -4,16 +4,7 @@
 
 using namespace qm::test;
 
-namespace {
-
-// Account 1 with the shipped settings.
-void openAccountOne(const TempFolder &data) {
-  data.write("Accounts.dat", "\"1\",\"Home\"\r\n");
-  quillmark(data, {"accounts"});
-  std::filesystem::copy_file(data / "Default.dat", data / "Default1.dat");
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(RegisterCli, ListsARegisterOfTheWindowsProgramWithKindsAndTotal) {
   TempFolder data;

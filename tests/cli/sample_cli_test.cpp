@@ -1,14 +1,11 @@
 #include "tests/cli/cli_test_support.h"
+#include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace qm::test;
 
 namespace {
-
-std::string pdfText(const std::filesystem::path &pdf) {
-  return runProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}).out;
-}
 
 TEST(SampleCommand, FreshDataFolderGivesAOnePageSample) {
   TempFolder data;
@@ -18,7 +15,7 @@ TEST(SampleCommand, FreshDataFolderGivesAOnePageSample) {
   const auto info = runProgram("/usr/bin/pdfinfo", {pdf.string()}).out;
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
   EXPECT_NE(info.find("792 x 612 pts (letter)"), std::string::npos) << info;
-  const auto text = pdfText(pdf);
+  const auto text = pdfToText(pdf, {"-layout"}).out;
   for (const char *sample : {"Payee zzz", "Word Amount zzz", "Memo/account zzz"})
     EXPECT_NE(text.find(sample), std::string::npos) << sample << "\n" << text;
   // No account yet: the wallet size stands and nothing asks about the template's size.
@@ -36,7 +33,7 @@ TEST(SampleCommand, PrintsTheDateTheMainWindowStartsWith) {
     const auto result = quillmark(data, {"--locale", "en_US", "--today", "2026-12-13", "--set",
                                          c.format, "sample", "--pdf", pdf.string()});
     ASSERT_EQ(result.status, 0) << result.err;
-    const auto text = pdfText(pdf);
+    const auto text = pdfToText(pdf, {"-layout"}).out;
     EXPECT_NE(text.find(c.printed), std::string::npos) << c.format << "\n" << text;
     EXPECT_EQ(text.find("12/13/"), std::string::npos) << c.format << "\n" << text;
     EXPECT_EQ(text.find("1 2 /"), std::string::npos) << c.format << "\n" << text;

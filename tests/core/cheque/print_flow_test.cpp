@@ -1,18 +1,12 @@
 #include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/cheque/print_flow.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
-#include "core/payees/payee_drop_down.h"
-#include "core/payees/payee_editor_list.h"
-#include "core/register/current_balance.h"
-#include "core/register/register_list.h"
 #include "core/register/register_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
 
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/home_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -38,15 +32,9 @@ public:
 
 // A fresh data folder with account 1 "Home", a balance of 2,000.00 and a cheque of
 // 1,234.50 to Acme Corp numbered 0099 in the window.
-struct PrintFlowTest {
+struct PrintFlowTest : test::HomeFlow<FakePrinting> {
   PrintFlowTest() {
-    EXPECT_TRUE(app::seedDataFolder(dir.path()));
-    const auto added = accounts::addAccount(dir.path(), {"Home"}, prompter);
     EXPECT_EQ(added.status, accounts::AddStatus::Added);
-    account.dataFolder = dir.path();
-    account.number = 1;
-    account.files = added.files;
-    EXPECT_TRUE(accounts::presetNewAccountSettings(store, security::RegistryFile(dir / "registry.ini"), dir.path(), added, "Home"));
     store.setCheck("Check13", 1); // add typed payees to the payee list
     store.setText("Text9", "0099");
     EXPECT_TRUE(settings::saveData(store, dir.path(), account.files.settings));
@@ -71,21 +59,6 @@ struct PrintFlowTest {
     settings::loadData(reread, request);
     return reread.text("Text9");
   }
-
-  test::TempFolder dir;
-  test::ScriptedPrompter prompter;
-  app::Locale locale = app::Locale::enUS();
-  app::FixedClock clock{{2026, 12, 13}};
-  settings::SettingsStore store{prompter, "$"};
-  app::AccountContext account;
-  cheque::ChequeEntry entry;
-  FakePrinting printing;
-  reg::RegisterList registerList{dir / "Register1.dat"};
-  reg::CurrentBalance balance{dir / "Balance1.dat"};
-  payees::PayeeEditorList payeeEditor;
-  payees::PayeeDropDown dropDown;
-  cheque::PrintFlow flow{{entry, store, account, locale, clock, prompter, printing, registerList,
-                          balance, payeeEditor, dropDown}};
 };
 
 } // namespace

@@ -1,58 +1,16 @@
 #include "core/layout/print_job.h"
 
+#include "tests/support/recording_printers.h"
 #include "tests/support/recording_surface.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace qm::layout;
 using qm::app::PrintDialogAnswer;
 
 namespace {
-
-struct FakePrinters : qm::app::PrinterList {
-  std::vector<qm::app::PrinterInfo> list = {
-      {"Print to PDF", "", "", false},
-      {"Office", "HP LaserJet", "/dev/usb/lp0", true},
-      {"Generic / Text Only", "Generic", "/tmp/capture.prn", false}};
-  std::vector<std::string> events;
-  qm::test::RecordingSurface surface;
-  bool failOpen = false;
-  bool failEnd = false;
-  qm::app::PrintJobSetup lastSetup;
-
-  struct Job : qm::app::Printer {
-    FakePrinters &owner;
-    qm::app::PrinterInfo printer;
-    Job(FakePrinters &o, qm::app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-    const qm::app::PrinterInfo &info() const override { return printer; }
-    void setCopies(int copies) override {
-      owner.events.push_back("copies " + std::to_string(copies));
-    }
-    void setPaperLetter() override { owner.events.push_back("letter"); }
-    qm::app::Surface &page() override { return owner.surface; }
-    long pageWidth() const override { return 15840; } // Letter, landscape
-    void newPage() override { owner.events.push_back("new page"); }
-    void endDoc() override {
-      if (owner.failEnd)
-        throw std::runtime_error("Out of paper");
-      owner.events.push_back("end");
-    }
-  };
-
-  std::vector<qm::app::PrinterInfo> printers() override { return list; }
-  std::unique_ptr<qm::app::Printer> open(const qm::app::PrinterInfo &printer,
-                                         const qm::app::PrintJobSetup &setup) override {
-    if (failOpen)
-      throw std::runtime_error("Printer offline");
-    lastSetup = setup;
-    events.push_back("open " + printer.deviceName);
-    return std::make_unique<Job>(*this, printer);
-  }
-};
 
 struct PrintJobFixture : ::testing::Test {
   qm::test::TempFolder data;
@@ -62,7 +20,11 @@ struct PrintJobFixture : ::testing::Test {
   qm::test::RecordingSurface preview, picture;
   qm::test::ScriptedPrompter prompter;
   ChequeRenderer renderer{record, face, settings, preview, picture, prompter};
-  FakePrinters printers;
+  qm::test::RecordingPrinters printers{
+      qm::test::RecordingPrinter::kLandscape,
+      {{"Print to PDF", "", "", false},
+       {"Office", "HP LaserJet", "/dev/usb/lp0", true},
+       {"Generic / Text Only", "Generic", "/tmp/capture.prn", false}}};
   PrintState state;
   PrintJobContext context{renderer,    record,       printers, state,  {},
                           data.path(), "Layout.dat", prompter, "1001", {}};
@@ -104,8 +66,9 @@ TEST_F(PrintJobFixture, ChequeJobFollowsThePrinterOptions) {
     EXPECT_EQ(printers.surface.calls.front().text.empty(), c.emptyText);
     EXPECT_TRUE(printers.surface.textStarting("ACME"));
   }
-  EXPECT_EQ(printers.lastSetup.orientation, qm::app::Orientation::Landscape);
-  EXPECT_EQ(printers.lastSetup.chequeNumber, "1001");
+  ASSERT_FALSE(printers.jobs.empty());
+  EXPECT_EQ(printers.jobs.back().orientation, qm::app::Orientation::Landscape);
+  EXPECT_EQ(printers.jobs.back().chequeNumber, "1001");
 }
 
 TEST_F(PrintJobFixture, MissingLayoutRefusesToPrint) {
@@ -124,8 +87,8 @@ TEST_F(PrintJobFixture, AJobThePrinterRefusesIsNotASuccess) {
   bool sampleClosed = false;
   context.closePrintSample = [&] { sampleClosed = true; };
   for (bool atOpen : {true, false}) {
-    printers.failOpen = atOpen;
-    printers.failEnd = !atOpen;
+    printers.failOpen = atOpen ? "Printer offline" : "";
+    printers.failEnd = atOpen ? "" : "Out of paper";
     EXPECT_FALSE(actualPrint(context));
     EXPECT_FALSE(state.bPSuccess);
     EXPECT_FALSE(renderer.printing);

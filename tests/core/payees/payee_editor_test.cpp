@@ -5,7 +5,7 @@
 #include "core/payees/payee_editing.h"
 #include "core/payees/payee_list_report.h"
 
-#include "tests/support/recording_surface.h"
+#include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -228,32 +228,17 @@ TEST(PayeeEditing, MovesKeepTheTickAndControlsFollowTheSelection) {
 
 namespace {
 
-// A printer whose pages are recorded one after another; newPage marks where one ends.
-struct PagePrinter : app::Printer {
-  test::RecordingSurface surface;
-  std::vector<std::size_t> pageEnds; // calls drawn before each newPage
-  app::PrinterInfo printer{"Office", "", "", true};
-  const app::PrinterInfo &info() const override { return printer; }
-  void setCopies(int) override {}
-  void setPaperLetter() override {}
-  app::Surface &page() override { return surface; }
-  long pageWidth() const override { return 12240; }
-  void newPage() override { pageEnds.push_back(surface.calls.size()); }
-  void endDoc() override {}
-
-  // The payees drawn at x = 360 on each page (headings and the continued line left out).
-  std::vector<std::vector<std::string>> pages() const {
-    std::vector<std::vector<std::string>> out(1);
-    for (std::size_t i = 0; i < surface.calls.size(); ++i) {
-      if (out.size() <= pageEnds.size() && i == pageEnds[out.size() - 1])
-        out.emplace_back();
-      const auto &call = surface.calls[i];
+// The payees drawn at x = 360 on each page (headings and the continued line left out).
+std::vector<std::vector<std::string>> payeesByPage(const test::RecordingPrinter &printer) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto &page : printer.pages()) {
+    out.emplace_back();
+    for (const auto &call : page)
       if (call.kind == "text" && call.x1 == 360 && call.text.starts_with("N"))
         out.back().push_back(call.text);
-    }
-    return out;
   }
-};
+  return out;
+}
 
 } // namespace
 
@@ -261,9 +246,9 @@ TEST(PayeeListReport, PagesOf54Then55WithTheAmountHeadingOnLaterPages) {
   PayeeEditorList list;
   for (int i = 0; i < 120; ++i)
     list.entries.push_back({"", true, "N" + std::to_string(i), "memo", "$ 1.00"});
-  PagePrinter printer;
+  test::RecordingPrinter printer{{"Office", "", "", true}};
   EXPECT_EQ(drawPayeeList(printer, list.entries, {}), 3u);
-  const auto pages = printer.pages();
+  const auto pages = payeesByPage(printer);
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0].size(), 54u);
   EXPECT_EQ(pages[1].size(), 55u);
@@ -280,7 +265,7 @@ TEST(PayeeListReport, PagesOf54Then55WithTheAmountHeadingOnLaterPages) {
 TEST(PayeeListReport, LongTextsStayInTheirColumnAndRulesCanBeLeftOut) {
   PayeeEditorList list;
   list.entries.push_back({"", true, std::string(80, 'W'), std::string(60, 'm'), "$ 5.00"});
-  PagePrinter printer;
+  test::RecordingPrinter printer{{"Office", "", "", true}};
   drawPayeeList(printer, list.entries, {false});
   const auto payee = printer.surface.textStarting("WWW");
   const auto memo = printer.surface.textStarting("mmm");

@@ -1,6 +1,6 @@
 #include "core/register/register_report.h"
 
-#include "tests/support/recording_surface.h"
+#include "tests/support/recording_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +12,22 @@ using namespace qm::reg;
 
 namespace {
 
-// A job whose pages all draw on one recording surface; a page feed is recorded as a call.
-struct Job : app::Printer {
-  app::PrinterInfo printer{"Office", "Laser", "", true};
-  test::RecordingSurface surface;
-  bool ended = false, failEnd = false;
-  const app::PrinterInfo &info() const override { return printer; }
-  void setCopies(int) override {}
-  void setPaperLetter() override {}
-  app::Surface &page() override { return surface; }
-  long pageWidth() const override { return 12240; }
-  void newPage() override {
-    test::DrawCall feed;
-    feed.kind = "newpage";
-    surface.calls.push_back(feed);
-  }
-  void endDoc() override {
-    if (failEnd)
-      throw std::runtime_error("The document could not be finished");
-    ended = true;
-  }
-
-  // The texts of each page, split at the page feeds.
-  std::vector<std::vector<std::string>> pages() const {
-    std::vector<std::vector<std::string>> out(1);
-    for (const auto &call : surface.calls) {
-      if (call.kind == "newpage")
-        out.emplace_back();
-      else if (call.kind == "text" && !call.text.empty())
+// The texts of each page a report printed.
+std::vector<std::vector<std::string>> pageTexts(const test::RecordingPrinter &printer) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto &page : printer.pages()) {
+    out.emplace_back();
+    for (const auto &call : page)
+      if (call.kind == "text" && !call.text.empty())
         out.back().push_back(call.text);
-    }
-    return out;
   }
-  long fills() const {
-    return std::count_if(surface.calls.begin(), surface.calls.end(),
-                         [](const auto &c) { return c.kind == "fill"; });
-  }
-};
+  return out;
+}
+
+long fills(const test::RecordingPrinter &printer) {
+  const auto &calls = printer.surface.calls;
+  return std::count_if(calls.begin(), calls.end(), [](const auto &c) { return c.kind == "fill"; });
+}
 
 std::vector<RegisterRow> cheques(int count) {
   std::vector<RegisterRow> rows;
@@ -79,11 +58,11 @@ TEST(RegisterReport, FirstPageHolds54RowsAndEveryLaterOne55UnderTheHeadingAgain)
   };
   for (const Case &c :
        {Case{54, {54}}, Case{55, {54, 1}}, Case{109, {54, 55}}, Case{110, {54, 55, 1}}}) {
-    Job job;
+    test::RecordingPrinter job;
     EXPECT_EQ(drawRegisterReport(job, cheques(c.rows), content(), {}),
               static_cast<int>(c.rowsPerPage.size()))
         << c.rows;
-    const auto pages = job.pages();
+    const auto pages = pageTexts(job);
     ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.rows;
     for (std::size_t p = 0; p < pages.size(); ++p) {
       EXPECT_EQ(pages[p][0], "Check") << c.rows;
@@ -92,15 +71,15 @@ TEST(RegisterReport, FirstPageHolds54RowsAndEveryLaterOne55UnderTheHeadingAgain)
       EXPECT_EQ(static_cast<std::size_t>(listed), c.rowsPerPage[p]) << c.rows << " page " << p;
       EXPECT_EQ(has(pages[p], "            Continued on next page >>"), p + 1 < pages.size());
     }
-    EXPECT_TRUE(job.ended);
+    EXPECT_TRUE(job.ended());
   }
-  Job job;
+  test::RecordingPrinter job;
   drawRegisterReport(job, cheques(55), content(), {});
-  EXPECT_EQ(job.pages()[1][5], "1055"); // the second page starts with its heading, then row 55
+  EXPECT_EQ(pageTexts(job)[1][5], "1055"); // the second page starts with its heading, then row 55
 }
 
 TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
-  Job job;
+  test::RecordingPrinter job;
   const std::string payee35(35, 'p'), memo25(25, 'm');
   std::vector<RegisterRow> rows = {
       {{"101", "1/2/2006", payee35, memo25, "$ 1,000.00"}},
@@ -144,25 +123,25 @@ TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
 }
 
 TEST(RegisterReport, LinePrintingOffKeepsTheHeadingRulesAndTheOneBelowTheRows) {
-  Job with, without;
+  test::RecordingPrinter with, without;
   drawRegisterReport(with, cheques(3), content(), {});
   auto quiet = content();
   quiet.hideRowRules = true;
   drawRegisterReport(without, cheques(3), quiet, {});
-  EXPECT_EQ(with.fills(), 2 + 3 + 2);
-  EXPECT_EQ(without.fills(), 2 + 1);
+  EXPECT_EQ(fills(with), 2 + 3 + 2);
+  EXPECT_EQ(fills(without), 2 + 1);
 }
 
 TEST(RegisterReport, PrinterOptionsAndFailures) {
-  Job noEnd;
+  test::RecordingPrinter noEnd;
   drawRegisterReport(noEnd, cheques(1), content(), {false, true, true, true});
-  EXPECT_FALSE(noEnd.ended);
+  EXPECT_FALSE(noEnd.ended());
   EXPECT_EQ(noEnd.surface.calls.back().kind, "newpage");
   EXPECT_TRUE(noEnd.surface.texts().front().text != ""); // no empty text starts the page
 
-  Job failing;
+  test::RecordingPrinter failing;
   failing.surface.failTextAt = 3; // one failed text does not stop the report
-  failing.failEnd = true;         // but a document never ended is not a printed report
+  failing.failEnd = "The document could not be finished"; // never ended: not printed
   EXPECT_THROW(drawRegisterReport(failing, cheques(2), content(), {}), std::runtime_error);
   EXPECT_TRUE(failing.surface.textStarting("Balance: "));
 }

@@ -1,10 +1,7 @@
 #include "core/session/account_session.h"
 
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
-#include "core/settings/settings_file.h"
-
-#include "tests/support/recording_surface.h"
+#include "tests/support/home_account.h"
+#include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,37 +13,6 @@ using namespace qm;
 
 namespace {
 
-// Two printers whose jobs all draw on one recording page.
-struct Printers {
-  std::vector<std::string> opened;
-  test::RecordingSurface page;
-
-  struct List : app::PrinterList {
-    Printers &owner;
-    explicit List(Printers &o) : owner(o) {}
-    struct Job : app::Printer {
-      Printers &owner;
-      app::PrinterInfo printer;
-      Job(Printers &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const app::PrinterInfo &info() const override { return printer; }
-      void setCopies(int) override {}
-      void setPaperLetter() override {}
-      app::Surface &page() override { return owner.page; }
-      long pageWidth() const override { return 15840; }
-      void newPage() override {}
-      void endDoc() override {}
-    };
-    std::vector<app::PrinterInfo> printers() override {
-      return {{"Print to PDF", "", "", false}, {"Office", "Laser", "/dev/lp0", true}};
-    }
-    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
-                                       const app::PrintJobSetup &) override {
-      owner.opened.push_back(printer.deviceName);
-      return std::make_unique<Job>(owner, printer);
-    }
-  };
-};
-
 struct Listener : session::SessionListener {
   int entries = 0, dropDowns = 0;
   void entryChanged() override { ++entries; }
@@ -57,30 +23,17 @@ class Session : public ::testing::Test {
 protected:
   test::TempFolder folder;
   test::ScriptedPrompter prompter;
-  Printers printers;
+  // "Print to PDF" and "Office", the default; every job draws on one recording page.
+  test::RecordingPrinters printers{test::RecordingPrinter::kLandscape};
   Listener listener;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::unique_ptr<session::AccountSession> session;
 
   // Account 1 "Home" asks for the printer each time and starts at cheque 1001.
   void SetUp() override {
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    for (const auto &[key, value] : {std::pair{"NextCheck", "1001"}, {"PrinterDialog", "1"}})
-      ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [this] { return std::make_unique<Printers::List>(printers); };
-    session = std::make_unique<session::AccountSession>(services);
+    session = test::startSession(folder, clock, prompter, printers.factory());
     session->addListener(&listener);
   }
 
@@ -127,7 +80,7 @@ TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
   EXPECT_EQ(prompter.printDialogs[1].deviceName, "Print to PDF");
   EXPECT_EQ(printers.opened, (std::vector<std::string>{"Print to PDF", "Print to PDF"}));
   for (const char *payee : {"Acme Corp", "Bolt Ltd"})
-    EXPECT_EQ(std::count_if(printers.page.calls.begin(), printers.page.calls.end(),
+    EXPECT_EQ(std::count_if(printers.surface.calls.begin(), printers.surface.calls.end(),
                             [&](const auto &call) { return call.text.starts_with(payee); }),
               1)
         << payee;

@@ -1,12 +1,10 @@
 #include "core/session/batch_print.h"
 
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/batch/messages.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 
-#include "tests/support/recording_surface.h"
+#include "tests/support/home_account.h"
+#include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,28 +14,6 @@ using namespace qm;
 using batch::BatchEntry;
 
 namespace {
-
-// One printer whose jobs draw on a recording page.
-struct OnePrinter : app::PrinterList {
-  test::RecordingSurface surface;
-  struct Job : app::Printer {
-    OnePrinter &owner;
-    app::PrinterInfo printer{"Print to PDF", "PDF", "", true};
-    explicit Job(OnePrinter &o) : owner(o) {}
-    const app::PrinterInfo &info() const override { return printer; }
-    void setCopies(int) override {}
-    void setPaperLetter() override {}
-    app::Surface &page() override { return owner.surface; }
-    long pageWidth() const override { return 15840; }
-    void newPage() override {}
-    void endDoc() override {}
-  };
-  std::vector<app::PrinterInfo> printers() override { return {{"Print to PDF", "PDF", "", true}}; }
-  std::unique_ptr<app::Printer> open(const app::PrinterInfo &,
-                                     const app::PrintJobSetup &) override {
-    return std::make_unique<Job>(*this);
-  }
-};
 
 struct QmpWatch : settings::SettingsView {
   std::vector<bool> timer;
@@ -50,34 +26,22 @@ protected:
   test::ScriptedPrompter prompter;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   QmpWatch display;
+  // "Print to PDF" alone, the default; every job draws on one recording page.
+  test::RecordingPrinters printers{test::RecordingPrinter::kLandscape,
+                                   {{"Print to PDF", "PDF", "", true}}};
   std::unique_ptr<session::AccountSession> session;
 
   // Account 1 "Home" prints on the default printer, starts at cheque 1001 with 2,000.00.
   void open(bool skipConfirmation) {
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    for (const auto &[key, value] : {std::pair{"NextCheck", "1001"},
-                                     {"PrinterDialog", "0"},
-                                     {"UseQMP", "1"},
-                                     {"NoConf", skipConfirmation ? "1" : "0"}})
-      ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    test::addHomeAccount(folder, prompter,
+                         {{"NextCheck", "1001"},
+                          {"PrinterDialog", "0"},
+                          {"UseQMP", "1"},
+                          {"NoConf", skipConfirmation ? "1" : "0"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [] { return std::make_unique<OnePrinter>(); };
-    session = std::make_unique<session::AccountSession>(services);
+    session = test::startSession(folder, clock, prompter, printers.factory());
     session->setDisplay(&display);
-    ASSERT_TRUE(session->readInstalledPrinters());
-    ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
-    ASSERT_TRUE(session->prepareFirstAccount());
+    test::openHome(*session);
     prompter.messages.clear();
     display.timer.clear();
   }

@@ -1,10 +1,7 @@
 #include "core/session/payee_editor_session.h"
 
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
-#include "core/settings/settings_file.h"
-
-#include "tests/support/recording_surface.h"
+#include "tests/support/home_account.h"
+#include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,36 +10,6 @@
 using namespace qm;
 
 namespace {
-
-struct PrinterSpy {
-  std::vector<app::PrintJobSetup> jobs;
-  test::RecordingSurface page;
-
-  struct List : app::PrinterList {
-    PrinterSpy &owner;
-    explicit List(PrinterSpy &o) : owner(o) {}
-    struct Job : app::Printer {
-      PrinterSpy &owner;
-      app::PrinterInfo printer;
-      Job(PrinterSpy &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const app::PrinterInfo &info() const override { return printer; }
-      void setCopies(int) override {}
-      void setPaperLetter() override {}
-      app::Surface &page() override { return owner.page; }
-      long pageWidth() const override { return 12240; }
-      void newPage() override {}
-      void endDoc() override {}
-    };
-    std::vector<app::PrinterInfo> printers() override {
-      return {{"Office", "Laser", "/dev/lp0", true}};
-    }
-    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
-                                       const app::PrintJobSetup &setup) override {
-      owner.jobs.push_back(setup);
-      return std::make_unique<Job>(owner, printer);
-    }
-  };
-};
 
 struct DropDownListener : session::SessionListener {
   int dropDowns = 0;
@@ -54,31 +21,21 @@ class PayeeEditorSession : public ::testing::Test {
 protected:
   test::TempFolder folder;
   test::ScriptedPrompter prompter;
-  PrinterSpy printers;
+  // "Office" alone; every job draws on one recording page.
+  test::RecordingPrinters printers{test::RecordingPrinter::kPortrait,
+                                   {{"Office", "Laser", "/dev/lp0", true}}};
   DropDownListener listener;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::unique_ptr<session::AccountSession> session;
 
   void SetUp() override {
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    ASSERT_EQ(settings::assignByKey(store, "PrinterDialog", "1"), "");
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    test::addHomeAccount(folder, prompter, {{"PrinterDialog", "1"}});
     folder.write("FPayee1.dat", "\"1\",\"Zeta Water\",\"Acct 9\",\"$ 40.00\"\r\n"
                                 "\"0\",\"acme\",\"\",\"$ 1.00\"\r\n"
                                 "\"1\",\"Bolt Ltd\",\"Invoice 12\",\"$ 1,250.00\"\r\n");
     folder.write("CPayee1.dat", "\"\",\"Zeta Water\",\"Acct 9\",\"$ 40.00\"\r\n");
 
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [this] { return std::make_unique<PrinterSpy::List>(printers); };
-    session = std::make_unique<session::AccountSession>(services);
+    session = test::startSession(folder, clock, prompter, printers.factory());
     session->addListener(&listener);
     ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
     session::openPayeeEditor(*session);
@@ -146,8 +103,8 @@ TEST_F(PayeeEditorSession, PrintsTheListInPortraitOnThePrinterChosen) {
   EXPECT_EQ(notices, 1);
   ASSERT_EQ(printers.jobs.size(), 1u);
   EXPECT_EQ(printers.jobs[0].orientation, app::Orientation::Portrait);
-  EXPECT_TRUE(printers.page.textStarting("Bolt Ltd"));
-  EXPECT_TRUE(printers.page.textStarting("Est. Amount"));
+  EXPECT_TRUE(printers.surface.textStarting("Bolt Ltd"));
+  EXPECT_TRUE(printers.surface.textStarting("Est. Amount"));
 }
 
 TEST_F(PayeeEditorSession, BackupProposesTodaysNameAndACancelledDialogSaysNothing) {

@@ -1,17 +1,13 @@
 #include "core/session/register_actions.h"
 
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 
-#include "tests/support/recording_surface.h"
+#include "tests/support/home_account.h"
+#include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace qm;
 using app::MsgAnswer;
@@ -24,69 +20,21 @@ const std::string kRegister =
     "\"C07\",\"1/4/2006\",\"POS:  Grocer (Manual) \",\"food\",\"$ 7.25\"\r\n"
     "\"103\",\"1/5/2006\",\"**VOID** (Misprinted)\",\"**VOID**\",\"**VOID**\"\r\n";
 
-// The jobs opened, with their orientation; every page draws on one recording surface.
-struct Printers {
-  std::vector<app::PrintJobSetup> opened;
-  test::RecordingSurface page;
-  bool failOpen = false;
-  struct List : app::PrinterList {
-    Printers &owner;
-    explicit List(Printers &o) : owner(o) {}
-    struct Job : app::Printer {
-      Printers &owner;
-      app::PrinterInfo printer;
-      Job(Printers &o, app::PrinterInfo p) : owner(o), printer(std::move(p)) {}
-      const app::PrinterInfo &info() const override { return printer; }
-      void setCopies(int) override {}
-      void setPaperLetter() override {}
-      app::Surface &page() override { return owner.page; }
-      long pageWidth() const override { return 12240; }
-      void newPage() override {}
-      void endDoc() override {}
-    };
-    std::vector<app::PrinterInfo> printers() override {
-      return {{"Print to PDF", "", "", false}, {"Office", "Laser", "/dev/lp0", true}};
-    }
-    std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
-                                       const app::PrintJobSetup &setup) override {
-      if (owner.failOpen)
-        throw std::runtime_error("Printer not found");
-      owner.opened.push_back(setup);
-      return std::make_unique<Job>(owner, printer);
-    }
-  };
-};
-
 class RegisterActions : public ::testing::Test {
 protected:
   test::TempFolder folder;
   test::ScriptedPrompter prompter;
-  Printers printers;
+  // "Print to PDF" and "Office", the default; every job draws on one recording page.
+  test::RecordingPrinters printers;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::unique_ptr<session::AccountSession> session;
 
   void SetUp() override {
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    for (const auto &[key, value] : {std::pair{"NextCheck", "1001"}, {"PrinterDialog", "1"}})
-      ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
     folder.write("Register1.dat", kRegister);
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [this] { return std::make_unique<Printers::List>(printers); };
-    session = std::make_unique<session::AccountSession>(services);
-    ASSERT_TRUE(session->readInstalledPrinters());
-    ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
-    ASSERT_TRUE(session->prepareFirstAccount());
+    session = test::startSession(folder, clock, prompter, printers.factory());
+    test::openHome(*session);
     prompter.messages.clear();
   }
 
@@ -136,15 +84,15 @@ TEST_F(RegisterActions, StubPrintsTheRecordBooksNothingAndGivesTheChequeBack) {
   const std::string registerBefore = folder.read("Register1.dat");
   EXPECT_EQ(session::PrintStub(*session, nullptr), " Nothing to do");
   EXPECT_EQ(session::PrintStub(*session, recordOf("103")), " Cannot use a **VOID** record");
-  EXPECT_TRUE(printers.opened.empty());
+  EXPECT_TRUE(printers.jobs.empty());
 
   int waits = 0;
   prompter.printDialogAnswers = {{false, "Office"}};
   EXPECT_EQ(session::PrintStub(*session, recordOf("C07"), [&] { ++waits; }), "");
   EXPECT_EQ(waits, 1);
-  ASSERT_EQ(printers.opened.size(), 1u);
-  EXPECT_TRUE(printers.page.textStarting("POS:  Grocer")) << "payee without its marker";
-  EXPECT_FALSE(printers.page.textStarting("a note"));
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_TRUE(printers.surface.textStarting("POS:  Grocer")) << "payee without its marker";
+  EXPECT_FALSE(printers.surface.textStarting("a note"));
   EXPECT_EQ(prompter.beeps, 1);
   EXPECT_EQ(session->entry().face.payee, before.face.payee);
   EXPECT_EQ(session->entry().face.amountText, before.face.amountText);
@@ -154,7 +102,7 @@ TEST_F(RegisterActions, StubPrintsTheRecordBooksNothingAndGivesTheChequeBack) {
   EXPECT_EQ(session->balance()->current, "2,000.00");
 
   // A printer that fails and a cancelled dialog give the cheque back all the same.
-  printers.failOpen = true;
+  printers.failOpen = "Printer not found";
   EXPECT_EQ(session::PrintStub(*session, recordOf("101")), "");
   EXPECT_EQ(session->entry().face.payee, "Kept Payee");
   EXPECT_EQ(session->entry().face.memo, "kept memo");
@@ -171,13 +119,13 @@ TEST_F(RegisterActions, ReportPrintsPortraitOnThePrinterOfTheRun) {
   const auto &rows = session->registerList()->rows();
   EXPECT_EQ(session::PrintRegisterReport(*session, rows, session::withdrawalTotalText(*session)),
             session::ReportOutcome::Printed);
-  ASSERT_EQ(printers.opened.size(), 1u);
-  EXPECT_EQ(printers.opened[0].orientation, app::Orientation::Portrait);
-  EXPECT_TRUE(printers.page.textStarting("Account:  Home"));
-  EXPECT_TRUE(printers.page.textStarting("$ 1,527.25")); // cheques and manual records
-  EXPECT_TRUE(printers.page.textStarting("$ 2,000.00"));
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0].orientation, app::Orientation::Portrait);
+  EXPECT_TRUE(printers.surface.textStarting("Account:  Home"));
+  EXPECT_TRUE(printers.surface.textStarting("$ 1,527.25")); // cheques and manual records
+  EXPECT_TRUE(printers.surface.textStarting("$ 2,000.00"));
 
-  printers.failOpen = true;
+  printers.failOpen = "Printer not found";
   EXPECT_EQ(session::PrintRegisterReport(*session, rows, "0"), session::ReportOutcome::Failed);
   EXPECT_NE(prompter.lastText().find("Printer not found"), std::string::npos);
   prompter.printDialogAnswers = {{true, ""}};

@@ -1,7 +1,7 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
 #include "core/payees/payee_editor_list.h"
-#include "tests/support/run_program.h"
+#include "tests/support/pdf_text.h"
 #include "ui/settings/frm_settings.h"
 
 #include <QCalendarWidget>
@@ -229,7 +229,7 @@ TEST_F(MainWindow, PrintsACheckToPdfAndBooksItOnce) {
   for (const auto &file : std::filesystem::directory_iterator(folder / "pdf"))
     pdfs.push_back(file.path());
   ASSERT_EQ(pdfs.size(), 1u);
-  const auto pdfText = test::runProgram("/usr/bin/pdftotext", {pdfs[0].string(), "-"});
+  const auto pdfText = test::pdfToText(pdfs[0]);
   EXPECT_NE(pdfText.out.find("1,234.50"), std::string::npos) << pdfText.out;
 
   // Cancel in the confirmation books nothing and keeps the number.
@@ -276,7 +276,7 @@ std::string onlyPdfText(const std::filesystem::path &folder) {
       pdfs.push_back(file.path());
   if (pdfs.size() != 1)
     return "(" + std::to_string(pdfs.size()) + " PDF files)";
-  return test::runProgram("/usr/bin/pdftotext", {pdfs[0].string(), "-"}).out;
+  return test::pdfToText(pdfs[0]).out;
 }
 } // namespace
 

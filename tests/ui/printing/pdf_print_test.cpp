@@ -4,7 +4,7 @@
 #include "core/layout/print_job.h"
 #include "platform/qt_printers.h"
 
-#include "tests/support/run_program.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ui/printing/test_application.h"
@@ -69,8 +69,7 @@ struct PdfPrint : ::testing::Test {
     PrintJobContext context{renderer,    record,       printers, state,  {},
                             data.path(), "Layout.dat", prompter, "1001", {}};
     EXPECT_TRUE(actualPrint(context)) << prompter.lastText();
-    const auto result =
-        qm::test::runProgram("/usr/bin/pdftotext", {"-bbox", (data / name).string(), "-"});
+    const auto result = qm::test::pdfToText(data / name, {"-bbox"});
     EXPECT_EQ(result.status, 0) << result.err;
     return result.out;
   }

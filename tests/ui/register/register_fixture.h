@@ -1,11 +1,9 @@
 #pragma once
 // An account "Home" with a register and a balance, opened in a session over a scripted
 // Prompter, with printers given by the test.
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 
+#include "tests/support/home_account.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/ui_test_support.h"
@@ -26,31 +24,15 @@ protected:
   std::unique_ptr<session::AccountSession> session;
 
   // Opens the account with `registerBytes` as its register and the settings `extra` gives.
-  void open(const std::string &registerBytes,
-            std::initializer_list<std::pair<const char *, const char *>> extra = {}) {
+  void open(const std::string &registerBytes, const SettingValues &extra = {}) {
     ensureApplication();
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    ASSERT_EQ(settings::assignByKey(store, "NextCheck", "1001"), "");
-    for (const auto &[key, value] : extra)
-      ASSERT_EQ(settings::assignByKey(store, key, value), "") << key;
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    SettingValues settings = {{"NextCheck", "1001"}};
+    settings.insert(settings.end(), extra.begin(), extra.end());
+    addHomeAccount(folder, prompter, settings);
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
     folder.write("Register1.dat", registerBytes);
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    services.printers = [this] { return printers(); };
-    session = std::make_unique<session::AccountSession>(services);
-    ASSERT_TRUE(session->readInstalledPrinters());
-    ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
-    ASSERT_TRUE(session->prepareFirstAccount());
+    session = startSession(folder, clock, prompter, [this] { return printers(); });
+    openHome(*session);
     prompter.messages.clear();
   }
 };

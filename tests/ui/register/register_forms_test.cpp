@@ -3,11 +3,9 @@
 #include "ui/register/record_add_window.h"
 #include "ui/register/register_forms.h"
 
-#include "core/accounts/account_creation.h"
-#include "core/app/data_folder.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 
+#include "tests/support/home_account.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/ui_test_support.h"
@@ -44,25 +42,13 @@ protected:
 
   void SetUp() override {
     test::ensureApplication();
-    ASSERT_TRUE(app::seedDataFolder(folder.path()));
-    const auto added = accounts::addAccount(folder.path(), {"Home"}, prompter);
-    settings::SettingsStore store(prompter, "$");
-    ASSERT_TRUE(accounts::presetNewAccountSettings(
-        store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Home"));
-    ASSERT_EQ(settings::assignByKey(store, "NextCheck", "1001"), "");
-    ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
     folder.write("CPayee1.dat", "\"\",\"Carol\",\"\",\"$ 5.00\"\r\n\"\",\"ACME\",\"\",\"\"\r\n");
     folder.write("Register1.dat",
                  "\"1000\",\"Dec 1, 2026\",\"John Smith\",\"rent\",\"$ 500.00\"\r\n"
                  "\"D01\",\"Dec 2, 2026\",\"Salary (Deposit) \",\"\",\"$ 900.00\"\r\n");
-
-    session::SessionServices services;
-    services.dataFolder = folder.path();
-    services.clock = &clock;
-    services.prompter = &prompter;
-    services.registryFile = folder / "registry.ini";
-    session = std::make_unique<session::AccountSession>(services);
+    session = test::startSession(folder, clock, prompter);
     ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
     session->addListener(&listener);
     prompter.messages.clear();

@@ -3,7 +3,7 @@
 #include "core/session/register_actions.h"
 #include "platform/qt_printers.h"
 
-#include "tests/support/run_program.h"
+#include "tests/support/pdf_text.h"
 #include "tests/ui/register/register_fixture.h"
 
 #include <regex>
@@ -47,7 +47,7 @@ TEST_F(RegisterReportPdf, HundredTwentyRecordsMakeThreePagesWithHeadingsAndTotal
             session::ReportOutcome::Printed)
       << prompter.lastText();
 
-  const auto read = test::runProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"});
+  const auto read = test::pdfToText(pdf, {"-layout"});
   ASSERT_EQ(read.status, 0) << read.err;
   const auto pages = pagesOf(read.out);
   ASSERT_EQ(pages.size(), 3u) << read.out;

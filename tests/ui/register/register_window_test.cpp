@@ -2,7 +2,7 @@
 
 #include "core/session/register_actions.h"
 #include "platform/qt_printers.h"
-#include "tests/support/recording_surface.h"
+#include "tests/support/recording_printers.h"
 #include "tests/ui/register/register_fixture.h"
 
 #include <QAction>
@@ -38,48 +38,15 @@ std::string mixedRegister() {
   return bytes;
 }
 
-// Printers whose jobs call `onOpen` (to look at the window while it prints) and record.
-struct HookedPrinters : app::PrinterList {
-  std::function<void()> onOpen;
-  test::RecordingSurface *page;
-  struct Job : app::Printer {
-    app::PrinterInfo printer{"Office", "Laser", "", true};
-    test::RecordingSurface &surface;
-    explicit Job(test::RecordingSurface &s) : surface(s) {}
-    const app::PrinterInfo &info() const override { return printer; }
-    void setCopies(int) override {}
-    void setPaperLetter() override {}
-    app::Surface &page() override { return surface; }
-    long pageWidth() const override { return 12240; }
-    void newPage() override {}
-    void endDoc() override {}
-  };
-  std::vector<app::PrinterInfo> printers() override { return {{"Office", "Laser", "", true}}; }
-  std::unique_ptr<app::Printer> open(const app::PrinterInfo &,
-                                     const app::PrintJobSetup &) override {
-    if (onOpen)
-      onOpen();
-    return std::make_unique<Job>(*page);
-  }
-};
-
 class RegisterWindowTest : public test::RegisterSessionTest {
 protected:
-  test::RecordingSurface page;
-  std::function<void()> onOpen;
+  // "Office" alone; its jobs run `onOpen` (to look at the window while it prints) and record.
+  test::RecordingPrinters office{test::RecordingPrinter::kPortrait,
+                                 {{"Office", "Laser", "", true}}};
   std::unique_ptr<ui::RegisterWindow> window;
 
-  void openWindow(const std::string &registerBytes,
-                  std::initializer_list<std::pair<const char *, const char *>> extra = {}) {
-    printers = [this] {
-      auto list = std::make_unique<HookedPrinters>();
-      list->page = &page;
-      list->onOpen = [this] {
-        if (onOpen)
-          onOpen();
-      };
-      return list;
-    };
+  void openWindow(const std::string &registerBytes, const test::SettingValues &extra = {}) {
+    printers = office.factory();
     open(registerBytes, extra);
     window = std::make_unique<ui::RegisterWindow>(*session, nullptr);
   }
@@ -262,7 +229,7 @@ TEST_F(RegisterWindowTest, PasteFillsTheMainWindowsChequeAndHides) {
 TEST_F(RegisterWindowTest, RecordsCannotChangeWhileAStubOrTheReportPrints) {
   openWindow(mixedRegister());
   QStringList heldDuringJob;
-  onOpen = [&] {
+  office.onOpen = [&] {
     heldDuringJob = QStringList({"tbVoid", "tbDelete", "tbBackup", "rVoid", "rDelete", "rBackup"});
     for (const auto &name : enabled(heldDuringJob))
       heldDuringJob.removeAll(name);
@@ -275,11 +242,11 @@ TEST_F(RegisterWindowTest, RecordsCannotChangeWhileAStubOrTheReportPrints) {
   EXPECT_EQ(heldDuringJob.size(), 6);
   EXPECT_TRUE(prompter.inputRequests.empty());
   EXPECT_EQ(session->entry().face.payee, "Kept");
-  EXPECT_TRUE(page.textStarting("City Power & Light"));
+  EXPECT_TRUE(office.surface.textStarting("City Power & Light"));
   heldDuringJob.clear();
   window->command(ui::RegisterWindow::Command::Print);
   EXPECT_EQ(heldDuringJob.size(), 6);
-  EXPECT_TRUE(page.textStarting("Account:  Home"));
+  EXPECT_TRUE(office.surface.textStarting("Account:  Home"));
   EXPECT_TRUE(action("tbVoid")->isEnabled());
 }
 
