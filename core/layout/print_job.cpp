@@ -20,14 +20,6 @@ void warn(app::Prompter &prompter, std::string_view text, std::string_view title
       {std::string(text), std::string(title), app::MsgIcon::Exclamation, app::MsgButtons::Ok, 0});
 }
 
-// Commands whose failure the job ignores, as the printing interface asks.
-template <typename Command> void tolerate(Command &&command) {
-  try {
-    command();
-  } catch (const std::exception &) {
-  }
-}
-
 bool isGeneric(const app::PrinterInfo &printer) {
   return app::equalIgnoringCase(printer.deviceName, msg::kGenericPrinter);
 }
@@ -54,23 +46,16 @@ app::PrintJobSetup setupFor(const PrintJobContext &context) {
           std::string(app::msg::kAppTitle), context.chequeNumber};
 }
 
-// Steps shared by cheque and stamp jobs: copies, paper and the empty text that starts the
-// page. Only opening the printer and starting its page can fail the job.
+// Steps shared by cheque and stamp jobs. Only opening the printer and starting its page
+// can fail the job.
 std::unique_ptr<app::Printer> startJob(PrintJobContext &context) {
   auto printer = context.printers.open(context.state.current, setupFor(context));
-  tolerate([&] { printer->setCopies(1); });
-  if (context.options.pageSizeFirst)
-    tolerate([&] { printer->setPaperLetter(); });
-  if (!context.options.noPrinterInit)
-    printer->page().drawText(0, 0, "");
+  app::startDocument(*printer, context.options);
   return printer;
 }
 
 void finishJob(PrintJobContext &context, app::Printer &printer) {
-  if (!context.options.noEndDocument)
-    printer.endDoc();
-  if (context.options.pageFeedAfter)
-    tolerate([&] { printer.newPage(); });
+  app::finishDocument(printer, context.options);
 }
 
 } // namespace

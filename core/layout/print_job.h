@@ -1,6 +1,7 @@
 #pragma once
 // Sending a cheque or an endorsement stamp to the current printer, and choosing that
 // printer. Printing books nothing: the caller reads `bPSuccess` and books the cheque.
+#include "core/app/print_document.h"
 #include "core/app/printer.h"
 #include "core/app/prompter.h"
 #include "core/layout/cheque_renderer.h"
@@ -13,15 +14,7 @@
 
 namespace qm::layout {
 
-// The troubleshooting options of printer.set (pOp1 .. pOp6).
-struct PrinterOptions {
-  bool pageSizeFirst = false;      // pOp1 "Run 'Page Size' command before Printer Init"
-  bool noPrinterInit = false;      // pOp2 "Disable 'Printer Init' command"
-  bool noEndDocument = false;      // pOp3 "Disable 'End Document' command"
-  bool pageFeedAfter = false;      // pOp4 "Run 'Page Feed' command after printing"
-  bool quietDrawingErrors = false; // pOp5 "Disable minor printer error reporting"
-  bool endPageAfter = false;       // pOp6 "Run 'End Page' command after printing"
-};
+using app::PrinterOptions;
 
 // The current printer and the flags every printing feature shares.
 struct PrintState {

@@ -1,9 +1,8 @@
 #include "core/payees/payee_list_report.h"
 
 #include "core/app/plain_text.h"
+#include "core/app/print_document.h"
 #include "core/payees/messages.h"
-
-#include <exception>
 
 namespace qm::payees {
 namespace {
@@ -16,12 +15,7 @@ constexpr long kColumnGap = 120;
 constexpr long kRuleHeight = 5;
 
 // A drawing step that fails is passed over: the rest of the list still prints.
-template <typename Step> void tolerate(Step &&step) {
-  try {
-    step();
-  } catch (const std::exception &) {
-  }
-}
+using app::tolerate;
 
 // Draws on one page after another, keeping the current position as the printer does.
 class ListPage {

@@ -1,12 +1,12 @@
 #include "core/register/register_report.h"
 
 #include "core/app/numbers.h"
+#include "core/app/print_document.h"
 #include "core/register/messages.h"
-
-#include <exception>
 
 namespace qm::reg {
 namespace {
+using app::tolerate;
 
 // Columns and summary positions, in twips from the left of the page.
 constexpr long kNumberX = 360, kDateX = 1300, kPayeeX = 3000, kMemoX = 6600, kAmountX = 9300;
@@ -14,14 +14,6 @@ constexpr long kAccountX = 1240, kTotalX = 5820, kDepositsX = 6940, kBalanceX = 
                kValueX = 8050;
 constexpr long kRuleLeft = 360, kRightMargin = 1080, kRuleHeight = 5;
 constexpr std::size_t kPayeeLimit = 35, kMemoLimit = 25;
-
-// A failed printer command is passed over; the next one is tried.
-template <typename Command> void tolerate(Command &&command) {
-  try {
-    command();
-  } catch (const std::exception &) {
-  }
-}
 
 // Whether the byte starts a character (is not a UTF-8 continuation byte).
 bool startsCharacter(char c) {
@@ -109,12 +101,7 @@ std::string cutText(std::string_view text, std::size_t limit) {
 }
 
 int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
-                       const ReportContent &content, const ReportPrinterSteps &steps) {
-  if (steps.paperLetterFirst)
-    tolerate([&] { printer.setPaperLetter(); });
-  if (!steps.noPrinterInit)
-    tolerate([&] { printer.page().drawText(0, 0, ""); });
-
+                       const ReportContent &content) {
   ReportPage page(printer, content);
   page.heading();
   std::int64_t deposits = 0;
@@ -159,13 +146,6 @@ int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &ro
   const std::string balance = money(app::readAmountCents(content.balance, content.locale), content);
   page.line({{kBalanceX, msg::kBalanceLabel}, {kValueX, balance}});
   page.font(false);
-
-  // The end of the document is what hands the report over: its failure is not passed over,
-  // so that a report that never printed is not taken for one that did.
-  if (!steps.noEndDocument)
-    printer.endDoc();
-  if (steps.pageFeedAfter)
-    tolerate([&] { printer.newPage(); });
   return page.pages();
 }
 

@@ -23,24 +23,16 @@ struct ReportContent {
   bool hideRowRules = false; // Check12 "Disable line printing "
 };
 
-// The printer commands the troubleshooting options turn on or off (pOp1 .. pOp4).
-struct ReportPrinterSteps {
-  bool paperLetterFirst = false;
-  bool noPrinterInit = false;
-  bool noEndDocument = false;
-  bool pageFeedAfter = false;
-};
-
 inline constexpr int kFirstPageRows = 54;
 inline constexpr int kPageRows = 55;
 
 // A text longer than `limit` characters: its first limit - 1 and "..." (payee 35, memo 25).
 std::string cutText(std::string_view text, std::size_t limit);
 
-// Draws the report on an open job and finishes it. A drawing command that fails is passed
-// over and the report goes on with the next; a document that cannot be ended throws. The
-// number of pages is returned.
+// Draws the report on a started document (app/print_document.h starts and ends it). A
+// drawing command that fails is passed over and the report goes on with the next. The number
+// of pages is returned.
 int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
-                       const ReportContent &content, const ReportPrinterSteps &steps);
+                       const ReportContent &content);
 
 } // namespace qm::reg

@@ -2,6 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
+#include "core/app/print_document.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/layout/messages.h"
@@ -17,13 +18,6 @@ namespace {
 
 std::filesystem::path editorFile(const AccountSession &session) {
   return session.account().pathOf(session.account().files.payeeEditor);
-}
-
-template <typename Step> void tolerate(Step &&step) {
-  try {
-    step();
-  } catch (const std::exception &) {
-  }
 }
 
 } // namespace
@@ -73,16 +67,9 @@ bool printPayeeList(AccountSession &session, const std::function<void()> &printi
     auto printer =
         session.printers().open(printing.state().current,
                                 {app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""});
-    tolerate([&] { printer->setCopies(1); });
-    if (options.pageSizeFirst)
-      tolerate([&] { printer->setPaperLetter(); });
-    if (!options.noPrinterInit)
-      tolerate([&] { printer->page().drawText(0, 0, ""); });
+    app::startDocument(*printer, options);
     payees::drawPayeeList(*printer, session.payeeEditor().entries, {store.check("Check12") != 1});
-    if (!options.noEndDocument)
-      printer->endDoc();
-    if (options.pageFeedAfter)
-      tolerate([&] { printer->newPage(); });
+    app::finishDocument(*printer, options);
   } catch (const std::exception &error) {
     session.prompter().message({std::string(layout::msg::kPrintFailed) + error.what() + " (" +
                                     printing.state().current.deviceName + ")" +

@@ -4,6 +4,7 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
+#include "core/app/print_document.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/register/messages.h"
@@ -166,8 +167,6 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
   if (whilePrinting)
     whilePrinting();
   const auto options = layout::printerOptionsFrom(session.store());
-  const reg::ReportPrinterSteps steps{options.pageSizeFirst, options.noPrinterInit,
-                                      options.noEndDocument, options.pageFeedAfter};
   const auto content = reportContent(session, paymentsTotal);
   // The report is printed portrait whatever the cheques use; the cheque jobs that follow
   // take their own orientation from the layout again.
@@ -175,7 +174,9 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
                                  "Register"};
   const bool printed = app::trapErrors(session.prompter(), reg::msg::kReportProcedure, [&] {
     auto printer = session.printers().open(printing.state().current, setup);
-    reg::drawRegisterReport(*printer, rows, content, steps);
+    app::startDocument(*printer, options);
+    reg::drawRegisterReport(*printer, rows, content);
+    app::finishDocument(*printer, options);
   });
   return printed ? ReportOutcome::Printed : ReportOutcome::Failed;
 }

@@ -1,5 +1,6 @@
 #include "core/register/register_report.h"
 
+#include "core/app/print_document.h"
 #include "tests/support/recording_printers.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,16 @@ std::vector<std::vector<std::string>> pageTexts(const test::RecordingPrinter &pr
 long fills(const test::RecordingPrinter &printer) {
   const auto &calls = printer.surface.calls;
   return std::count_if(calls.begin(), calls.end(), [](const auto &c) { return c.kind == "fill"; });
+}
+
+// The report's document as the register window prints it: started and ended as the
+// troubleshooting options say.
+int printReport(test::RecordingPrinter &job, const std::vector<RegisterRow> &rows,
+                const ReportContent &content, const app::PrinterOptions &options = {}) {
+  app::startDocument(job, options);
+  const int pages = drawRegisterReport(job, rows, content);
+  app::finishDocument(job, options);
+  return pages;
 }
 
 std::vector<RegisterRow> cheques(int count) {
@@ -59,8 +70,7 @@ TEST(RegisterReport, FirstPageHolds54RowsAndEveryLaterOne55UnderTheHeadingAgain)
   for (const Case &c :
        {Case{54, {54}}, Case{55, {54, 1}}, Case{109, {54, 55}}, Case{110, {54, 55, 1}}}) {
     test::RecordingPrinter job;
-    EXPECT_EQ(drawRegisterReport(job, cheques(c.rows), content(), {}),
-              static_cast<int>(c.rowsPerPage.size()))
+    EXPECT_EQ(printReport(job, cheques(c.rows), content()), static_cast<int>(c.rowsPerPage.size()))
         << c.rows;
     const auto pages = pageTexts(job);
     ASSERT_EQ(pages.size(), c.rowsPerPage.size()) << c.rows;
@@ -74,7 +84,7 @@ TEST(RegisterReport, FirstPageHolds54RowsAndEveryLaterOne55UnderTheHeadingAgain)
     EXPECT_TRUE(job.ended());
   }
   test::RecordingPrinter job;
-  drawRegisterReport(job, cheques(55), content(), {});
+  printReport(job, cheques(55), content());
   EXPECT_EQ(pageTexts(job)[1][5], "1055"); // the second page starts with its heading, then row 55
 }
 
@@ -88,7 +98,7 @@ TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
       {{"D02", "1/4/2006", "Café " + std::string(31, 'x'), "", "$ 0.50"}},
       {{"103", "1/5/2006", "**VOID** (Misprinted)", "**VOID**", "**VOID**"}},
   };
-  drawRegisterReport(job, rows, content(), {});
+  printReport(job, rows, content());
   const auto texts = job.surface.texts();
   auto at = [&](const std::string &text) {
     const auto it = std::find_if(texts.begin(), texts.end(),
@@ -124,17 +134,17 @@ TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
 
 TEST(RegisterReport, LinePrintingOffKeepsTheHeadingRulesAndTheOneBelowTheRows) {
   test::RecordingPrinter with, without;
-  drawRegisterReport(with, cheques(3), content(), {});
+  printReport(with, cheques(3), content());
   auto quiet = content();
   quiet.hideRowRules = true;
-  drawRegisterReport(without, cheques(3), quiet, {});
+  printReport(without, cheques(3), quiet);
   EXPECT_EQ(fills(with), 2 + 3 + 2);
   EXPECT_EQ(fills(without), 2 + 1);
 }
 
 TEST(RegisterReport, PrinterOptionsAndFailures) {
   test::RecordingPrinter noEnd;
-  drawRegisterReport(noEnd, cheques(1), content(), {false, true, true, true});
+  printReport(noEnd, cheques(1), content(), {false, true, true, true});
   EXPECT_FALSE(noEnd.ended());
   EXPECT_EQ(noEnd.surface.calls.back().kind, "newpage");
   EXPECT_TRUE(noEnd.surface.texts().front().text != ""); // no empty text starts the page
@@ -142,6 +152,6 @@ TEST(RegisterReport, PrinterOptionsAndFailures) {
   test::RecordingPrinter failing;
   failing.surface.failTextAt = 3; // one failed text does not stop the report
   failing.failEnd = "The document could not be finished"; // never ended: not printed
-  EXPECT_THROW(drawRegisterReport(failing, cheques(2), content(), {}), std::runtime_error);
+  EXPECT_THROW(printReport(failing, cheques(2), content()), std::runtime_error);
   EXPECT_TRUE(failing.surface.textStarting("Balance: "));
 }
