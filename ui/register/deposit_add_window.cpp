@@ -122,14 +122,9 @@ QWidget *DepositAddWindow::boxOf(RecordField field) const {
 
 void DepositAddWindow::cmdOK() {
   readForm();
-  const auto result = session::addDeposit(session_, form_);
-  if (result.outcome == reg::AddOutcome::Added) {
-    accept();
-    return;
-  }
-  showForm();
-  if (QWidget *box = boxOf(result.field))
-    RecordBoxes::refocus(box);
+  RecordBoxes::answerOk(
+      *this, session::addDeposit(session_, form_), [this] { showForm(); },
+      [this](RecordField field) { return boxOf(field); });
 }
 
 } // namespace qm::ui

@@ -181,14 +181,9 @@ QWidget *RecordAddWindow::boxOf(RecordField field) const {
 
 void RecordAddWindow::cmdOK() {
   readForm();
-  const auto result = session::addManualRecord(session_, form_);
-  if (result.outcome == reg::AddOutcome::Added) {
-    accept();
-    return;
-  }
-  showForm();
-  if (QWidget *box = boxOf(result.field))
-    RecordBoxes::refocus(box);
+  RecordBoxes::answerOk(
+      *this, session::addManualRecord(session_, form_), [this] { showForm(); },
+      [this](RecordField field) { return boxOf(field); });
 }
 
 } // namespace qm::ui

@@ -3,6 +3,7 @@
 #include "ui/app/key_filter.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +21,18 @@ void RecordBoxes::numericOnly(QLineEdit *box) {
 
 void RecordBoxes::onLeave(QLineEdit *box, std::function<void()> left) {
   leave_[box] = std::move(left);
+}
+
+void RecordBoxes::answerOk(QDialog &window, const reg::AddResult &result,
+                           const std::function<void()> &showForm,
+                           const std::function<QWidget *(reg::RecordField)> &boxOf) {
+  if (result.outcome == reg::AddOutcome::Added) {
+    window.accept();
+    return;
+  }
+  showForm();
+  if (QWidget *box = boxOf(result.field))
+    refocus(box);
 }
 
 void RecordBoxes::refocus(QWidget *box) {

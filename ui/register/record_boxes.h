@@ -2,11 +2,14 @@
 // The field behaviour the manual record and deposit windows share: every box selects its
 // whole text when it takes the focus, the number and amount boxes take only what the
 // numeric key filter lets through, and a box can be re-read as it loses the focus.
+#include "core/register/record_fields.h"
+
 #include <QObject>
 
 #include <functional>
 #include <map>
 
+class QDialog;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +25,12 @@ public:
   void onLeave(QLineEdit *box, std::function<void()> left);
   // Puts the focus back into a box after a refusal, with its text selected.
   static void refocus(QWidget *box);
+  // What OK does with the result of booking the form: a record booked closes `window`; a
+  // refused one shows the form again (`showForm`) and puts the focus back into the box the
+  // refusal names (`boxOf`; none when it gives nothing).
+  static void answerOk(QDialog &window, const reg::AddResult &result,
+                       const std::function<void()> &showForm,
+                       const std::function<QWidget *(reg::RecordField)> &boxOf);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
