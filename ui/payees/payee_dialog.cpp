@@ -1,24 +1,20 @@
 #include "ui/payees/payee_dialog.h"
 
-#include "ui/app/key_filter.h"
+#include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
 
-#include <QDialogButtonBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qm::ui {
 
 PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      context_(std::move(context)), dialog_(std::move(dialog)) {
+      context_(std::move(context)), dialog_(std::move(dialog)), boxes_(new FormBoxes(this)) {
   setObjectName("frmFPayeesAdd");
   setWindowTitle(qs(dialog_.title));
   auto *frame = new QGroupBox("Record", this);
@@ -35,6 +31,19 @@ PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog
   text4_->setReadOnly(dialog_.positionLocked);
   if (dialog_.positionLocked)
     text4_->setFocusPolicy(Qt::NoFocus);
+  boxes_->selectAllOnFocus(this);
+  boxes_->numericOnly(text3_);
+  boxes_->numericOnly(text4_);
+  // A box left is read with the others, its rule applied, and all of them shown again.
+  for (QLineEdit *box : {text4_, text1_, text2_, text3_})
+    boxes_->onLeave(box, [this, box] {
+      takeBoxes();
+      if (box == text3_)
+        payees::amountLostFocus(dialog_, context_.locale);
+      else if (box == text4_ && !dialog_.positionLocked)
+        payees::positionLostFocus(dialog_, context_.editing.entries().size());
+      showValues();
+    });
 
   auto *ok = new QPushButton("O&K", this);
   ok->setObjectName("OKButton");
@@ -60,7 +69,6 @@ PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog
 QLineEdit *PayeeDialogWindow::addBox(QGridLayout &grid, const char *name, const QString &caption) {
   auto *box = new QLineEdit(this);
   box->setObjectName(name);
-  box->installEventFilter(this);
   auto *label = new QLabel(caption, this);
   label->setBuddy(box);
   const int row = grid.count() / 2; // a label and a box a row
@@ -81,32 +89,6 @@ void PayeeDialogWindow::takeBoxes() {
   dialog_.payee = ss(text1_->text());
   dialog_.memo = ss(text2_->text());
   dialog_.amount = ss(text3_->text());
-}
-
-bool PayeeDialogWindow::eventFilter(QObject *watched, QEvent *event) {
-  auto *box = qobject_cast<QLineEdit *>(watched);
-  if (!box)
-    return QDialog::eventFilter(watched, event);
-  switch (event->type()) {
-  case QEvent::FocusIn:
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    break;
-  case QEvent::FocusOut:
-    takeBoxes();
-    if (box == text3_)
-      payees::amountLostFocus(dialog_, context_.locale);
-    else if (box == text4_ && !dialog_.positionLocked)
-      payees::positionLostFocus(dialog_, context_.editing.entries().size());
-    showValues();
-    break;
-  case QEvent::KeyPress:
-    if (box == text3_ || box == text4_)
-      return numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text());
-    break;
-  default:
-    break;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 bool PayeeDialogWindow::okClicked() {

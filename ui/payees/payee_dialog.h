@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace qm::ui {
 
+class FormBoxes;
+
 class PayeeDialogWindow : public QDialog {
   Q_OBJECT
 public:
@@ -26,9 +28,6 @@ public:
   // OKButton: true when the entry was stored and the dialog closed.
   bool okClicked();
 
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
   void takeBoxes();
   void showValues();
@@ -36,6 +35,7 @@ private:
 
   Context context_;
   payees::PayeeDialog dialog_;
+  FormBoxes *boxes_;
   QLineEdit *text4_ = nullptr; // "Index (position)"
   QLineEdit *text1_ = nullptr; // "Payee name"
   QLineEdit *text2_ = nullptr; // "Memo (account)"

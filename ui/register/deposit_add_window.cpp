@@ -3,8 +3,8 @@
 #include "core/register/record_messages.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
+#include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
-#include "ui/register/record_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@ DepositAddWindow::DepositAddWindow(session::AccountSession &session, QWidget *pa
       session_(session), form_(session::startDeposit(session)), text1_(new QLineEdit(this)),
       text2_(new QLineEdit(this)), text4_(new QLineEdit(this)), text5_(new QLineEdit(this)),
       text3_(new QComboBox(this)), check1_(new QCheckBox("Add to balance", this)),
-      boxes_(new RecordBoxes(this)) {
+      boxes_(new FormBoxes(this)) {
   setObjectName("frmDepositAdd");
   setWindowTitle(qs(reg::msg::kDepositCaption));
   setModal(true);
@@ -122,7 +122,7 @@ QWidget *DepositAddWindow::boxOf(RecordField field) const {
 
 void DepositAddWindow::cmdOK() {
   readForm();
-  RecordBoxes::answerOk(
+  FormBoxes::answerOk(
       *this, session::addDeposit(session_, form_), [this] { showForm(); },
       [this](RecordField field) { return boxOf(field); });
 }

@@ -15,7 +15,7 @@ class AccountSession;
 
 namespace qm::ui {
 
-class RecordBoxes;
+class FormBoxes;
 
 class DepositAddWindow : public QDialog {
   Q_OBJECT
@@ -34,7 +34,7 @@ private:
   QLineEdit *text1_, *text2_, *text4_, *text5_;
   QComboBox *text3_;
   QCheckBox *check1_;
-  RecordBoxes *boxes_;
+  FormBoxes *boxes_;
 };
 
 } // namespace qm::ui

@@ -3,8 +3,8 @@
 #include "core/register/record_messages.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
+#include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
-#include "ui/register/record_boxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,7 @@ RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *pare
       label5_(new QLabel(this)), text1_(new QLineEdit(this)), text2_(new QLineEdit(this)),
       text4_(new QLineEdit(this)), text5_(new QLineEdit(this)), text3_(new QComboBox(this)),
       check1_(new QCheckBox("Subtract from balance", this)), check2_(new QCheckBox("Void ", this)),
-      boxes_(new RecordBoxes(this)) {
+      boxes_(new FormBoxes(this)) {
   const std::string &word = session.store().documentWord;
   setObjectName("frmRecordAdd");
   setWindowTitle(qs(std::string(reg::msg::kRecordAddCaption) + word));
@@ -181,7 +181,7 @@ QWidget *RecordAddWindow::boxOf(RecordField field) const {
 
 void RecordAddWindow::cmdOK() {
   readForm();
-  RecordBoxes::answerOk(
+  FormBoxes::answerOk(
       *this, session::addManualRecord(session_, form_), [this] { showForm(); },
       [this](RecordField field) { return boxOf(field); });
 }

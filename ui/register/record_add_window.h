@@ -18,7 +18,7 @@ class AccountSession;
 
 namespace qm::ui {
 
-class RecordBoxes;
+class FormBoxes;
 
 class RecordAddWindow : public QDialog {
   Q_OBJECT
@@ -40,7 +40,7 @@ private:
   QLineEdit *text1_, *text2_, *text4_, *text5_;
   QComboBox *text3_;
   QCheckBox *check1_, *check2_;
-  RecordBoxes *boxes_;
+  FormBoxes *boxes_;
 };
 
 } // namespace qm::ui

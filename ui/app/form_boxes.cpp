@@ -1,4 +1,4 @@
-#include "ui/register/record_boxes.h"
+#include "ui/app/form_boxes.h"
 
 #include "ui/app/key_filter.h"
 
@@ -10,22 +10,22 @@
 
 namespace qm::ui {
 
-void RecordBoxes::selectAllOnFocus(QWidget *window) {
+void FormBoxes::selectAllOnFocus(QWidget *window) {
   for (auto *box : window->findChildren<QLineEdit *>())
     box->installEventFilter(this);
 }
 
-void RecordBoxes::numericOnly(QLineEdit *box) {
+void FormBoxes::numericOnly(QLineEdit *box) {
   numeric_[box] = true;
 }
 
-void RecordBoxes::onLeave(QLineEdit *box, std::function<void()> left) {
+void FormBoxes::onLeave(QLineEdit *box, std::function<void()> left) {
   leave_[box] = std::move(left);
 }
 
-void RecordBoxes::answerOk(QDialog &window, const reg::AddResult &result,
-                           const std::function<void()> &showForm,
-                           const std::function<QWidget *(reg::RecordField)> &boxOf) {
+void FormBoxes::answerOk(QDialog &window, const reg::AddResult &result,
+                         const std::function<void()> &showForm,
+                         const std::function<QWidget *(reg::RecordField)> &boxOf) {
   if (result.outcome == reg::AddOutcome::Added) {
     window.accept();
     return;
@@ -35,7 +35,7 @@ void RecordBoxes::answerOk(QDialog &window, const reg::AddResult &result,
     refocus(box);
 }
 
-void RecordBoxes::refocus(QWidget *box) {
+void FormBoxes::refocus(QWidget *box) {
   box->setFocus(Qt::OtherFocusReason);
   if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
     combo->lineEdit()->selectAll();
@@ -43,7 +43,7 @@ void RecordBoxes::refocus(QWidget *box) {
     line->selectAll();
 }
 
-bool RecordBoxes::eventFilter(QObject *watched, QEvent *event) {
+bool FormBoxes::eventFilter(QObject *watched, QEvent *event) {
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box == nullptr)
     return false;

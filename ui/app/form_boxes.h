@@ -1,7 +1,8 @@
 #pragma once
-// The field behaviour the manual record and deposit windows share: every box selects its
-// whole text when it takes the focus, the number and amount boxes take only what the
-// numeric key filter lets through, and a box can be re-read as it loses the focus.
+// The box behaviour the small form windows share (a manual record, a deposit, a payee):
+// every box selects its whole text when it takes the focus, number and amount boxes take
+// only what the numeric key filter lets through, and a box can be re-read as it loses the
+// focus within its window.
 #include "core/register/record_fields.h"
 
 #include <QObject>
@@ -15,9 +16,9 @@ class QWidget;
 
 namespace qm::ui {
 
-class RecordBoxes : public QObject {
+class FormBoxes : public QObject {
 public:
-  explicit RecordBoxes(QObject *parent) : QObject(parent) {}
+  explicit FormBoxes(QObject *parent) : QObject(parent) {}
 
   // Every line edit of `window`, the editable combo boxes' included, selects all on focus.
   void selectAllOnFocus(QWidget *window);
