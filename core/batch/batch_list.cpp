@@ -173,14 +173,9 @@ void BatchList::sortByColumn(int column) {
                     : column == 1 ? std::string_view(entry.payee)
                     : column == 2 ? std::string_view(entry.memo)
                                   : std::string_view(entry.amount));
-  const auto order =
-      reg::SortListView(texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts,
-                        sortAscending_, context_.locale);
-  std::vector<BatchEntry> sorted;
-  sorted.reserve(entries.size());
-  for (const auto index : order)
-    sorted.push_back(std::move(entries[index]));
-  entries = std::move(sorted);
+  reg::applyOrder(
+      entries, reg::SortListView(texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts,
+                                 sortAscending_, context_.locale));
 }
 
 bool BatchList::formUnload(std::string *error) {

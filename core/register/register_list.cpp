@@ -125,43 +125,16 @@ bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_vi
 
 void RegisterList::sortByColumn(int column, SortKind kind, bool ascending,
                                 const app::Locale &locale) {
+  sortRows(rows_, column, {kind, ascending}, locale);
+}
+
+void sortRows(std::vector<RegisterRow> &rows, int column, SortOrder order,
+              const app::Locale &locale) {
   std::vector<std::string_view> texts;
-  texts.reserve(rows_.size());
-  for (const auto &row : rows_) {
-    const RegisterRecord &r = row.record;
-    switch (column) {
-    case 1:
-      texts.push_back(r.number);
-      break;
-    case 2:
-      texts.push_back(r.date);
-      break;
-    case 3:
-      texts.push_back(r.payee);
-      break;
-    case 4:
-      texts.push_back(r.memo);
-      break;
-    default:
-      texts.push_back(r.amount);
-      break;
-    }
-  }
-  const auto order = SortListView(texts, kind, ascending, locale);
-  // The rows are gathered in their new order from all over the old list; fetching a few
-  // rows ahead keeps the memory busy instead of waiting for each row in turn.
-  constexpr std::size_t kAhead = 16;
-  std::vector<RegisterRow> sorted;
-  sorted.reserve(rows_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i + kAhead < order.size()) {
-      const char *row = reinterpret_cast<const char *>(&rows_[order[i + kAhead]]);
-      for (std::size_t line = 0; line < sizeof(RegisterRow); line += 64)
-        __builtin_prefetch(row + line);
-    }
-    sorted.push_back(std::move(rows_[order[i]]));
-  }
-  rows_ = std::move(sorted);
+  texts.reserve(rows.size());
+  for (const auto &row : rows)
+    texts.push_back(columnText(row.record, column));
+  applyOrder(rows, SortListView(texts, order.kind, order.ascending, locale));
 }
 
 void RegisterList::applySortSetting(const RegisterOptions &options) {

@@ -90,4 +90,8 @@ private:
   std::vector<RegisterRow> rows_;
 };
 
+// Orders rows by a column (1 number .. 5 amount); equal rows keep their order.
+void sortRows(std::vector<RegisterRow> &rows, int column, SortOrder order,
+              const app::Locale &locale);
+
 } // namespace qm::reg

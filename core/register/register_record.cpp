@@ -114,4 +114,19 @@ readRegisterFile(const std::filesystem::path &path,
   return count;
 }
 
+std::string_view columnText(const RegisterRecord &record, int column) {
+  switch (column) {
+  case 1:
+    return record.number;
+  case 2:
+    return record.date;
+  case 3:
+    return record.payee;
+  case 4:
+    return record.memo;
+  default:
+    return record.amount;
+  }
+}
+
 } // namespace qm::reg

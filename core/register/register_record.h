@@ -38,6 +38,8 @@ std::optional<std::int64_t> amountCents(std::string_view amountText, std::string
 
 // The record of one line; a short or damaged line gives the fields that were read.
 RegisterRecord parseRegisterLine(std::string_view line);
+// A column of the register's list: 1 number, 2 date, 3 payee, 4 memo, 5 amount.
+std::string_view columnText(const RegisterRecord &record, int column);
 std::string registerLine(const RegisterRecord &record);
 
 // Hands every record of the register file to `take`, in file order (blank lines hold

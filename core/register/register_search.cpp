@@ -62,21 +62,6 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind,
   return [value](const RegisterRecord &r) { return app::readsAsNumber(r.number) == value; };
 }
 
-std::string_view columnText(const RegisterRecord &r, int column) {
-  switch (column) {
-  case 1:
-    return r.number;
-  case 2:
-    return r.date;
-  case 3:
-    return r.payee;
-  case 4:
-    return r.memo;
-  default:
-    return r.amount;
-  }
-}
-
 } // namespace
 
 std::string_view searchCaption(SearchBy by) {
@@ -136,32 +121,6 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
     result.hint = msg::kNoMatches;
   }
   return result;
-}
-
-ResultSort::Order ResultSort::click(int column) {
-  if (column < 1 || column > 5)
-    return {SortKind::Texts, true};
-  bool &flag = flags_[static_cast<std::size_t>(column - 1)];
-  const SortKind kind = column == 2   ? SortKind::Dates
-                        : column == 5 ? SortKind::Numbers
-                                      : SortKind::Texts;
-  const bool ascending = column == 1 ? flag : !flag;
-  flag = !flag;
-  return {kind, ascending};
-}
-
-void sortRows(std::vector<RegisterRow> &rows, int column, ResultSort::Order order,
-              const app::Locale &locale) {
-  std::vector<std::string_view> texts;
-  texts.reserve(rows.size());
-  for (const auto &row : rows)
-    texts.push_back(columnText(row.record, column));
-  const auto sorted = SortListView(texts, order.kind, order.ascending, locale);
-  std::vector<RegisterRow> out;
-  out.reserve(rows.size());
-  for (const std::size_t index : sorted)
-    out.push_back(std::move(rows[index]));
-  rows = std::move(out);
 }
 
 } // namespace qm::reg

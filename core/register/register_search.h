@@ -45,23 +45,13 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
 // Panel 2: "Total paid: $ 1,234.50".
 std::string totalPaidText(std::int64_t cents, const RegisterOptions &options);
 
-// The result list's column headers: each click toggles that column's direction.
-class ResultSort {
+// The result list's column headers: column 1 sorts as text (first click descending), column 2
+// as dates and column 5 as numbers, columns 3 and 4 as texts (first click ascending).
+class ResultSort : public ColumnSort {
 public:
-  struct Order {
-    SortKind kind;
-    bool ascending;
-  };
-  // Column 1 sorts as text (first click descending), column 2 as dates and column 5 as
-  // numbers, columns 3 and 4 as texts (first click ascending).
-  Order click(int column);
-
-private:
-  std::array<bool, 5> flags_{};
+  ResultSort()
+      : ColumnSort({SortKind::Texts, SortKind::Dates, SortKind::Texts, SortKind::Texts,
+                    SortKind::Numbers}) {}
 };
-
-// Orders rows by a column (1 number .. 5 amount); equal rows keep their order.
-void sortRows(std::vector<RegisterRow> &rows, int column, ResultSort::Order order,
-              const app::Locale &locale);
 
 } // namespace qm::reg

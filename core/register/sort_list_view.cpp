@@ -179,4 +179,13 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
   return order;
 }
 
+SortOrder ColumnSort::click(int column) {
+  if (column < 1 || column > 5)
+    return {SortKind::Texts, true};
+  bool &flag = flags_[static_cast<std::size_t>(column - 1)];
+  const bool ascending = column == 1 ? flag : !flag;
+  flag = !flag;
+  return {kinds_[static_cast<std::size_t>(column - 1)], ascending};
+}
+
 } // namespace qm::reg

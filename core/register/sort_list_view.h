@@ -4,6 +4,7 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,5 +30,42 @@ std::string dateSortKey(std::string_view text, const app::Locale &locale);
 // indexes into `column`. Texts compare without regard to letter case, as the list does.
 std::vector<std::size_t> SortListView(const std::vector<std::string_view> &column, SortKind kind,
                                       bool ascending, const app::Locale &locale);
+
+// Moves the items into the order SortListView gave (order[i] indexes the item shown i-th).
+template <typename T>
+void applyOrder(std::vector<T> &items, const std::vector<std::size_t> &order) {
+  // The items are gathered from all over the old list; fetching a few ahead keeps the memory
+  // busy instead of waiting for each item in turn.
+  constexpr std::size_t kAhead = 16;
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) {
+      const char *item = reinterpret_cast<const char *>(&items[order[i + kAhead]]);
+      for (std::size_t line = 0; line < sizeof(T); line += 64)
+        __builtin_prefetch(item + line);
+    }
+    sorted.push_back(std::move(items[order[i]]));
+  }
+  items = std::move(sorted);
+}
+
+struct SortOrder {
+  SortKind kind;
+  bool ascending;
+};
+
+// A list's five column headers: each click on a column turns its direction. The first column
+// sorts descending on its first click, the others ascending.
+class ColumnSort {
+public:
+  explicit ColumnSort(std::array<SortKind, 5> kinds) : kinds_(kinds) {}
+  // `column` 1 to 5.
+  SortOrder click(int column);
+
+private:
+  std::array<SortKind, 5> kinds_;
+  std::array<bool, 5> flags_{};
+};
 
 } // namespace qm::reg

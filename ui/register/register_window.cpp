@@ -410,18 +410,12 @@ void RegisterWindow::sortByColumn(int column) {
   auto *rows = mutableList();
   if (!rows || column < 0 || column > 4)
     return;
-  // Column 1 sorts descending first; the others ascending.
-  bool &flag = sortme_[static_cast<std::size_t>(column)];
-  const bool ascending = column == 0 ? flag : !flag;
-  flag = !flag;
-  static const reg::SortKind kKinds[] = {reg::SortKind::Numbers, reg::SortKind::Dates,
-                                         reg::SortKind::Texts, reg::SortKind::Texts,
-                                         reg::SortKind::Numbers};
+  const auto order = sort_.click(column + 1);
   const auto selected = selectedRow();
   const std::optional<std::size_t> kept =
       selected ? std::optional(rows->rows()[*selected].fileIndex) : std::nullopt;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  rows->sortByColumn(column + 1, kKinds[column], ascending, session_.locale());
+  rows->sortByColumn(column + 1, order.kind, order.ascending, session_.locale());
   model_->show(list(), qs(session_.store().documentWord), session_.store().check("Check10") != 1,
                colorOf(session_.store().barColor));
   QApplication::restoreOverrideCursor();
