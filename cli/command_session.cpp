@@ -11,17 +11,17 @@ namespace {
 // The refusal text when the next number is that of the cheque booked last (with the
 // command that goes on past it); nothing when printing may go on.
 std::optional<std::string> bookingCheck(const CliContext &context,
-                                        const settings::SettingsStore &store) {
+                                        const settings::AccountSettings &values) {
   const auto &account = context.account;
   auto problem = cheque::bookingCheck(account.pathOf(account.files.registerFile),
-                                      store.text("Text9"), store.documentWord);
+                                      values.text("Text9"), values.documentWord);
   if (!problem)
     return std::nullopt;
   std::string text; // one line a line on the terminal: without the carriage returns
   for (const char c : *problem)
     if (c != '\r')
       text += c;
-  if (const auto next = cheque::nextChequeNumber(store.text("Text9")))
+  if (const auto next = cheque::nextChequeNumber(values.text("Text9")))
     text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
   return text;
 }

@@ -3,15 +3,14 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/cheque/messages.h"
-#include "core/settings/settings_store.h"
 #include "core/settings/text_options.h"
 #include "core/text/amount_words.h"
 
 namespace qm::cheque {
 
-AmountBoxSettings amountBoxSettingsFrom(const settings::SettingsStore &store,
+AmountBoxSettings amountBoxSettingsFrom(const settings::AccountSettings &values,
                                         const app::Locale &locale) {
-  return {settings::wordsOptionsFrom(store), store.check("chk2Lines") == 1, store.documentWord,
+  return {settings::wordsOptionsFrom(values), values.ticked("chk2Lines"), values.documentWord,
           locale};
 }
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace qm::settings {
-class SettingsStore;
+class AccountSettings;
 }
 
 namespace qm::cheque {
@@ -22,7 +22,7 @@ struct AmountBoxSettings {
 };
 
 // The amount box's settings as the account's settings and the locale make them.
-AmountBoxSettings amountBoxSettingsFrom(const settings::SettingsStore &store,
+AmountBoxSettings amountBoxSettingsFrom(const settings::AccountSettings &values,
                                         const app::Locale &locale);
 
 // Assigns the amount box's text and runs its Change, as typing or code would.

@@ -5,13 +5,13 @@
 namespace qm::cheque {
 
 LayoutChequePrinting::LayoutChequePrinting(Parts parts)
-    : p_(parts), renderSettings_(layout::renderSettingsFrom(parts.store, parts.decimalSeparator)),
+    : p_(parts), renderSettings_(layout::renderSettingsFrom(parts.values, parts.decimalSeparator)),
       renderer_(parts.record, parts.entry.face, renderSettings_, parts.pagePreview,
                 parts.chequePicture, parts.prompter) {
   const auto installed = p_.printers.printers();
   state_.current = app::defaultPrinter(installed);
-  layout::applyPrinterMode(state_, layout::printerModeFrom(p_.store), p_.store.text("cboPrinters"),
-                           installed);
+  layout::applyPrinterMode(state_, layout::printerModeFrom(p_.values),
+                           p_.values.text("cboPrinters"), installed);
 }
 
 layout::PrintJobContext LayoutChequePrinting::job(std::string chequeNumber) {
@@ -19,7 +19,7 @@ layout::PrintJobContext LayoutChequePrinting::job(std::string chequeNumber) {
           p_.record,
           p_.printers,
           state_,
-          layout::printerOptionsFrom(p_.store),
+          layout::printerOptionsFrom(p_.values),
           p_.account.dataFolder,
           p_.account.files.layout,
           p_.prompter,
@@ -38,8 +38,8 @@ bool LayoutChequePrinting::choosePrinterFor(int copies) {
   }
   state_.skipDialog = false;
   auto context = job(p_.entry.nextNumber);
-  layout::loadPrinterDialog(context, layout::printerModeFrom(p_.store),
-                            p_.store.check("chk2copies") == 1, copies);
+  layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
+                            p_.values.ticked("chk2copies"), copies);
   if (state_.dialogCancelled) {
     state_.dialogCancelled = false;
     return false;

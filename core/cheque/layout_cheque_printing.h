@@ -7,7 +7,7 @@
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_record.h"
 #include "core/layout/print_job.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/account_settings.h"
 
 #include <functional>
 #include <optional>
@@ -17,7 +17,7 @@ namespace qm::cheque {
 class LayoutChequePrinting final : public ChequePrinting {
 public:
   struct Parts {
-    settings::SettingsStore &store;
+    const settings::AccountSettings &values;
     const app::AccountContext &account;
     char decimalSeparator;
     app::Prompter &prompter;

@@ -8,36 +8,36 @@
 namespace qm::cheque {
 namespace {
 
-bool notesRemembered(const settings::SettingsStore &store) {
-  return store.check("chkRAdInfo") == 1 && store.check("Check9") == 1;
+bool notesRemembered(const settings::AccountSettings &values) {
+  return values.ticked("chkRAdInfo") && values.ticked("Check9");
 }
 
 } // namespace
 
-void loadAddInfo(ChequeEntry &entry, const settings::SettingsStore &store,
+void loadAddInfo(ChequeEntry &entry, const settings::AccountSettings &values, bool idKeyKnown,
                  const std::filesystem::path &notesFile) {
-  if (!notesRemembered(store))
+  if (!notesRemembered(values))
     return;
   const auto lines = io::readTextLines(notesFile);
   if (!lines)
     return;
   const bool enciphered =
       !lines->empty() && app::readsAsNumber((*lines)[0]) == app::Decimal::fromInteger(1);
-  const std::string key = store.text("txtIDKey");
+  const std::string key = values.text("txtIDKey");
   for (std::size_t i = 0; i < entry.face.notes.size(); ++i) {
     std::string note = i + 1 < lines->size() ? (*lines)[i + 1] : std::string();
-    if (enciphered && store.idKeyKnown)
+    if (enciphered && idKeyKnown)
       note = security::decodeText(note, key);
     entry.face.notes[i] = app::trimBlanks(note);
   }
 }
 
-bool saveNotes(const ChequeEntry &entry, const settings::SettingsStore &store,
+bool saveNotes(const ChequeEntry &entry, const settings::AccountSettings &values, bool idKeyKnown,
                const std::filesystem::path &notesFile, std::string *error) {
-  if (!notesRemembered(store))
+  if (!notesRemembered(values))
     return true;
-  const bool encipher = store.check("chkSecurity") == 1 && store.idKeyKnown;
-  const std::string key = store.text("txtIDKey");
+  const bool encipher = values.ticked("chkSecurity") && idKeyKnown;
+  const std::string key = values.text("txtIDKey");
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)
     lines.push_back(encipher ? security::encodeText(note, key) : note);

@@ -65,7 +65,7 @@ PrintOutcome PrintFlow::DoPrint() {
         {*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
-  if (p_.store.check("Check2") == 1)
+  if (p_.store.ticked("Check2"))
     face.payee = text::CapitalizeWords(face.payee, true);
   if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
     face.payee = std::string(msg::kVoidPayee);
@@ -120,9 +120,9 @@ PrintOutcome PrintFlow::CheckPrint() {
 ConfirmAnswer PrintFlow::confirm() {
   if (p_.entry.face.isVoid())
     return ConfirmAnswer::Printed;
-  const bool carbonCopy = p_.store.check("chk2copies") == 1;
+  const bool carbonCopy = p_.store.ticked("chk2copies");
   p_.prompter.beep();
-  if (p_.store.check("chkNoConf") == 1) {
+  if (p_.store.ticked("chkNoConf")) {
     if (carbonCopy)
       p_.printing.printCheque();
     return ConfirmAnswer::Printed;
@@ -178,8 +178,9 @@ void PrintFlow::book(ConfirmAnswer answer) {
     outcome_ = PrintOutcome::Printed;
     auto &face = p_.entry.face;
     std::string error;
-    if (p_.store.check("chkRAdInfo") == 1) {
-      if (!saveNotes(p_.entry, p_.store, p_.account.pathOf(p_.account.files.notes), &error))
+    if (p_.store.ticked("chkRAdInfo")) {
+      if (!saveNotes(p_.entry, p_.store, p_.store.idKeyKnown,
+                     p_.account.pathOf(p_.account.files.notes), &error))
         reportBookingFailure(error);
     } else {
       face.notes = {};
@@ -215,8 +216,7 @@ void PrintFlow::bookPrinted() {
   const auto &face = p_.entry.face;
   const auto &store = p_.store;
   payees::AddPayeeOptions payeeOptions{store.currencyMark, p_.qmpWindowOpen,
-                                       store.check("cbAddQPayee") == 1,
-                                       store.check("Check13") == 1};
+                                       store.ticked("cbAddQPayee"), store.ticked("Check13")};
   payees::PayeeFiles files{p_.account.pathOf(p_.account.files.payeeEditor),
                            p_.account.pathOf(p_.account.files.dropDown)};
   // saveItToFixed tells a failure itself; the booking goes on.

@@ -5,12 +5,12 @@
 
 namespace qm::reg {
 
-RegisterOptions registerOptionsFrom(const settings::SettingsStore &store,
+RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
                                     const app::Locale &locale) {
   RegisterOptions options;
   options.locale = locale;
-  options.currencyMark = store.currencyMark;
-  switch (store.index("Option2")) {
+  options.currencyMark = values.currencyMark;
+  switch (values.index("Option2")) {
   case 1:
     options.sorting = SortSetting::Ascending;
     break;
@@ -21,23 +21,28 @@ RegisterOptions registerOptionsFrom(const settings::SettingsStore &store,
     options.sorting = SortSetting::Index;
     break;
   }
-  options.hideColorBars = store.check("Check10") == 1;
+  options.hideColorBars = values.ticked("Check10");
   return options;
 }
 
-BalanceOptions balanceOptionsFrom(const settings::SettingsStore &store, const app::Locale &locale) {
+BalanceOptions balanceOptionsFrom(const settings::AccountSettings &values,
+                                  const app::Locale &locale, bool idKeyKnown) {
   BalanceOptions options;
   options.locale = locale;
-  options.currencyMark = store.currencyMark;
-  options.documentWord = store.documentWord;
-  options.accountName = app::trimBlanks(store.text("AccountName"));
-  options.askAtStart = store.check("Check3") == 1;
-  if (store.idKeyKnown) {
-    const std::string key = store.text("txtIDKey");
+  options.currencyMark = values.currencyMark;
+  options.documentWord = values.documentWord;
+  options.accountName = app::trimBlanks(values.text("AccountName"));
+  options.askAtStart = values.ticked("Check3");
+  if (idKeyKnown) {
+    const std::string key = values.text("txtIDKey");
     options.encode = [key](std::string_view text) { return security::encodeText(text, key); };
     options.decode = [key](std::string_view text) { return security::decodeText(text, key); };
   }
   return options;
+}
+
+BalanceOptions balanceOptionsFrom(const settings::SettingsStore &store, const app::Locale &locale) {
+  return balanceOptionsFrom(store, locale, store.idKeyKnown);
 }
 
 } // namespace qm::reg

@@ -8,11 +8,14 @@
 namespace qm::reg {
 
 // Currency mark, Option2 (sorting method) and Check10 (colour bars).
-RegisterOptions registerOptionsFrom(const settings::SettingsStore &store,
+RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
                                     const app::Locale &locale);
 
 // Currency mark, document word, account name, Check3 and, while an ID key is known, the
 // cipher with the key of txtIDKey.
+BalanceOptions balanceOptionsFrom(const settings::AccountSettings &values,
+                                  const app::Locale &locale, bool idKeyKnown);
+// The same with the store's own knowledge of the ID key.
 BalanceOptions balanceOptionsFrom(const settings::SettingsStore &store, const app::Locale &locale);
 
 } // namespace qm::reg

@@ -119,7 +119,7 @@ void AccountSession::loadBalanceAndNotes() {
   if (balance_)
     balance_->loadBalance(options, prompter());
   loadAddInfo();
-  if (store_.check("Check3") == 1 && balance_)
+  if (store_.ticked("Check3") && balance_)
     balance_->showBalance(options, prompter());
 }
 
@@ -170,7 +170,7 @@ bool AccountSession::openFiles() {
       balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
   // The fillers of a fresh words line, then the words made anew.
   const std::string filler =
-      store_.check("Check1") == 1 ? std::string(layout::kFillerRun, '*') : std::string();
+      store_.ticked("Check1") ? std::string(layout::kFillerRun, '*') : std::string();
   entry_.amountWord = filler;
   entry_.amountWord2 = filler;
   setAmount("9.99");
@@ -183,7 +183,7 @@ bool AccountSession::openFiles() {
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
-  if (store_.check("Check3") == 1 && store_.text("AccountName") != nameBefore && balance_) {
+  if (store_.ticked("Check3") && store_.text("AccountName") != nameBefore && balance_) {
     balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
     registerChanged();
   }
@@ -192,7 +192,7 @@ void AccountSession::accountSwitched(const std::string &nameBefore) {
 void AccountSession::refillCombo() {
   payees::PayeeFields fields{entry_.face.payee, entry_.face.memo, entry_.face.amountText};
   dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), fields,
-                        {store_.currencyMark, store_.check("Check11") == 1});
+                        {store_.currencyMark, store_.ticked("Check11")});
   entry_.face.payee = fields.payTo;
   entry_.face.memo = fields.forAcc;
   if (fields.amount != entry_.face.amountText)
@@ -206,7 +206,7 @@ void AccountSession::refreshCombo(bool keepCheque) {
   if (keepCheque) {
     payees::PayeeFields ignored;
     dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), ignored,
-                          {store_.currencyMark, store_.check("Check11") == 1});
+                          {store_.currencyMark, store_.ticked("Check11")});
     for (auto *listener : listeners_)
       listener->dropDownChanged();
     return;
@@ -235,7 +235,7 @@ bool AccountSession::layoutReady() {
 }
 
 void AccountSession::loadAddInfo() {
-  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
+  cheque::loadAddInfo(entry_, store_, store_.idKeyKnown, account_.pathOf(account_.files.notes));
   changed();
 }
 
@@ -268,7 +268,7 @@ bool AccountSession::enterAmount() {
 
 void AccountSession::leavePayee(const std::string &shown) {
   entry_.face.payee = shown;
-  cheque::payeeLostFocus(entry_, store_.check("Check2") == 1);
+  cheque::payeeLostFocus(entry_, store_.ticked("Check2"));
   changed();
 }
 
@@ -278,7 +278,7 @@ void AccountSession::leaveAmount() {
 }
 
 void AccountSession::leaveMemo() {
-  cheque::memoLostFocus(entry_, store_.check("Check2") == 1);
+  cheque::memoLostFocus(entry_, store_.ticked("Check2"));
   changed();
 }
 

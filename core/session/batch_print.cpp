@@ -19,7 +19,7 @@ public:
   explicit QmpWatchPaused(AccountSession &session) : session_(session) {
     session_.setQmpTimer(false);
   }
-  ~QmpWatchPaused() { session_.setQmpTimer(session_.store().check("Check17") == 1); }
+  ~QmpWatchPaused() { session_.setQmpTimer(session_.store().ticked("Check17")); }
   QmpWatchPaused(const QmpWatchPaused &) = delete;
   QmpWatchPaused &operator=(const QmpWatchPaused &) = delete;
 

@@ -37,22 +37,6 @@ constexpr std::string_view kPasswordControls[] = {"txtPassword", "txtPConfirm", 
 
 } // namespace
 
-const ControlSpec *findControl(std::string_view name) {
-  for (const auto &controlSpec : kControls)
-    if (controlSpec.name == name)
-      return &controlSpec;
-  return nullptr;
-}
-
-const ControlSpec *findControlByFileKey(std::string_view fileKey) {
-  if (fileKey.empty())
-    return nullptr;
-  for (const auto &controlSpec : kControls)
-    if (controlSpec.fileKey == fileKey)
-      return &controlSpec;
-  return nullptr;
-}
-
 std::string InflateStr(std::string_view daString) {
   const auto blank = daString.find(' ');
   if (blank == 1 || blank == 3)
@@ -72,17 +56,6 @@ std::string InflateStr(std::string_view daString) {
 
 SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol)
     : prompter_(&prompter), localeCurrencySymbol_(std::move(currencySymbol)) {
-  // The settings window's state when it has just been loaded and no file has been read.
-  for (const auto &controlSpec : kControls)
-    if (controlSpec.kind == ControlKind::Option || controlSpec.kind == ControlKind::List)
-      values_[std::string(controlSpec.name)] = -1;
-  values_["Check20"] = 1;
-  values_["optAskPr"] = 0;
-  values_["cboLang"] = 0;
-  values_["cboDateF"] = dateFormatIndex;
-  texts_["txtBlockSpacing"] = "2.0";
-  texts_["txtFileport"] = std::string(msg::kDefaultFileport);
-  texts_["txtIDKey"] = "0";
   captions_["chk2copies"] = "Print a carbon copy of each check";
   // Greyed while their option is clear (optAskPr, chkRun).
   for (auto control : {"cboPrinters", "lblPrinter1", "Command1", "cmdRunNow", "txtRun"})
@@ -90,29 +63,6 @@ SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol
   applyCurrency(true);
   setDollarsCaption(internationalStyle == 1 ? "Pounds" : "Dollars");
   showSecurityState();
-}
-
-int SettingsStore::check(ControlName name) const {
-  const std::string_view control = name;
-  const auto it = values_.find(control);
-  return it == values_.end() ? 0 : it->second;
-}
-
-int SettingsStore::index(ControlName name) const {
-  const std::string_view control = name;
-  const auto it = values_.find(control);
-  return it == values_.end() ? -1 : it->second;
-}
-
-std::string SettingsStore::text(ControlName name) const {
-  const std::string_view control = name;
-  if (control == "cboPrinters") {
-    const int selected = index(name);
-    return selected >= 0 && selected < static_cast<int>(printers_.size()) ? printers_[selected]
-                                                                          : std::string();
-  }
-  const auto it = texts_.find(control);
-  return it == texts_.end() ? std::string() : it->second;
 }
 
 std::string SettingsStore::caption(std::string_view control) const {
@@ -138,10 +88,6 @@ void SettingsStore::setVisible(std::string_view control, bool on) {
     hidden_.insert(std::string(control));
 }
 
-void SettingsStore::assign(std::string_view control, int value) {
-  values_[std::string(control)] = value;
-}
-
 void SettingsStore::setCheck(ControlName name, int state) {
   const std::string_view control = name;
   const auto *controlSpec = findControl(control);
@@ -160,7 +106,7 @@ void SettingsStore::setIndex(ControlName name, int value) {
       (controlSpec->kind != ControlKind::Option && controlSpec->kind != ControlKind::List))
     return;
   // A list index outside the list is refused, as the list itself refuses it.
-  const int size = control == "cboPrinters" ? static_cast<int>(printers_.size())
+  const int size = control == "cboPrinters" ? static_cast<int>(printers().size())
                    : control == "cboDateF"  ? 22
                    : control == "optCurr"   ? 2
                                             : 3;
@@ -175,9 +121,9 @@ void SettingsStore::setIndex(ControlName name, int value) {
 void SettingsStore::setText(ControlName name, std::string value) {
   const std::string_view control = name;
   if (control == "cboPrinters") {
-    const auto it = std::find(printers_.begin(), printers_.end(), value);
-    if (it != printers_.end())
-      setIndex(name, static_cast<int>(it - printers_.begin()));
+    const auto it = std::find(printers().begin(), printers().end(), value);
+    if (it != printers().end())
+      setIndex(name, static_cast<int>(it - printers().begin()));
     return;
   }
   const auto *controlSpec = findControl(control);
@@ -185,13 +131,12 @@ void SettingsStore::setText(ControlName name, std::string value) {
     return;
   if (text(name) == value)
     return;
-  texts_[std::string(control)] = std::move(value);
+  assignText(control, std::move(value));
   onTextChanged(control);
 }
 
 void SettingsStore::setPrinterList(std::vector<std::string> deviceNames) {
-  printers_ = std::move(deviceNames);
-  assign("cboPrinters", printers_.empty() ? -1 : 0);
+  assignPrinters(std::move(deviceNames));
 }
 
 void SettingsStore::setDollarsCaption(std::string caption) {
@@ -408,7 +353,7 @@ bool SettingsStore::securityChecksPass() {
 
 void SettingsStore::applySignature(const std::string &path, int flag, const std::string &folder) {
   signatureReady = false;
-  texts_["Text10"] = path;
+  assignText("Text10", path);
   if (flag == 1) {
     assign("Check5", 1);
     for (auto name : {"Command3", "Text10", "Check8"})

@@ -1,15 +1,16 @@
 #pragma once
-// The settings of the program: the one copy that every window and subsystem binds to.
-// Each setting is a control of the settings window, named as that window names it; a
-// value assigned from code runs the control's change handler exactly as a user's change
-// would (see onChanged in settings_store.cpp).
+// The settings window's form model over the account's settings: the one copy that every
+// window and subsystem binds to. It writes the settings value (AccountSettings, which core
+// reads) and keeps the form's own state: enabled, visible and captions of the controls, the
+// printer drop-down, the view and the prompter, and the run state the window shares
+// (savedCheque, trayMode, idKeyKnown, signatureReady, ...). A value assigned from code runs
+// the control's change handler exactly as a user's change would (see onChanged in
+// settings_store.cpp).
 #include "core/app/prompter.h"
+#include "core/settings/account_settings.h"
 #include "core/settings/settings_view.h"
 
-#include <array>
-#include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,146 +18,7 @@
 
 namespace qm::settings {
 
-enum class ControlKind {
-  Check,  // 0 clear, 1 ticked, 2 grey
-  Option, // the selected member of an option-button array, -1 when none is
-  Text,
-  List, // the list index of a drop-down list, -1 when nothing is selected
-};
-
-struct ControlSpec {
-  std::string_view name;    // the control's name in the settings window
-  std::string_view caption; // what the user sees beside it
-  ControlKind kind;
-  std::string_view fileKey; // its line in the settings file; empty when not stored there
-};
-
-// Every setting, in the order of the settings window's pages.
-inline constexpr ControlSpec kControls[] = {
-    // General
-    {"AccountName", "Account name", ControlKind::Text, "CheckingName"},
-    {"Text9", "Next (cheque number)", ControlKind::Text, "NextCheck"},
-    {"txtChkSize", "Size", ControlKind::Text, "Size"},
-    {"chk2copies", "Print a carbon copy", ControlKind::Check, "2C"},
-    {"chkCrossCheck", "Print Cross-Check lines", ControlKind::Check, "CrossCheck"},
-    {"chkRun", "Run Quicken / QB/ Money with Quillmark", ControlKind::Check, "RunFProgram"},
-    {"txtRun", "Financial program", ControlKind::Text, "FExe"},
-    // Options
-    {"Check11", "Start with a blank form", ControlKind::Check, "StartBlank"},
-    {"Check3", "Ask for current balance", ControlKind::Check, "Ask4Balance"},
-    {"chkNoConf", "Skip confirmation", ControlKind::Check, "NoConf"},
-    {"Check2", "Adjust case (payee and memo)", ControlKind::Check, "AdjustCase"},
-    {"chkDAComp", "Auto-complete payee names", ControlKind::Check, "NoAutoComplete"},
-    {"Check13", "Add typed payees to Payee List", ControlKind::Check, "AddNewToPL"},
-    {"Check9", "Print notes", ControlKind::Check, "ExtraText"},
-    {"chkRAdInfo", "Remember notes", ControlKind::Check, "RememberAddInfo"},
-    {"Check1", "Enable fillers", ControlKind::Check, "EnableFillers"},
-    {"Check19", "Enable hyphen", ControlKind::Check, "UseHyphen"},
-    {"chkACaseWA", "Adjust case (amount words)", ControlKind::Check, "ACase"},
-    {"chk2Lines", "Two-line print", ControlKind::Check, "Addition"},
-    {"chkNoFrac", "No fraction div (/100)", ControlKind::Check, "NoFrac"},
-    {"txtUnd", "Separator", ControlKind::Text, "Ands"},
-    {"chkNoAnd", "Disable 'and' ", ControlKind::Check, "NoAndSep"},
-    {"Check14", "Enabe fillers (left)", ControlKind::Check, "NoAstrAmt"},
-    {"Check6", "Asterisk on the right", ControlKind::Check, "Asterisk"},
-    // Locale
-    {"optCurr", "Currency: 0 Auto, 1 Custom", ControlKind::Option, "CustomCurrency"},
-    {"txtCurrMark", "Symbol/Mark", ControlKind::Text, "CurrSymbol"},
-    {"txtCurrSpl(0)", "Currency name", ControlKind::Text, "CurrName"},
-    {"txtCurrSpl(1)", "Fraction name", ControlKind::Text, "CurrFractions"},
-    {"cboLang", "Language: 0 English, 1 Spanish, 2 French", ControlKind::List, "Language"},
-    {"chkSpellFract", "Spell Fractions", ControlKind::Check, "SpellFract"},
-    {"chkCurrSuff", "Omit Currency plural suffix", ControlKind::Check, "NoCurrSuff"},
-    {"chkFraSuff", "Omit Fraction plural suffix", ControlKind::Check, "NoFraSuff"},
-    {"chkLZero", "Enable leading zeros", ControlKind::Check, "LeadingZero"},
-    {"chkPartialDate", "Use partial date", ControlKind::Check, "Partial"},
-    {"chkPartialYear", "Print partial year", ControlKind::Check, "PrintPartialYear"},
-    {"txtBlockSpacing", "Block Spacing (mm)", ControlKind::Text, "BSpacing"},
-    {"cboDateF", "Format (date)", ControlKind::List, "DateFormat"},
-    // View
-    {"Check15", "Main window background image", ControlKind::Check, "BackgroundImage"},
-    {"Text13", "Background image file", ControlKind::Text, "BackImageSource"},
-    {"Check8", "Show signature image in main window", ControlKind::Check, "DisplaySignatureImage"},
-    {"Check7", "Hide grid lines ", ControlKind::Check, "Grid"},
-    {"Check10", "Hide color bars", ControlKind::Check, "NoColorBars"},
-    {"Check12", "Disable line printing ", ControlKind::Check, "DisablePrintLines"},
-    {"Option2", " Sorting method: 0 Index, 1 Ascending, 2 Descending", ControlKind::Option,
-     "SortRegister"},
-    // Personal
-    {"Text1", "Your name(s)", ControlKind::Text, "Names"},
-    {"Text2", "Address", ControlKind::Text, "Address"},
-    {"Text3", "City, State Zip", ControlKind::Text, "CityStZip"},
-    {"Text4", "Bank name ", ControlKind::Text, "Bank"},
-    {"Text5", "Bank address", ControlKind::Text, "BankAddress"},
-    {"Text6", "Town, State Zip", ControlKind::Text, "BankCSZ"},
-    {"Text7", "Account number", ControlKind::Text, "Account"},
-    {"Text8", "Routing number", ControlKind::Text, "Routing"},
-    // Advanced
-    {"Check5", "Use scanned signature", ControlKind::Check, "UseScannedSignature"},
-    {"Text10", "Signature image file", ControlKind::Text, "PrintSignatureSource"},
-    // Security (never written as a key of its own: the file's kind and its third line)
-    {"chkSecurity", "Enable security features", ControlKind::Check, ""},
-    {"chkPassword", "Enable password protection", ControlKind::Check, ""},
-    {"txtIDKey", "ID key", ControlKind::Text, ""},
-    {"txtPassword", "Password", ControlKind::Text, ""},
-    {"txtPConfirm", "Confirm", ControlKind::Text, ""},
-    // QMP
-    {"Check17", "Use Quicken/Money Plug (QMP)", ControlKind::Check, "UseQMP"},
-    {"Check18", "Start minimized in tray", ControlKind::Check, "StartMin"},
-    {"Check20", "Use original Quicken/Money/QB check date", ControlKind::Check, "QMPDate"},
-    {"cbAddQPayee", "Add QMP payees to Payee List", ControlKind::Check, "AddQMPpToPL"},
-    {"chkAskQMPNotes", "Ask for Notes while printing", ControlKind::Check, "Ask4Notes"},
-    {"chkQMPAddress", "Disable Quicken/Money/QB memo printing", ControlKind::Check, "QMPAddr"},
-    {"txtFileport", "QMP capture file", ControlKind::Text, "Fileport"},
-    // Printer (the six troubleshooting options live in printer.set, shared by all accounts)
-    {"optAskPr",
-     "Printer: 0 Use Windows default, 1 Ask for print destination, 2 Always use the one "
-     "selected below",
-     ControlKind::Option, "PrinterDialog"},
-    {"cboPrinters", "Printer", ControlKind::List, "Printer"},
-    {"prOpt1", "Printer option 1", ControlKind::Check, ""},
-    {"prOpt2", "Printer option 2", ControlKind::Check, ""},
-    {"prOpt3", "Printer option 3", ControlKind::Check, ""},
-    {"prOpt4", "Printer option 4", ControlKind::Check, ""},
-    {"prOpt5", "Printer option 5", ControlKind::Check, ""},
-    {"prOpt6", "Printer option 6", ControlKind::Check, ""},
-};
-
-const ControlSpec *findControl(std::string_view name);
-
-// A setting by its control's name. A name written in the code is checked against kControls
-// when the program is compiled, so a misspelt name fails the build instead of reading 0;
-// a name that comes from outside (the command line's --set) goes through find().
-class ControlName {
-public:
-  consteval ControlName(const char *name) : name_(name) {
-    if (!listed(name_))
-      throw "not a control of the settings window";
-  }
-  constexpr ControlName(const ControlSpec &control) : name_(control.name) {}
-  static std::optional<ControlName> find(std::string_view name) {
-    const auto *control = findControl(name);
-    return control ? std::optional<ControlName>(*control) : std::nullopt;
-  }
-  constexpr operator std::string_view() const { return name_; }
-
-private:
-  static constexpr bool listed(std::string_view name) {
-    for (const auto &control : kControls)
-      if (control.name == name)
-        return true;
-    return false;
-  }
-  std::string_view name_;
-};
-const ControlSpec *findControlByFileKey(std::string_view fileKey);
-
-// The window's background colour on this platform (the field colour's default).
-inline constexpr std::int32_t kWindowBackgroundColor = 0xFFFFFF;
-inline constexpr std::int32_t kDefaultMainColor = 15393746;
-inline constexpr std::int32_t kDefaultBarColor = 15138790;
-
-class SettingsStore {
+class SettingsStore : public AccountSettings {
 public:
   // `currencySymbol` is the user's locale's own mark (applyCurrency reads it).
   SettingsStore(app::Prompter &prompter, std::string currencySymbol);
@@ -167,12 +29,9 @@ public:
   // Questions of one step can go elsewhere (the command line asks the key on a terminal).
   void setPrompter(app::Prompter &prompter) { prompter_ = &prompter; }
 
-  // Access by control name.
-  int check(ControlName control) const;
+  // Writing by control name; each change runs the control's change handler.
   void setCheck(ControlName control, int state);
-  std::string text(ControlName control) const; // cboPrinters: the selected entry
   void setText(ControlName control, std::string value);
-  int index(ControlName control) const;
   void setIndex(ControlName control, int value);
   bool enabled(std::string_view control) const { return !disabled_.contains(control); }
   void setEnabled(std::string_view control, bool on);
@@ -184,7 +43,7 @@ public:
 
   // The drop-down of printers: the default one first. Selects the first entry.
   void setPrinterList(std::vector<std::string> deviceNames);
-  const std::vector<std::string> &printerList() const { return printers_; }
+  const std::vector<std::string> &printerList() const { return printers(); }
 
   // Currency setup: the document word, the currency mark and names, the word language.
   void applyCurrency(bool noWarning);
@@ -209,26 +68,13 @@ public:
   void storeCheck() { savedCheque = view_->chequeInProgress(); }
   void restoreCheck() { view_->setChequeInProgress(savedCheque); }
 
-  // Program-wide values (they live for the whole run and are shared by all windows).
-  int dateFormatIndex = 2;
-  std::int32_t mainColor = 0;
-  std::int32_t barColor = 0;
-  std::int32_t fieldColor = 0;
-  int wordLanguage = 0; // 0 English, 1 Spanish, 2 French
-  std::string currencyMark = "$";
-  std::string currencyName; // lower case
-  std::string fractionName; // lower case
-  int internationalStyle = 0;
-  std::string documentWord = "Check";
-  bool encryptedFile = false;
+  // Run state of the windows and the loader, not settings of the account.
   bool trayMode = false;
   // Text1, Text2, Text3, PayTo, Amount, forAcc of the main window, in this order.
   ChequeTexts savedCheque;
   bool idKeyKnown = false;
   bool signatureReady = false;
-  std::array<int, 6> printerOptions{}; // pOp1..pOp6
-  std::string dollarsCaption;          // lblDollars of the main window
-  std::string dataFolder;              // for relative picture names
+  std::string dollarsCaption; // lblDollars of the main window
   // Set by a load with one-run overrides (the command line's --set): each plain line, by
   // its number, as the file held it and as the writer made it right after the load. The
   // writer puts the file's own line back wherever the run changed nothing, so that an
@@ -241,7 +87,6 @@ public:
   void setDollarsCaption(std::string caption);
 
 private:
-  void assign(std::string_view control, int value);
   void onChanged(ControlName control);
   void onTextChanged(std::string_view control);
 
@@ -249,12 +94,9 @@ private:
   std::string localeCurrencySymbol_;
   SettingsView nullView_;
   SettingsView *view_ = &nullView_;
-  std::map<std::string, int, std::less<>> values_;
-  std::map<std::string, std::string, std::less<>> texts_;
   std::map<std::string, std::string, std::less<>> captions_;
   std::set<std::string, std::less<>> disabled_;
   std::set<std::string, std::less<>> hidden_;
-  std::vector<std::string> printers_;
 };
 
 // "1001" -> "1 0 0 1". A text whose first blank stands second or fourth gives "" (so an

@@ -4,37 +4,37 @@ namespace qm::settings {
 namespace {
 
 // A grey check box counts as set, as a ticked one does.
-bool isSet(const SettingsStore &store, ControlName control) {
-  return store.check(control) != 0;
+bool isSet(const AccountSettings &values, ControlName control) {
+  return values.check(control) != 0;
 }
 
 } // namespace
 
-text::WordsOptions wordsOptionsFrom(const SettingsStore &store) {
+text::WordsOptions wordsOptionsFrom(const AccountSettings &values) {
   text::WordsOptions o;
-  if (store.wordLanguage == 1)
+  if (values.wordLanguage == 1)
     o.language = text::WordLanguage::Spanish;
-  else if (store.wordLanguage == 2)
+  else if (values.wordLanguage == 2)
     o.language = text::WordLanguage::French;
-  o.international = store.internationalStyle != 0;
-  o.fillers = isSet(store, "Check1");
-  o.hyphen = isSet(store, "Check19");
-  o.adjustCase = isSet(store, "chkACaseWA");
-  o.twoLines = isSet(store, "chk2Lines");
-  o.noFraction = isSet(store, "chkNoFrac");
-  o.separator = store.text("txtUnd");
-  o.noAnd = isSet(store, "chkNoAnd");
-  o.spellFraction = isSet(store, "chkSpellFract");
-  o.omitCurrencySuffix = isSet(store, "chkCurrSuff");
-  o.omitFractionSuffix = isSet(store, "chkFraSuff");
-  o.currencyName = store.currencyName;
-  o.fractionName = store.fractionName;
+  o.international = values.internationalStyle != 0;
+  o.fillers = isSet(values, "Check1");
+  o.hyphen = isSet(values, "Check19");
+  o.adjustCase = isSet(values, "chkACaseWA");
+  o.twoLines = isSet(values, "chk2Lines");
+  o.noFraction = isSet(values, "chkNoFrac");
+  o.separator = values.text("txtUnd");
+  o.noAnd = isSet(values, "chkNoAnd");
+  o.spellFraction = isSet(values, "chkSpellFract");
+  o.omitCurrencySuffix = isSet(values, "chkCurrSuff");
+  o.omitFractionSuffix = isSet(values, "chkFraSuff");
+  o.currencyName = values.currencyName;
+  o.fractionName = values.fractionName;
   return o;
 }
 
-text::DateOptions dateOptionsFrom(const SettingsStore &store) {
-  return {store.dateFormatIndex, isSet(store, "chkLZero"), isSet(store, "chkPartialDate"),
-          isSet(store, "chkPartialYear")};
+text::DateOptions dateOptionsFrom(const AccountSettings &values) {
+  return {values.dateFormatIndex, isSet(values, "chkLZero"), isSet(values, "chkPartialDate"),
+          isSet(values, "chkPartialYear")};
 }
 
 } // namespace qm::settings

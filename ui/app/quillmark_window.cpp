@@ -495,7 +495,7 @@ bool Quillmark::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
   if (watched == amount_)
     return numericKeyRefused(*event, amount_->text());
   const auto typed = typedCharacter(*event);
-  if (watched == payTo_->lineEdit() && store_.check("chkDAComp") == 1 && typed) {
+  if (watched == payTo_->lineEdit() && store_.ticked("chkDAComp") && typed) {
     QLineEdit *box = payTo_->lineEdit();
     const int code = *typed;
     const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
@@ -853,7 +853,7 @@ void Quillmark::clearDisplaySignature() {
 }
 
 void Quillmark::redrawSignature() {
-  canvas_->setSignature(store_.check("Check8") == 1 ? displaySignature_ : QPixmap());
+  canvas_->setSignature(store_.ticked("Check8") ? displaySignature_ : QPixmap());
 }
 
 void Quillmark::setBackgroundPicture(const fs::path &file) {

@@ -110,8 +110,8 @@ void BatchWindow::run(session::AccountSession &session, QWidget *parent) {
 void BatchWindow::showList() {
   const auto &store = session_.store();
   filling_ = true;
-  listView_->setShowGrid(store.check("Check7") != 1);
-  listView_->setAlternatingRowColors(store.check("Check10") != 1);
+  listView_->setShowGrid(!store.ticked("Check7"));
+  listView_->setAlternatingRowColors(!store.ticked("Check10"));
   QPalette palette = listView_->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::AlternateBase, colorOf(store.barColor));

@@ -266,7 +266,7 @@ void PayeeEditorWindow::buildMenu() {
 void PayeeEditorWindow::showList() {
   showing_ = true;
   const auto &store = session_.store();
-  const bool bars = store.check("Check10") != 1;
+  const bool bars = !store.ticked("Check10");
   list_->setAlternatingRowColors(bars);
   if (bars) {
     QPalette colours = list_->palette();
@@ -274,7 +274,7 @@ void PayeeEditorWindow::showList() {
     colours.setColor(QPalette::AlternateBase, colorOf(store.barColor));
     list_->setPalette(colours);
   }
-  list_->setShowGrid(store.check("Check7") != 1);
+  list_->setShowGrid(!store.ticked("Check7"));
   const auto &entries = editing_.entries();
   list_->clearContents();
   list_->setRowCount(static_cast<int>(entries.size()));

@@ -1,0 +1,195 @@
+#pragma once
+// The account's settings as a value: the stored state of every control of the settings
+// window (named in kControls) and the program-wide values the settings make. Core reads
+// settings through a `const AccountSettings &`; only the settings window's form model
+// (SettingsStore) writes a control by name, so that its change handlers always run.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::settings {
+
+enum class ControlKind {
+  Check,  // 0 clear, 1 ticked, 2 grey
+  Option, // the selected member of an option-button array, -1 when none is
+  Text,
+  List, // the list index of a drop-down list, -1 when nothing is selected
+};
+
+struct ControlSpec {
+  std::string_view name;    // the control's name in the settings window
+  std::string_view caption; // what the user sees beside it
+  ControlKind kind;
+  std::string_view fileKey; // its line in the settings file; empty when not stored there
+};
+
+// Every setting, in the order of the settings window's pages.
+inline constexpr ControlSpec kControls[] = {
+    // General
+    {"AccountName", "Account name", ControlKind::Text, "CheckingName"},
+    {"Text9", "Next (cheque number)", ControlKind::Text, "NextCheck"},
+    {"txtChkSize", "Size", ControlKind::Text, "Size"},
+    {"chk2copies", "Print a carbon copy", ControlKind::Check, "2C"},
+    {"chkCrossCheck", "Print Cross-Check lines", ControlKind::Check, "CrossCheck"},
+    {"chkRun", "Run Quicken / QB/ Money with Quillmark", ControlKind::Check, "RunFProgram"},
+    {"txtRun", "Financial program", ControlKind::Text, "FExe"},
+    // Options
+    {"Check11", "Start with a blank form", ControlKind::Check, "StartBlank"},
+    {"Check3", "Ask for current balance", ControlKind::Check, "Ask4Balance"},
+    {"chkNoConf", "Skip confirmation", ControlKind::Check, "NoConf"},
+    {"Check2", "Adjust case (payee and memo)", ControlKind::Check, "AdjustCase"},
+    {"chkDAComp", "Auto-complete payee names", ControlKind::Check, "NoAutoComplete"},
+    {"Check13", "Add typed payees to Payee List", ControlKind::Check, "AddNewToPL"},
+    {"Check9", "Print notes", ControlKind::Check, "ExtraText"},
+    {"chkRAdInfo", "Remember notes", ControlKind::Check, "RememberAddInfo"},
+    {"Check1", "Enable fillers", ControlKind::Check, "EnableFillers"},
+    {"Check19", "Enable hyphen", ControlKind::Check, "UseHyphen"},
+    {"chkACaseWA", "Adjust case (amount words)", ControlKind::Check, "ACase"},
+    {"chk2Lines", "Two-line print", ControlKind::Check, "Addition"},
+    {"chkNoFrac", "No fraction div (/100)", ControlKind::Check, "NoFrac"},
+    {"txtUnd", "Separator", ControlKind::Text, "Ands"},
+    {"chkNoAnd", "Disable 'and' ", ControlKind::Check, "NoAndSep"},
+    {"Check14", "Enabe fillers (left)", ControlKind::Check, "NoAstrAmt"},
+    {"Check6", "Asterisk on the right", ControlKind::Check, "Asterisk"},
+    // Locale
+    {"optCurr", "Currency: 0 Auto, 1 Custom", ControlKind::Option, "CustomCurrency"},
+    {"txtCurrMark", "Symbol/Mark", ControlKind::Text, "CurrSymbol"},
+    {"txtCurrSpl(0)", "Currency name", ControlKind::Text, "CurrName"},
+    {"txtCurrSpl(1)", "Fraction name", ControlKind::Text, "CurrFractions"},
+    {"cboLang", "Language: 0 English, 1 Spanish, 2 French", ControlKind::List, "Language"},
+    {"chkSpellFract", "Spell Fractions", ControlKind::Check, "SpellFract"},
+    {"chkCurrSuff", "Omit Currency plural suffix", ControlKind::Check, "NoCurrSuff"},
+    {"chkFraSuff", "Omit Fraction plural suffix", ControlKind::Check, "NoFraSuff"},
+    {"chkLZero", "Enable leading zeros", ControlKind::Check, "LeadingZero"},
+    {"chkPartialDate", "Use partial date", ControlKind::Check, "Partial"},
+    {"chkPartialYear", "Print partial year", ControlKind::Check, "PrintPartialYear"},
+    {"txtBlockSpacing", "Block Spacing (mm)", ControlKind::Text, "BSpacing"},
+    {"cboDateF", "Format (date)", ControlKind::List, "DateFormat"},
+    // View
+    {"Check15", "Main window background image", ControlKind::Check, "BackgroundImage"},
+    {"Text13", "Background image file", ControlKind::Text, "BackImageSource"},
+    {"Check8", "Show signature image in main window", ControlKind::Check, "DisplaySignatureImage"},
+    {"Check7", "Hide grid lines ", ControlKind::Check, "Grid"},
+    {"Check10", "Hide color bars", ControlKind::Check, "NoColorBars"},
+    {"Check12", "Disable line printing ", ControlKind::Check, "DisablePrintLines"},
+    {"Option2", " Sorting method: 0 Index, 1 Ascending, 2 Descending", ControlKind::Option,
+     "SortRegister"},
+    // Personal
+    {"Text1", "Your name(s)", ControlKind::Text, "Names"},
+    {"Text2", "Address", ControlKind::Text, "Address"},
+    {"Text3", "City, State Zip", ControlKind::Text, "CityStZip"},
+    {"Text4", "Bank name ", ControlKind::Text, "Bank"},
+    {"Text5", "Bank address", ControlKind::Text, "BankAddress"},
+    {"Text6", "Town, State Zip", ControlKind::Text, "BankCSZ"},
+    {"Text7", "Account number", ControlKind::Text, "Account"},
+    {"Text8", "Routing number", ControlKind::Text, "Routing"},
+    // Advanced
+    {"Check5", "Use scanned signature", ControlKind::Check, "UseScannedSignature"},
+    {"Text10", "Signature image file", ControlKind::Text, "PrintSignatureSource"},
+    // Security (never written as a key of its own: the file's kind and its third line)
+    {"chkSecurity", "Enable security features", ControlKind::Check, ""},
+    {"chkPassword", "Enable password protection", ControlKind::Check, ""},
+    {"txtIDKey", "ID key", ControlKind::Text, ""},
+    {"txtPassword", "Password", ControlKind::Text, ""},
+    {"txtPConfirm", "Confirm", ControlKind::Text, ""},
+    // QMP
+    {"Check17", "Use Quicken/Money Plug (QMP)", ControlKind::Check, "UseQMP"},
+    {"Check18", "Start minimized in tray", ControlKind::Check, "StartMin"},
+    {"Check20", "Use original Quicken/Money/QB check date", ControlKind::Check, "QMPDate"},
+    {"cbAddQPayee", "Add QMP payees to Payee List", ControlKind::Check, "AddQMPpToPL"},
+    {"chkAskQMPNotes", "Ask for Notes while printing", ControlKind::Check, "Ask4Notes"},
+    {"chkQMPAddress", "Disable Quicken/Money/QB memo printing", ControlKind::Check, "QMPAddr"},
+    {"txtFileport", "QMP capture file", ControlKind::Text, "Fileport"},
+    // Printer (the six troubleshooting options live in printer.set, shared by all accounts)
+    {"optAskPr",
+     "Printer: 0 Use Windows default, 1 Ask for print destination, 2 Always use the one "
+     "selected below",
+     ControlKind::Option, "PrinterDialog"},
+    {"cboPrinters", "Printer", ControlKind::List, "Printer"},
+    {"prOpt1", "Printer option 1", ControlKind::Check, ""},
+    {"prOpt2", "Printer option 2", ControlKind::Check, ""},
+    {"prOpt3", "Printer option 3", ControlKind::Check, ""},
+    {"prOpt4", "Printer option 4", ControlKind::Check, ""},
+    {"prOpt5", "Printer option 5", ControlKind::Check, ""},
+    {"prOpt6", "Printer option 6", ControlKind::Check, ""},
+};
+
+const ControlSpec *findControl(std::string_view name);
+
+// A setting by its control's name. A name written in the code is checked against kControls
+// when the program is compiled, so a misspelt name fails the build instead of reading 0;
+// a name that comes from outside (the command line's --set) goes through find().
+class ControlName {
+public:
+  consteval ControlName(const char *name) : name_(name) {
+    if (!listed(name_))
+      throw "not a control of the settings window";
+  }
+  constexpr ControlName(const ControlSpec &control) : name_(control.name) {}
+  static std::optional<ControlName> find(std::string_view name) {
+    const auto *control = findControl(name);
+    return control ? std::optional<ControlName>(*control) : std::nullopt;
+  }
+  constexpr operator std::string_view() const { return name_; }
+
+private:
+  static constexpr bool listed(std::string_view name) {
+    for (const auto &control : kControls)
+      if (control.name == name)
+        return true;
+    return false;
+  }
+  std::string_view name_;
+};
+const ControlSpec *findControlByFileKey(std::string_view fileKey);
+
+// The window's background colour on this platform (the field colour's default).
+inline constexpr std::int32_t kWindowBackgroundColor = 0xFFFFFF;
+inline constexpr std::int32_t kDefaultMainColor = 15393746;
+inline constexpr std::int32_t kDefaultBarColor = 15138790;
+
+class AccountSettings {
+public:
+  AccountSettings();
+
+  // Access by control name.
+  int check(ControlName control) const; // 0 clear, 1 ticked, 2 grey
+  // A check box is ticked when its state is 1: a grey box (2) is not.
+  bool ticked(ControlName control) const { return check(control) == 1; }
+  int index(ControlName control) const;
+  std::string text(ControlName control) const; // cboPrinters: the selected entry
+
+  // Program-wide values (they live for the whole run and are shared by all windows).
+  int dateFormatIndex = 2;
+  std::int32_t mainColor = 0;
+  std::int32_t barColor = 0;
+  std::int32_t fieldColor = 0;
+  int wordLanguage = 0; // 0 English, 1 Spanish, 2 French
+  std::string currencyMark = "$";
+  std::string currencyName; // lower case
+  std::string fractionName; // lower case
+  int internationalStyle = 0;
+  std::string documentWord = "Check";
+  bool encryptedFile = false;
+  std::array<int, 6> printerOptions{}; // pOp1..pOp6
+  std::string dataFolder;              // for relative picture names
+
+protected:
+  // Stores a control's state as it is, without any change handler.
+  void assign(std::string_view control, int value);
+  void assignText(std::string_view control, std::string value);
+  // The printers that cboPrinters' index counts in; selects the first one.
+  void assignPrinters(std::vector<std::string> deviceNames);
+  const std::vector<std::string> &printers() const { return printers_; }
+
+private:
+  std::map<std::string, int, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> texts_;
+  std::vector<std::string> printers_;
+};
+
+} // namespace qm::settings
