@@ -68,7 +68,7 @@ bool printPayeeList(AccountSession &session, const std::function<void()> &printi
         session.printers().open(printing.state().current,
                                 {app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""});
     app::startDocument(*printer, options);
-    payees::drawPayeeList(*printer, session.payeeEditor().entries, {store.check("Check12") != 1});
+    payees::drawPayeeList(*printer, session.payeeEditor().entries, {!store.ticked("Check12")});
     app::finishDocument(*printer, options);
   } catch (const std::exception &error) {
     session.prompter().message({std::string(layout::msg::kPrintFailed) + error.what() + " (" +

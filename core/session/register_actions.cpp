@@ -55,7 +55,7 @@ reg::ReportContent reportContent(AccountSession &session, const std::string &pay
   content.locale = session.locale();
   content.paymentsTotal = paymentsTotal;
   content.balance = session.balance() ? session.balance()->current : std::string();
-  content.hideRowRules = store.check("Check12") == 1;
+  content.hideRowRules = store.ticked("Check12");
   return content;
 }
 

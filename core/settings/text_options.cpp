@@ -3,9 +3,9 @@
 namespace qm::settings {
 namespace {
 
-// A grey check box counts as set, as a ticked one does.
+// A grey check box is clear here too, as everywhere (and as the settings file keeps it).
 bool isSet(const AccountSettings &values, ControlName control) {
-  return values.check(control) != 0;
+  return values.ticked(control);
 }
 
 } // namespace

@@ -338,8 +338,7 @@ void RegisterWindow::selectRow(std::size_t row) {
 
 void RegisterWindow::refill() {
   const auto &store = session_.store();
-  model_->show(list(), qs(store.documentWord), store.check("Check10") != 1,
-               colorOf(store.barColor));
+  model_->show(list(), qs(store.documentWord), !store.ticked("Check10"), colorOf(store.barColor));
   const std::size_t rows = list() ? list()->rows().size() : 0;
   setWanted({Command::Backup}, rows > 0);
   panels_[1]->setText(QString(" Records: %1 ").arg(rows));
@@ -360,7 +359,7 @@ void RegisterWindow::refill() {
 }
 
 void RegisterWindow::ResetList() {
-  view_->setShowGrid(session_.store().check("Check7") != 1);
+  view_->setShowGrid(!session_.store().ticked("Check7"));
   const bool rows = list() && !list()->rows().empty();
   if (rows) {
     selectRow(0);
@@ -416,7 +415,7 @@ void RegisterWindow::sortByColumn(int column) {
       selected ? std::optional(rows->rows()[*selected].fileIndex) : std::nullopt;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   rows->sortByColumn(column + 1, order.kind, order.ascending, session_.locale());
-  model_->show(list(), qs(session_.store().documentWord), session_.store().check("Check10") != 1,
+  model_->show(list(), qs(session_.store().documentWord), !session_.store().ticked("Check10"),
                colorOf(session_.store().barColor));
   QApplication::restoreOverrideCursor();
   // The record that was selected stays selected where the sort put it.

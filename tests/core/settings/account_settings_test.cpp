@@ -23,7 +23,9 @@ TEST(AccountSettings, OnlyATickedBoxIsTicked) {
   }
 }
 
-TEST(AccountSettings, WordsAndDateOptionsTakeAGreyBoxAsSet) {
+// One rule for a grey box: the words and the date read it as clear, as the amount box, the
+// renderer, the settings window's date formats and the settings file do.
+TEST(AccountSettings, WordsAndDateOptionsTakeAGreyBoxAsClear) {
   test::ScriptedPrompter prompter;
   SettingsStore store{prompter, "$"};
   store.setCheck("Check1", 2);
@@ -31,8 +33,10 @@ TEST(AccountSettings, WordsAndDateOptionsTakeAGreyBoxAsSet) {
   store.setCheck("chkLZero", 2);
   const AccountSettings &values = store;
   const auto words = wordsOptionsFrom(values);
-  EXPECT_TRUE(words.fillers);
-  EXPECT_TRUE(words.hyphen);
+  EXPECT_FALSE(words.fillers);
+  EXPECT_FALSE(words.hyphen);
+  EXPECT_FALSE(dateOptionsFrom(values).leadingZeros);
+  store.setCheck("chkLZero", 1);
   EXPECT_TRUE(dateOptionsFrom(values).leadingZeros);
 }
 
