@@ -79,6 +79,8 @@ TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
   EXPECT_EQ(prompter.printDialogs[0].deviceName, "Office");
   EXPECT_EQ(prompter.printDialogs[1].deviceName, "Print to PDF");
   EXPECT_EQ(printers.opened, (std::vector<std::string>{"Print to PDF", "Print to PDF"}));
+  // Each cheque was handed to the printing system, not only drawn.
+  EXPECT_EQ(std::count(printers.events.begin(), printers.events.end(), "end"), 2);
   for (const char *payee : {"Acme Corp", "Bolt Ltd"})
     EXPECT_EQ(std::count_if(printers.surface.calls.begin(), printers.surface.calls.end(),
                             [&](const auto &call) { return call.text.starts_with(payee); }),
