@@ -5,6 +5,7 @@
 #include "core/session/register_records.h"
 #include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
+#include "ui/register/record_window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qm::ui {
@@ -53,29 +53,12 @@ DepositAddWindow::DepositAddWindow(session::AccountSession &session, QWidget *pa
   fields->addWidget(text5_, 7, 0);
   fields->setColumnStretch(1, 1);
 
-  auto *cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setDefault(true);
-  auto *cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  connect(cmdOK, &QPushButton::clicked, this, &DepositAddWindow::cmdOK);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(check1_);
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  auto *buttons = okCancelRow(*this, check1_, [this] { cmdOK(); });
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);
 
-  boxes_->selectAllOnFocus(this);
-  boxes_->numericOnly(text1_);
-  boxes_->numericOnly(text5_);
-  boxes_->onLeave(text2_, [this] {
-    text2_->setText(qs(reg::leaveRecordDate(ss(text2_->text()), session::recordContext(session_))));
-  });
-  boxes_->onLeave(text5_, [this] {
+  followRecordBoxes(*boxes_, session_, text1_, text2_, text5_, [this] {
     readForm();
     reg::leaveAmount(form_, session_.locale());
     showForm();
