@@ -1,6 +1,7 @@
 // The register window's list on 100,000 records: the table model and view over the loaded
 // register, offscreen, from the load to the sorted rows painted, one column header at a time.
 // Its floor is the core alone (load and sort, nothing shown), measured in the same run.
+#include "bench/support/large_register.h"
 #include "core/io/text_file.h"
 #include "core/register/register_list.h"
 #include "ui/register/register_model.h"
@@ -10,22 +11,11 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
 using namespace qm;
-
-class SilentPrompter : public app::Prompter {
-public:
-  app::MsgAnswer message(const app::MessageRequest &) override { return app::MsgAnswer::Ok; }
-  std::string askInput(const app::InputRequest &) override { return {}; }
-};
-
-constexpr int kRecords = 100000;
 
 QApplication &application() {
   static int argc = 1;
@@ -37,36 +27,6 @@ QApplication &application() {
   return *app;
 }
 
-// Years of use: mostly cheques, some manual records, deposits and voids, two date forms.
-const std::filesystem::path &registerFile() {
-  static const std::filesystem::path path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "quillmark-bench-window.dat";
-    std::vector<std::string> lines;
-    lines.reserve(kRecords);
-    const char *payees[] = {
-        "ACME Corp",     "Smith, John",        "City Water",           "Café Rouge  <qmp>",
-        "Gas (Manual) ", "Payroll (Deposit) ", "**VOID** (Misprinted)"};
-    char date[32], amount[32];
-    for (int i = 0; i < kRecords; ++i) {
-      const int kind = i % 7;
-      std::string number = kind == 4   ? "C" + std::to_string(i)
-                           : kind == 5 ? "D" + std::to_string(i)
-                                       : std::to_string(1000 + i);
-      if (i % 2)
-        std::snprintf(date, sizeof date, "%d/%d/%d", i % 12 + 1, i % 28 + 1, 1995 + i % 30);
-      else
-        std::snprintf(date, sizeof date, "January %d, %d", i % 28 + 1, 1995 + i % 30);
-      std::snprintf(amount, sizeof amount, "$ %d,%03d.%02d", i % 9, (i * 7) % 1000, i % 100);
-      const bool isVoid = kind == 6;
-      lines.push_back(reg::registerLine({number, date, payees[kind], isVoid ? "**VOID**" : "memo",
-                                         isVoid ? "**VOID**" : amount}));
-    }
-    io::rewriteTextLines(file, lines);
-    return file;
-  }();
-  return path;
-}
-
 reg::SortKind kindOf(int column) {
   return column == 1 || column == 5 ? reg::SortKind::Numbers
          : column == 2              ? reg::SortKind::Dates
@@ -75,10 +35,10 @@ reg::SortKind kindOf(int column) {
 
 // The floor: the core's load and one sort, nothing shown.
 void coreLoadAndSortFloor(benchmark::State &state) {
-  SilentPrompter prompter;
+  bench::SilentPrompter prompter;
   const int column = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    reg::RegisterList list(registerFile());
+    reg::RegisterList list(bench::largeRegisterFile());
     list.RefillList({}, prompter);
     list.sortByColumn(column, kindOf(column), true, app::Locale::enUS());
     benchmark::DoNotOptimize(list.rows().data());
@@ -90,7 +50,7 @@ BENCHMARK(coreLoadAndSortFloor)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)
 // as opening the register and clicking a column header do.
 void windowLoadAndSort(benchmark::State &state) {
   application();
-  SilentPrompter prompter;
+  bench::SilentPrompter prompter;
   const int column = static_cast<int>(state.range(0));
   QTableView view;
   view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -101,7 +61,7 @@ void windowLoadAndSort(benchmark::State &state) {
   view.setModel(&model);
   view.show();
   for (auto _ : state) {
-    reg::RegisterList list(registerFile());
+    reg::RegisterList list(bench::largeRegisterFile());
     list.RefillList({}, prompter);
     model.show(&list, "Check", true, QColor(230, 255, 230));
     view.selectRow(0);
