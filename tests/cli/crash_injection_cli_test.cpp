@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -163,17 +164,26 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
   TempFolder pdfs;
   ASSERT_TRUE(addHome(data, {}, "10,000.00", kGlobalOptions));
 
-  // One whole print sets the scale of the random moments.
-  const auto calibration = runAndKill(
-      data,
-      {"print", "--payee", "Calibration", "--amount", kAmount, "--pdf", (pdfs / "c.pdf").string()},
-      std::chrono::seconds(60));
-  ASSERT_EQ(outputValue(calibration.out, "outcome"), "1") << calibration.status;
-  std::map<std::string, int> reported = {{"Calibration", 1}};
+  // The fastest of three whole prints sets the scale of the random moments. The first run
+  // on a cold machine can take many times longer than the rest, and a scale taken from it
+  // would let nearly every later run finish before its kill.
+  std::map<std::string, int> reported;
+  auto fastest = std::chrono::microseconds::max();
+  for (int i = 1; i <= 3; ++i) {
+    const std::string payee = "Calibration " + std::to_string(i);
+    const auto calibration =
+        runAndKill(data,
+                   {"print", "--payee", payee, "--amount", kAmount, "--pdf",
+                    (pdfs / "c.pdf").string()},
+                   std::chrono::seconds(60));
+    ASSERT_EQ(outputValue(calibration.out, "outcome"), "1") << calibration.status;
+    reported[payee] = 1;
+    fastest = std::min(fastest, calibration.took);
+  }
   std::vector<std::string> inFlight;
 
   std::mt19937 random(20261213);
-  const auto span = calibration.took * 13 / 10;
+  const auto span = fastest * 13 / 10;
   int kills = 0, runs = 0, completed = 0, settingsKills = 0, outOfStep = 0;
   const auto start = Clock::now();
   while (kills < kWantedKills && Clock::now() - start < kTimeBudget) {
