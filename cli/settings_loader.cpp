@@ -108,7 +108,7 @@ std::filesystem::path registryFileForUser() {
 
 bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus) {
   for (const auto &[key, value] : context.settingOverrides)
-    if (!settings::isSettingsFileKey(key) || key == "Platform") {
+    if (!settings::isSettingKey(key)) {
       exitStatus = usageError(context, "--set: unknown settings key '" + key + "'");
       return false;
     }

@@ -11,15 +11,6 @@ const ControlSpec *findControl(std::string_view name) {
   return nullptr;
 }
 
-const ControlSpec *findControlByFileKey(std::string_view fileKey) {
-  if (fileKey.empty())
-    return nullptr;
-  for (const auto &controlSpec : kControls)
-    if (controlSpec.fileKey == fileKey)
-      return &controlSpec;
-  return nullptr;
-}
-
 AccountSettings::AccountSettings() {
   // The settings window's state when it has just been loaded and no file has been read.
   for (const auto &controlSpec : kControls)

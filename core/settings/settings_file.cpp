@@ -25,98 +25,7 @@ namespace {
 
 using app::MsgIcon;
 
-constexpr int kFirstValueLine = 4;
 constexpr int kEmptyLine = 20;
-
-// Plain-file lines 4 to 72 by position.
-const std::vector<std::string_view> kKeys = {
-    "DateFormat",
-    "CheckingName",
-    "NextCheck",
-    "Ands",
-    "EnableFillers",
-    "AdjustCase",
-    "LeadingZero",
-    "Partial",
-    "Names",
-    "Address",
-    "CityStZip",
-    "Bank",
-    "BankAddress",
-    "BankCSZ",
-    "Account",
-    "Routing",
-    "", // line 20 is always empty
-    "UseScannedSignature",
-    "PrintSignatureSource",
-    "DisplaySignatureImage",
-    "DisplaySignatureSource",
-    "Grid",
-    "SortRegister",
-    "ExtraText",
-    "PrintPartialYear",
-    "DisablePrintLines",
-    "StartBlank",
-    "UseHyphen",
-    "NoColorBars",
-    "MainColor",
-    "BarColor",
-    "AddQMPpToPL",
-    "AddNewToPL",
-    "BackgroundImage",
-    "BackImageSource",
-    "UseQMP",
-    "StartMin",
-    "Platform",
-    "QMPDate",
-    "Fields",
-    "Ask4Balance",
-    "NoAutoComplete",
-    "RememberAddInfo",
-    "PrinterDialog",
-    "ACase",
-    "Size",
-    "CustomCurrency",
-    "CurrSymbol",
-    "CurrName",
-    "CurrFractions",
-    "Ask4Notes",
-    "RunFProgram",
-    "FExe",
-    "NoCurrSuff",
-    "NoFraSuff",
-    "Asterisk",
-    "Language",
-    "NoConf",
-    "2C",
-    "NoAstrAmt",
-    "Addition",
-    "Printer",
-    "NoFrac",
-    "Fileport",
-    "NoAndSep",
-    "QMPAddr",
-    "CrossCheck",
-    "BSpacing",
-    "SpellFract",
-};
-
-// The lines whose commas the writer turns into "á".
-constexpr std::string_view kCommaLines[] = {"CheckingName",
-                                            "Ands",
-                                            "Names",
-                                            "Address",
-                                            "CityStZip",
-                                            "Bank",
-                                            "BankAddress",
-                                            "BankCSZ",
-                                            "PrintSignatureSource",
-                                            "DisplaySignatureSource",
-                                            "BackImageSource",
-                                            "BSpacing"};
-
-// Flags written "0" when the box is ticked.
-constexpr std::string_view kInverseFlags[] = {"NoAutoComplete", "NoAstrAmt"};
 
 // The plain line held by each value line of an encoded file (lines 4 to 71).
 std::vector<int> encodedOrder() {
@@ -131,49 +40,13 @@ std::vector<int> encodedOrder() {
   return order;
 }
 
-int plainLineOf(std::string_view key) {
-  const auto it = std::find(kKeys.begin(), kKeys.end(), key);
-  return it == kKeys.end() || key.empty() ? 0
-                                          : static_cast<int>(it - kKeys.begin()) + kFirstValueLine;
-}
-
-bool contains(std::span<const std::string_view> list, std::string_view key) {
-  return std::find(list.begin(), list.end(), key) != list.end();
-}
-
 bool isBlank(std::string_view text) {
   return app::trimBlanks(text).empty();
-}
-
-std::string without(std::string text, std::string_view characters) {
-  std::erase_if(text, [&](char c) { return characters.find(c) != std::string_view::npos; });
-  return text;
 }
 
 std::string afterFirstEquals(const std::string &line) {
   const auto eq = line.find('=');
   return eq == std::string::npos ? line : line.substr(eq + 1);
-}
-
-// The number at the start of a value, as a whole number (0 when there is none).
-long long numberOf(std::string_view value) {
-  return app::readsAsNumber(value).scaled(0);
-}
-
-bool readsAsOne(std::string_view value) {
-  const auto number = app::readsAsNumber(value);
-  return !number.negative && number.integerDigits == "1" && number.fractionDigits.empty();
-}
-
-// The first letter of every word in upper case; nothing is lowered. An empty or numeric
-// text stays as it is.
-std::string capitalizeWords(std::string text) {
-  if (isBlank(text) || app::isNumeric(text, app::Locale::enUS()))
-    return text;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (i == 0 || text[i - 1] == ' ')
-      text[i] = app::upperAscii(text[i]);
-  return text;
 }
 
 std::int32_t colourOr(std::string_view value, std::int32_t current, std::int32_t fallback) {
@@ -183,96 +56,24 @@ std::int32_t colourOr(std::string_view value, std::int32_t current, std::int32_t
   return number < 3 ? fallback : static_cast<std::int32_t>(number);
 }
 
-std::string flagText(int state) {
-  return state == 1 ? "1" : "0";
-}
-
-// The value the writer puts on a line (without the key), from the store.
-std::string writtenValue(SettingsStore &store, std::string_view key) {
-  const auto folder = store.dataFolder;
-  if (key == "DateFormat")
-    return std::to_string(store.dateFormatIndex);
-  if (key == "NextCheck")
-    return InflateStr(store.text("Text9"));
-  // A blank typed into a number would make the spaced form empty and lose the number; the
-  // reader drops the blanks again, so none is kept.
-  if (key == "Account") {
-    store.setText("Text7", without(store.text("Text7"), "! "));
-    return InflateStr(store.text("Text7")) + " !";
+// Saving shows in the boxes what the file keeps: the account and routing numbers without
+// blanks or their marks, and a block spacing of at most 10.
+void showSavedForms(SettingsStore &store) {
+  for (const auto key : {"Account", "Routing", "BSpacing"}) {
+    const auto &line = *findSettingsLine(key);
+    store.setText(controlOf(line), savedText(line, store.text(controlOf(line))));
   }
-  if (key == "Routing") {
-    store.setText("Text8", without(store.text("Text8"), ": "));
-    return ": " + InflateStr(store.text("Text8")) + " :";
-  }
-  if (key == "PrintSignatureSource" || key == "DisplaySignatureSource")
-    return fullStoredName(store.text("Text10"), folder);
-  if (key == "BackImageSource")
-    return fullStoredName(store.text("Text13"), folder);
-  if (key == "Grid")
-    return flagText(store.check("Check7"));
-  if (key == "SortRegister" || key == "PrinterDialog") {
-    const int option = key == "SortRegister" ? store.index("Option2") : store.index("optAskPr");
-    return option < 0 ? std::string() : std::to_string(option);
-  }
-  if (key == "MainColor")
-    return std::to_string(store.mainColor);
-  if (key == "BarColor")
-    return std::to_string(store.barColor);
-  if (key == "Fields")
-    return std::to_string(store.fieldColor);
-  if (key == "Platform")
-    return "PC";
-  if (key == "CustomCurrency")
-    return store.index("optCurr") == 1 ? "1" : "0";
-  if (key == "CurrName")
-    return capitalizeWords(store.text("txtCurrSpl(0)"));
-  if (key == "FExe")
-    return app::trimBlanks(store.text("txtRun"));
-  if (key == "Language")
-    return std::to_string(store.wordLanguage);
-  if (key == "Printer")
-    return store.text("cboPrinters");
-  if (key == "BSpacing") {
-    if (app::readsAsNumber(store.text("txtBlockSpacing")).scaled(6) > 10'000'000)
-      store.setText("txtBlockSpacing", "10");
-    return store.text("txtBlockSpacing");
-  }
-  const auto *controlSpec = findControlByFileKey(key);
-  if (controlSpec == nullptr)
-    return {};
-  if (controlSpec->kind == ControlKind::Check) {
-    const int state = store.check(*controlSpec);
-    return contains(kInverseFlags, key) ? (state == 1 ? "0" : "1") : flagText(state);
-  }
-  return store.text(*controlSpec);
-}
-
-// The whole line the writer puts at a plain line position.
-std::string writtenLine(SettingsStore &store, std::string_view key) {
-  if (key.empty())
-    return {};
-  const bool custom = store.index("optCurr") == 1;
-  if (!custom && (key == "CurrSymbol" || key == "CurrName" || key == "CurrFractions"))
-    return {};
-  if (key == "SpellFract")
-    return store.check("chkSpellFract") == 1 ? "SpellFractr=1" : "SpellFract=0";
-  std::string line = std::string(key) + "=" + writtenValue(store, key);
-  if (contains(kCommaLines, key)) {
-    std::string swapped;
-    for (const char c : line)
-      swapped += c == ',' ? std::string("á") : std::string(1, c);
-    line = swapped;
-  }
-  return line;
 }
 
 using Slots = std::array<std::string, kPlainLineCount + 1>;
 
 // The value lines (4 to 72) as the writer makes them from the store now.
 Slots writtenSlots(SettingsStore &store) {
+  showSavedForms(store);
   Slots slots;
-  for (int line = kFirstValueLine; line <= kPlainLineCount; ++line)
-    slots[line] = writtenLine(store, kKeys[line - kFirstValueLine]);
+  const auto lines = settingsLines();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    slots[kFirstValueLine + i] = writtenLine(lines[i], store);
   return slots;
 }
 
@@ -315,15 +116,19 @@ void setPassword(SettingsStore &store, const std::string &password) {
   store.setText("txtPConfirm", password);
 }
 
-// The values of the lines, applied in the reader's order. `value(key)` is lineValue of
-// the line at that key's position.
+// The values of the lines, applied in the reader's order. `value(key)` is the value as
+// the line holds it; `box(key)` gives the line's control what the line says of it (in the
+// line's form, see settings_lines.h), running the control's change handler.
 void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinter) {
   auto value = [&](std::string_view key) { return lineValue(slots[plainLineOf(key)]); };
-  auto flag = [&](ControlName control, std::string_view key) {
-    store.setCheck(control, readsAsOne(value(key)) ? 1 : 0);
-  };
-  auto inverseFlag = [&](ControlName control, std::string_view key) {
-    store.setCheck(control, readsAsOne(value(key)) ? 0 : 1);
+  auto state = [&](std::string_view key) { return readState(*findSettingsLine(key), value(key)); };
+  auto box = [&](std::string_view key) {
+    const auto &line = *findSettingsLine(key);
+    const auto control = controlOf(line);
+    if (findControl(control)->kind == ControlKind::Check)
+      store.setCheck(control, readState(line, value(key)));
+    else
+      store.setText(control, readText(line, value(key)));
   };
   auto &view = store.view();
   const std::string folder = store.dataFolder;
@@ -336,48 +141,35 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     store.setIndex("cboDateF", store.dateFormatIndex);
   }
 
-  store.setText("AccountName", value("CheckingName"));
+  box("CheckingName");
   view.setAccountTitles(value("CheckingName"));
-  const std::string nextCheck = without(value("NextCheck"), " ");
-  store.setText("Text9", nextCheck);
-  if (numberOf(nextCheck) > 0) {
+  box("NextCheck");
+  if (const std::string nextCheck = store.text("Text9"); numberOf(nextCheck) > 0) {
     view.setMainLabel("ChkNo", nextCheck);
     view.setMainLabel("Label9", value("NextCheck"));
   }
 
-  store.setText("txtUnd", value("Ands"));
-  flag("Check1", "EnableFillers");
-  flag("Check2", "AdjustCase");
-  store.setCheck("chkLZero", static_cast<int>(numberOf(value("LeadingZero"))));
-  store.setCheck("chkPartialDate", static_cast<int>(numberOf(value("Partial"))));
+  for (const auto key : {"Ands", "EnableFillers", "AdjustCase", "LeadingZero", "Partial"})
+    box(key);
   store.setVisible("chkPartialYear", store.check("chkPartialDate") == 1);
   if (store.check("chkPartialDate") != 1)
     store.setCheck("chkPartialYear", store.check("chkPartialDate"));
 
-  struct OwnerLine {
-    std::string_view key;
-    ControlName control;
-    std::string_view label;
+  // The main window shows each of these lines as the file holds it.
+  static constexpr std::pair<std::string_view, std::string_view> kShownLines[] = {
+      {"Names", "Label11"},      {"Address", "Label1"},    {"CityStZip", "Label2"},
+      {"Bank", "Label7"},        {"BankAddress", "Label3"}, {"BankCSZ", "Label6"},
+      {"Account", "CheckingNo"}, {"Routing", "RoutingNo"},
   };
-  static constexpr OwnerLine kOwnerLines[] = {
-      {"Names", "Text1", "Label11"},      {"Address", "Text2", "Label1"},
-      {"CityStZip", "Text3", "Label2"},   {"Bank", "Text4", "Label7"},
-      {"BankAddress", "Text5", "Label3"}, {"BankCSZ", "Text6", "Label6"},
-  };
-  for (const auto &[key, control, label] : kOwnerLines) {
-    store.setText(control, value(key));
+  for (const auto &[key, label] : kShownLines) {
     view.setMainLabel(label, value(key));
+    box(key);
   }
-  view.setMainLabel("CheckingNo", value("Account"));
-  store.setText("Text7", without(value("Account"), " !"));
-  view.setMainLabel("RoutingNo", value("Routing"));
-  store.setText("Text8", without(value("Routing"), " :"));
 
   const std::string signature = value("PrintSignatureSource");
   if (!signature.empty())
-    store.applySignature(signature, static_cast<int>(numberOf(value("UseScannedSignature"))),
-                         folder);
-  flag("Check8", "DisplaySignatureImage");
+    store.applySignature(signature, state("UseScannedSignature"), folder);
+  box("DisplaySignatureImage");
   view.clearDisplaySignature();
   if (!signature.empty()) {
     const auto file = signatureFile(signature, folder);
@@ -388,16 +180,14 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
       store.setCheck("Check8", 0);
   }
 
-  store.setCheck("Check7", numberOf(value("Grid")) != 0 ? 1 : 0);
+  box("Grid");
   const long long sorting = numberOf(value("SortRegister"));
   if (sorting >= 0 && sorting <= 3)
     store.setIndex("Option2", sorting == 3 ? 2 : static_cast<int>(sorting));
-  store.applyNotesSetting(static_cast<int>(numberOf(value("ExtraText"))));
-  flag("chkPartialYear", "PrintPartialYear");
-  flag("Check12", "DisablePrintLines");
-  flag("Check11", "StartBlank");
-  flag("Check19", "UseHyphen");
-  flag("Check10", "NoColorBars");
+  store.applyNotesSetting(state("ExtraText"));
+  for (const auto key :
+       {"PrintPartialYear", "DisablePrintLines", "StartBlank", "UseHyphen", "NoColorBars"})
+    box(key);
   store.setVisible("cmdBColour", store.check("Check10") == 0);
 
   store.mainColor = colourOr(value("MainColor"), store.mainColor, kDefaultMainColor);
@@ -405,9 +195,8 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   store.fieldColor = colourOr(value("Fields"), store.fieldColor, kWindowBackgroundColor);
   view.colorsChanged();
 
-  flag("cbAddQPayee", "AddQMPpToPL");
-  flag("Check13", "AddNewToPL");
-  flag("Check15", "BackgroundImage");
+  for (const auto key : {"AddQMPpToPL", "AddNewToPL", "BackgroundImage"})
+    box(key);
   store.setEnabled("Text13", store.check("Check15") == 1);
 
   const std::string background = value("BackImageSource");
@@ -431,19 +220,16 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     }
   }
 
-  store.applyQmpSetting(static_cast<int>(numberOf(value("UseQMP"))));
-  flag("Check18", "StartMin");
-  store.trayMode = store.check("Check18") == 1;
-  flag("Check20", "QMPDate");
-  flag("Check3", "Ask4Balance");
-  inverseFlag("chkDAComp", "NoAutoComplete");
-  flag("chkRAdInfo", "RememberAddInfo");
-  flag("chkACaseWA", "ACase");
-  store.setText("txtChkSize", value("Size"));
-  flag("chkCurrSuff", "NoCurrSuff");
-  flag("chkFraSuff", "NoFraSuff");
+  store.applyQmpSetting(state("UseQMP"));
+  box("StartMin");
+  store.trayMode = store.ticked("Check18");
+  // The currency's suffix boxes are read before the currency, which words its names with
+  // them.
+  for (const auto key : {"QMPDate", "Ask4Balance", "NoAutoComplete", "RememberAddInfo", "ACase",
+                         "Size", "NoCurrSuff", "NoFraSuff"})
+    box(key);
 
-  if (readsAsOne(value("CustomCurrency"))) {
+  if (state("CustomCurrency") == 1) {
     store.setIndex("optCurr", 1);
     if (!isBlank(value("CurrSymbol")))
       store.setText("txtCurrMark", value("CurrSymbol"));
@@ -462,20 +248,15 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     store.applyCurrency(false);
   }
 
-  flag("chkAskQMPNotes", "Ask4Notes");
-  flag("chkRun", "RunFProgram");
-  store.setText("txtRun", value("FExe"));
-  flag("Check6", "Asterisk");
+  for (const auto key : {"Ask4Notes", "RunFProgram", "FExe", "Asterisk"})
+    box(key);
   const long long language = numberOf(value("Language"));
   if (language >= 0 && language <= 2) {
     store.setIndex("cboLang", static_cast<int>(language));
     store.wordLanguage = static_cast<int>(language);
   }
-  flag("chkNoConf", "NoConf");
-  flag("chk2copies", "2C");
-  inverseFlag("Check14", "NoAstrAmt");
-
-  flag("chk2Lines", "Addition");
+  for (const auto key : {"NoConf", "2C", "NoAstrAmt", "Addition"})
+    box(key);
   view.setTwoLineAmount(store.check("chk2Lines") == 1);
   const std::string printer = value("Printer");
   auto printers = store.printerList();
@@ -505,7 +286,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   }
   view.clearDialogCancelled();
 
-  if (readsAsOne(value("NoFrac"))) {
+  if (state("NoFrac") == 1) {
     if (numberOf(value("Addition")) == 0)
       store.setCheck("chkNoFrac", 1);
   } else {
@@ -520,37 +301,11 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
 
   const std::string fileport = app::trimBlanks(value("Fileport"));
   store.setText("txtFileport", fileport.empty() ? std::string(msg::kDefaultFileport) : fileport);
-  flag("chkNoAnd", "NoAndSep");
-  flag("chkQMPAddress", "QMPAddr");
-  flag("chkCrossCheck", "CrossCheck");
-  const auto spacing = app::readsAsNumber(value("BSpacing"));
-  store.setText("txtBlockSpacing",
-                spacing.scaled(6) > 10'000'000 ? std::string("10") : app::plainDecimal(spacing));
-  flag("chkSpellFract", "SpellFract");
+  for (const auto key : {"NoAndSep", "QMPAddr", "CrossCheck", "BSpacing", "SpellFract"})
+    box(key);
 }
 
 } // namespace
-
-const std::vector<std::string_view> &valueLineKeys() {
-  return kKeys;
-}
-
-bool isSettingsFileKey(std::string_view key) {
-  return plainLineOf(key) != 0;
-}
-
-std::string lineValue(std::string_view line) {
-  std::string text;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line.substr(i, 2) == "á") {
-      text += ',';
-      ++i;
-    } else {
-      text += line[i];
-    }
-  }
-  return afterFirstEquals(text);
-}
 
 LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
   store.linesBeforeOverrides = {};

@@ -3,6 +3,7 @@
 // writer saveData. The file is read by line position alone, so the order of the lines is
 // the format; a plain file has 72 lines, an encoded one 71.
 #include "core/security/registry_file.h"
+#include "core/settings/settings_lines.h"
 #include "core/settings/settings_store.h"
 
 #include <filesystem>
@@ -13,18 +14,6 @@
 #include <vector>
 
 namespace qm::settings {
-
-inline constexpr int kPlainLineCount = 72;
-inline constexpr int kEncodedLineCount = 71;
-
-// The file keys in plain-file order (lines 4 to 72; line 20 is always empty and has none).
-// The last line is written as "SpellFractr=1" or "SpellFract=0".
-const std::vector<std::string_view> &valueLineKeys();
-bool isSettingsFileKey(std::string_view key);
-
-// The value of a line: every "á" becomes ",", then what follows the first "=" (the whole
-// line when there is none).
-std::string lineValue(std::string_view line);
 
 enum class LoadOutcome {
   Loaded,          // also when the file does not exist
@@ -57,6 +46,10 @@ std::vector<std::string> settingsFileLines(SettingsStore &store);
 // when the settings file could not be written; the old file is then untouched.
 [[nodiscard]] bool saveData(SettingsStore &store, const std::filesystem::path &dataFolder,
                             const std::string &dataFile, std::string *error = nullptr);
+
+// Whether the listing shows the key and an assignment accepts it: every line's key except
+// the one of the empty line and "Platform".
+bool isSettingKey(std::string_view key);
 
 // "Key=value" for every setting of the file, in plain-file order, as the reader applied it:
 // flags as the file holds them, texts as their boxes show them ("Account=1234").

@@ -9,41 +9,6 @@
 namespace qm::settings {
 namespace {
 
-constexpr std::string_view kInverse[] = {"NoAutoComplete", "NoAstrAmt"};
-constexpr std::string_view kStateNumbers[] = {"LeadingZero", "Partial"};
-
-bool isInverse(std::string_view key) {
-  return std::ranges::find(kInverse, key) != std::end(kInverse);
-}
-bool isStateNumber(std::string_view key) {
-  return std::ranges::find(kStateNumbers, key) != std::end(kStateNumbers);
-}
-
-struct OptionKey {
-  std::string_view key;
-  ControlName control;
-  int count;
-};
-constexpr OptionKey kOptionKeys[] = {{"SortRegister", "Option2", 3},
-                                     {"PrinterDialog", "optAskPr", 3},
-                                     {"CustomCurrency", "optCurr", 2},
-                                     {"DateFormat", "cboDateF", 22},
-                                     {"Language", "cboLang", 3}};
-
-const OptionKey *optionKey(std::string_view key) {
-  for (const auto &option : kOptionKeys)
-    if (option.key == key)
-      return &option;
-  return nullptr;
-}
-
-std::int32_t *colour(SettingsStore &store, std::string_view key) {
-  return key == "MainColor"  ? &store.mainColor
-         : key == "BarColor" ? &store.barColor
-         : key == "Fields"   ? &store.fieldColor
-                             : nullptr;
-}
-
 std::optional<long long> wholeNumber(const std::string &text) {
   const bool sign = !text.empty() && text[0] == '-';
   if (text.size() == (sign ? 1u : 0u) || text.size() > 11 ||
@@ -53,90 +18,68 @@ std::optional<long long> wholeNumber(const std::string &text) {
   return std::stoll(text);
 }
 
-std::string listedValue(const SettingsStore &store, std::string_view key) {
-  if (key == "DateFormat")
-    return std::to_string(store.dateFormatIndex);
-  if (key == "Language")
-    return std::to_string(store.wordLanguage);
-  if (key == "MainColor")
-    return std::to_string(store.mainColor);
-  if (key == "BarColor")
-    return std::to_string(store.barColor);
-  if (key == "Fields")
-    return std::to_string(store.fieldColor);
-  if (key == "CustomCurrency")
-    return store.index("optCurr") == 1 ? "1" : "0";
-  if (const auto *option = optionKey(key)) {
-    const int selected = store.index(option->control);
-    return selected < 0 ? std::string() : std::to_string(selected);
-  }
-  if (key == "DisplaySignatureSource")
-    return store.text("Text10");
-  const auto *controlSpec = findControlByFileKey(key);
-  if (controlSpec == nullptr)
-    return {};
-  if (controlSpec->kind != ControlKind::Check)
-    return store.text(*controlSpec);
-  const int state = store.check(*controlSpec);
-  if (isStateNumber(key))
-    return std::to_string(state);
-  if (isInverse(key))
-    return state == 1 ? "0" : "1";
-  return state == 1 ? "1" : "0";
+bool listed(const SettingsLine &line) {
+  return line.form != LineForm::Empty && line.form != LineForm::Fixed;
 }
 
 } // namespace
 
+bool isSettingKey(std::string_view key) {
+  const auto *line = findSettingsLine(key);
+  return line != nullptr && listed(*line);
+}
+
 std::vector<std::string> settingsListing(const SettingsStore &store) {
   std::vector<std::string> lines;
-  for (const auto key : valueLineKeys())
-    if (!key.empty() && key != "Platform")
-      lines.push_back(std::string(key) + "=" + listedValue(store, key));
+  for (const auto &line : settingsLines())
+    if (listed(line))
+      lines.push_back(std::string(line.key) + "=" + listedValue(line, store));
   return lines;
 }
 
 std::string assignByKey(SettingsStore &store, std::string_view key, const std::string &value) {
-  if (!isSettingsFileKey(key) || key == "Platform")
+  if (!isSettingKey(key))
     return "unknown setting " + std::string(key);
+  const auto *line = findSettingsLine(key);
   const std::string bad = "invalid value for " + std::string(key) + ": " + value;
-  if (auto *target = colour(store, key)) {
-    const auto number = wholeNumber(value);
-    if (!number || *number < INT32_MIN || *number > INT32_MAX)
+  const auto number = wholeNumber(value);
+  switch (line->form) {
+  case LineForm::Number:
+    if (line->control.empty()) { // a colour
+      if (!number || *number < INT32_MIN || *number > INT32_MAX)
+        return bad;
+      store.*line->number = static_cast<int>(*number);
+      store.view().colorsChanged();
+      return {};
+    }
+    [[fallthrough]];
+  case LineForm::Option:
+  case LineForm::SecondOption:
+    if (!number || *number < 0 || *number >= line->choices)
       return bad;
-    *target = static_cast<std::int32_t>(*number);
-    store.view().colorsChanged();
+    store.setIndex(controlOf(*line), static_cast<int>(*number));
+    return {};
+  case LineForm::Flag:
+  case LineForm::NumberFlag:
+  case LineForm::NonZeroFlag:
+  case LineForm::InverseFlag:
+  case LineForm::State: {
+    const int highest = line->form == LineForm::State ? 2 : 1;
+    if (!number || *number < 0 || *number > highest)
+      return bad;
+    const int state = static_cast<int>(*number);
+    store.setCheck(controlOf(*line), line->form == LineForm::InverseFlag ? 1 - state : state);
     return {};
   }
-  if (const auto *option = optionKey(key)) {
-    const auto number = wholeNumber(value);
-    if (!number || *number < 0 || *number >= option->count)
-      return bad;
-    store.setIndex(option->control, static_cast<int>(*number));
-    return {};
+  default:
+    break;
   }
   if (key == "Printer") {
-    const auto &list = store.printerList();
-    if (std::find(list.begin(), list.end(), value) == list.end())
+    const auto &printers = store.printerList();
+    if (std::find(printers.begin(), printers.end(), value) == printers.end())
       return "no printer named " + value;
-    store.setText("cboPrinters", value);
-    return {};
   }
-  if (key == "DisplaySignatureSource") {
-    store.setText("Text10", value);
-    return {};
-  }
-  const auto *controlSpec = findControlByFileKey(key);
-  if (controlSpec->kind != ControlKind::Check) {
-    store.setText(*controlSpec, value);
-    return {};
-  }
-  const auto number = wholeNumber(value);
-  if (!number || *number < 0 || *number > (isStateNumber(key) ? 2 : 1))
-    return bad;
-  int state = static_cast<int>(*number);
-  if (isInverse(key))
-    state = 1 - state;
-  store.setCheck(*controlSpec, state);
+  store.setText(controlOf(*line), value);
   return {};
 }
 

@@ -28,11 +28,8 @@ std::vector<std::string> linesOf(const std::string &bytes) {
 // The plain fixture with some lines replaced, by key (the line keeps its position).
 std::string plainWith(const std::map<std::string, std::string> &replaced, int keepLines = 72) {
   auto lines = linesOf(fixture("settings_plain.dat"));
-  const auto &keys = valueLineKeys();
-  for (const auto &[key, line] : replaced) {
-    const auto at = std::find(keys.begin(), keys.end(), key) - keys.begin();
-    lines[static_cast<std::size_t>(at) + 3] = line;
-  }
+  for (const auto &[key, line] : replaced)
+    lines[static_cast<std::size_t>(plainLineOf(key)) - 1] = line;
   lines.resize(static_cast<std::size_t>(keepLines));
   std::string bytes;
   for (const auto &line : lines)

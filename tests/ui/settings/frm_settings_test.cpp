@@ -1,5 +1,7 @@
 #include "tests/ui/settings/settings_window_fixture.h"
 
+#include "core/settings/settings_lines.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
@@ -368,7 +370,7 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
   int changed = 0;
   for (const auto &controlSpec : settings::kControls) {
     const std::string name(controlSpec.name);
-    if (controlSpec.fileKey.empty() || fileNames.contains(name))
+    if (!settings::storedInFile(name) || fileNames.contains(name))
       continue;
     QWidget *widget = controlSpec.kind == settings::ControlKind::Option
                           ? control((name + "(0)").c_str())
