@@ -5,6 +5,7 @@
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
+#include "core/forms/security_page.h"
 #include "core/forms/settings_pages.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
@@ -118,7 +119,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       return {OkOutcome::Refused, 5, "Check8"};
     }
   }
-  if (!store.securityChecksPass())
+  if (!securityChecksPass(store))
     return {OkOutcome::Refused, kSecurityPage, store.idKeyKnown ? "txtPassword" : "txtIDKey"};
 
   std::string error;

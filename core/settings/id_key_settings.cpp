@@ -42,23 +42,6 @@ void storeIdKey(settings::SettingsStore &store, security::RegistryFile &registry
   store.idKeyKnown = true;
 }
 
-bool saveIdKeyClicked(settings::SettingsStore &store, security::RegistryFile &registry) {
-  const std::string key = store.text("txtIDKey");
-  const bool stored = !app::trimBlanks(key).empty() && !app::readsAsNumber(key).isZero();
-  if (!stored) {
-    store.prompter().message({std::string(security::msg::kInvalidNumber),
-                              std::string(security::msg::kIdKeyTitle), app::MsgIcon::Exclamation});
-  } else {
-    storeIdKey(store, registry);
-    store.setEnabled("txtPassword", true);
-    store.setEnabled("txtPConfirm", true);
-    store.setEnabled("cmdIDSet", false);
-    store.setEnabled("chkSecurity", false);
-  }
-  store.showIdKeyState();
-  return stored;
-}
-
 bool runLogin(settings::SettingsStore &store, const std::string &accountName) {
   app::InputRequest request;
   request.prompt = std::string(security::msg::kLocked);

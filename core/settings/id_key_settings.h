@@ -15,10 +15,6 @@ void readStoredIdKey(settings::SettingsStore &store, const security::RegistryFil
 // known for this run all the same, and the next start will ask for it).
 void storeIdKey(settings::SettingsStore &store, security::RegistryFile &registry);
 
-// The "Save" button of the key: refuses a blank or zero key, otherwise stores it and locks
-// the key box. Returns whether the key was stored.
-bool saveIdKeyClicked(settings::SettingsStore &store, security::RegistryFile &registry);
-
 // The password window: asks until the right password is typed or the window is cancelled.
 bool runLogin(settings::SettingsStore &store, const std::string &accountName);
 

@@ -157,7 +157,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
 
   // The main window shows each of these lines as the file holds it.
   static constexpr std::pair<std::string_view, std::string_view> kShownLines[] = {
-      {"Names", "Label11"},      {"Address", "Label1"},    {"CityStZip", "Label2"},
+      {"Names", "Label11"},      {"Address", "Label1"},     {"CityStZip", "Label2"},
       {"Bank", "Label7"},        {"BankAddress", "Label3"}, {"BankCSZ", "Label6"},
       {"Account", "CheckingNo"}, {"Routing", "RoutingNo"},
   };

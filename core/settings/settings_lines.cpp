@@ -201,8 +201,8 @@ ControlName controlOf(const SettingsLine &line) {
 }
 
 bool storedInFile(std::string_view control) {
-  return !control.empty() && std::ranges::find(kLines, control, &SettingsLine::control) !=
-                                 std::end(kLines);
+  return !control.empty() &&
+         std::ranges::find(kLines, control, &SettingsLine::control) != std::end(kLines);
 }
 
 std::string lineValue(std::string_view line) {

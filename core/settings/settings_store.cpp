@@ -311,46 +311,6 @@ void SettingsStore::showIdKeyState() {
   }
 }
 
-void SettingsStore::idKeyLeft() {
-  const auto number = app::readsAsNumber(text("txtIDKey"));
-  std::string digits = number.integerDigits;
-  if (digits.size() < 10)
-    digits.insert(0, 10 - digits.size(), '0');
-  setText("txtIDKey", digits.substr(0, 10));
-}
-
-void SettingsStore::passwordLeft() {
-  if (text("txtPConfirm") != text("txtPassword"))
-    setText("txtPConfirm", "");
-}
-
-void SettingsStore::passwordConfirmLeft() {
-  prompter_->processEvents();
-  if (text("txtPConfirm") == text("txtPassword"))
-    return;
-  prompter_->message({std::string(security::msg::kPasswordMismatch),
-                      std::string(app::msg::kAppTitle), MsgIcon::Information});
-  setText("txtPassword", "");
-  setText("txtPConfirm", "");
-}
-
-bool SettingsStore::securityChecksPass() {
-  if (check("chkSecurity") != 1)
-    return true;
-  if (!idKeyKnown) {
-    prompter_->message({std::string(security::msg::kKeyRequired) + std::string(app::msg::kCrLf) +
-                            std::string(security::msg::kEnterAnyKey),
-                        std::string(app::msg::kAppTitleSpaced), MsgIcon::Exclamation});
-    return false;
-  }
-  if (text("txtPassword") != text("txtPConfirm")) {
-    prompter_->message({std::string(security::msg::kPasswordMismatch),
-                        std::string(app::msg::kAppTitle), MsgIcon::Information});
-    return false;
-  }
-  return true;
-}
-
 void SettingsStore::applySignature(const std::string &path, int flag, const std::string &folder) {
   signatureReady = false;
   assignText("Text10", path);

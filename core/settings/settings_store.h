@@ -51,11 +51,6 @@ public:
   // Security page.
   void showSecurityState();
   void showIdKeyState();
-  void idKeyLeft();           // txtIDKey loses the focus
-  void passwordLeft();        // txtPassword loses the focus
-  void passwordConfirmLeft(); // txtPConfirm loses the focus
-  // The checks of the settings window's OK; false when OK must stop.
-  bool securityChecksPass();
   // Tells whether `typed` opens the account; the password is compared exactly.
   bool passwordMatches(std::string_view typed) const { return typed == text("txtPassword"); }
 

@@ -1,7 +1,7 @@
 #include "ui/settings/frm_settings.h"
 
+#include "core/forms/security_page.h"
 #include "core/layout/signature_fit.h"
-#include "core/settings/id_key_settings.h"
 #include "core/settings/messages.h"
 #include "core/settings/stored_paths.h"
 #include "core/text/date_formats.h"
@@ -263,12 +263,12 @@ void FrmSettings::controlLeft(const std::string &name) {
   else if (name == "Text10")
     forms::signatureFileLeft(store_);
   else if (name == "txtIDKey")
-    store_.idKeyLeft();
+    forms::idKeyLeft(store_);
   else if (name == "txtPassword")
-    store_.passwordLeft();
+    forms::passwordLeft(store_);
   else if (name == "txtPConfirm") {
     const bool differ = store_.text("txtPassword") != store_.text("txtPConfirm");
-    store_.passwordConfirmLeft();
+    forms::passwordConfirmLeft(store_);
     if (differ) {
       refresh();
       focusControl("txtPassword");
@@ -315,7 +315,7 @@ void FrmSettings::buttonClicked(const std::string &name) {
     refresh();
     focusControl("Text10");
   } else if (name == "cmdIDSet") {
-    if (context_.registry != nullptr && !settings::saveIdKeyClicked(store_, *context_.registry)) {
+    if (context_.registry != nullptr && !forms::saveIdKeyClicked(store_, *context_.registry)) {
       refresh();
       focusControl("txtIDKey");
     }
