@@ -26,23 +26,19 @@ RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
 }
 
 BalanceOptions balanceOptionsFrom(const settings::AccountSettings &values,
-                                  const app::Locale &locale, bool idKeyKnown) {
+                                  const app::Locale &locale) {
   BalanceOptions options;
   options.locale = locale;
   options.currencyMark = values.currencyMark;
   options.documentWord = values.documentWord;
   options.accountName = app::trimBlanks(values.text("AccountName"));
   options.askAtStart = values.ticked("Check3");
-  if (idKeyKnown) {
+  if (values.idKeyKnown) {
     const std::string key = values.text("txtIDKey");
     options.encode = [key](std::string_view text) { return security::encodeText(text, key); };
     options.decode = [key](std::string_view text) { return security::decodeText(text, key); };
   }
   return options;
-}
-
-BalanceOptions balanceOptionsFrom(const settings::SettingsStore &store, const app::Locale &locale) {
-  return balanceOptionsFrom(store, locale, store.idKeyKnown);
 }
 
 } // namespace qm::reg

@@ -3,7 +3,7 @@
 #include "core/app/locale.h"
 #include "core/register/current_balance.h"
 #include "core/register/register_list.h"
-#include "core/settings/settings_store.h"
+#include "core/settings/account_settings.h"
 
 namespace qm::reg {
 
@@ -11,11 +11,9 @@ namespace qm::reg {
 RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
                                     const app::Locale &locale);
 
-// Currency mark, document word, account name, Check3 and, while an ID key is known, the
+// Currency mark, document word, account name, Check3 and, while the ID key is known, the
 // cipher with the key of txtIDKey.
 BalanceOptions balanceOptionsFrom(const settings::AccountSettings &values,
-                                  const app::Locale &locale, bool idKeyKnown);
-// The same with the store's own knowledge of the ID key.
-BalanceOptions balanceOptionsFrom(const settings::SettingsStore &store, const app::Locale &locale);
+                                  const app::Locale &locale);
 
 } // namespace qm::reg

@@ -172,6 +172,9 @@ public:
   int internationalStyle = 0;
   std::string documentWord = "Check";
   bool encryptedFile = false;
+  // The user's ID key (txtIDKey) was read from the user's registry file or proved right on
+  // an encoded file; files are then encoded with it.
+  bool idKeyKnown = false;
   std::array<int, 6> printerOptions{}; // pOp1..pOp6
   std::string dataFolder;              // for relative picture names
 

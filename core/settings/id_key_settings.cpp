@@ -57,8 +57,8 @@ bool runLogin(settings::SettingsStore &store, const std::string &accountName) {
   }
 }
 
-bool accountLocked(const settings::SettingsStore &store) {
-  return store.encryptedFile && !app::trimBlanks(store.text("txtPassword")).empty();
+bool accountLocked(const settings::AccountSettings &settings) {
+  return settings.encryptedFile && !app::trimBlanks(settings.text("txtPassword")).empty();
 }
 
 } // namespace qm::settings

@@ -19,6 +19,6 @@ void storeIdKey(settings::SettingsStore &store, security::RegistryFile &registry
 bool runLogin(settings::SettingsStore &store, const std::string &accountName);
 
 // An account whose settings file is encoded and holds a password opens only after runLogin.
-bool accountLocked(const settings::SettingsStore &store);
+bool accountLocked(const settings::AccountSettings &settings);
 
 } // namespace qm::settings

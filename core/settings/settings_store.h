@@ -67,7 +67,6 @@ public:
   bool trayMode = false;
   // Text1, Text2, Text3, PayTo, Amount, forAcc of the main window, in this order.
   ChequeTexts savedCheque;
-  bool idKeyKnown = false;
   bool signatureReady = false;
   std::string dollarsCaption; // lblDollars of the main window
   // Set by a load with one-run overrides (the command line's --set): each plain line, by

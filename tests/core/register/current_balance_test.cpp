@@ -3,6 +3,7 @@
 #include "core/io/cp1252.h"
 #include "core/register/register_settings.h"
 #include "core/security/cipher.h"
+#include "core/settings/settings_store.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
