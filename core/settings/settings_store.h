@@ -3,7 +3,7 @@
 // window and subsystem binds to. It writes the settings value (AccountSettings, which core
 // reads) and keeps the form's own state: enabled, visible and captions of the controls, the
 // printer drop-down, the view and the prompter, and the run state the window shares
-// (savedCheque, trayMode, idKeyKnown, signatureReady, ...). A value assigned from code runs
+// (savedCheque, trayMode, signatureReady, ...). A value assigned from code runs
 // the control's change handler exactly as a user's change would (see onChanged in
 // settings_store.cpp).
 #include "core/app/prompter.h"
