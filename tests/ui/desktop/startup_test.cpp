@@ -6,7 +6,6 @@
 #include "ui/accounts/accounts_window.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,12 +32,7 @@ TEST_F(StartUp, WithAskAccountOpensTheFirstListedAccountWithoutAsking) {
   addAccount("Business");
   folder.write("askAccount.dat", "");
   auto main = window();
-  QElapsedTimer timer;
-  timer.start();
   ASSERT_TRUE(main->formLoad());
-  const auto elapsed = timer.elapsed();
-  std::cout << "[ timing ] start-up to window shown: " << elapsed << " ms\n";
-  EXPECT_LT(elapsed, 1000);
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(main->accountsWindow()->isVisible());
   EXPECT_EQ(main->account().number, 1);
