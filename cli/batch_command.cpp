@@ -54,8 +54,7 @@ const char *outcomeWord(cheque::PrintOutcome outcome) {
 std::optional<std::string> listProblem(const fs::path &file, const app::Locale &locale) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec))
-    return std::string(app::msg::kFilePrefix) + file.filename().string() +
-           std::string(app::msg::kDoesNotExist);
+    return app::msg::fileDoesNotExist(file.filename().string());
   if (!batch::acceptsAsBatchFile(file, locale))
     return std::string(app::msg::kInvalidFormat) + file.string() + std::string(app::msg::kTryAgain);
   return std::nullopt;

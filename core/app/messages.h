@@ -1,5 +1,6 @@
 #pragma once
 // The application shell's own texts, used exactly as they stand (blanks included).
+#include <string>
 #include <string_view>
 
 namespace qm::app::msg {
@@ -38,6 +39,11 @@ inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
 inline constexpr std::string_view kCannotOverwriteBackup =
     "Cannot overwrite an existing backup file.   ";
 inline constexpr std::string_view kBackupFileHead = "Backup file: ";
+
+// "File <name> does not exist." as every open and restore tells it.
+inline std::string fileDoesNotExist(std::string_view name) {
+  return std::string(kFilePrefix) + std::string(name) + std::string(kDoesNotExist);
+}
 inline constexpr std::string_view kAccountFileMissing =
     " not found -- please reinstall this account.     ";
 inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";

@@ -134,8 +134,7 @@ void BatchList::loadFromChosenFile(std::string_view title, std::string_view filt
   if (path.empty())
     return;
   if (!app::fileExists(path)) {
-    fileError(std::string(app::msg::kFilePrefix) + fs::path(path).filename().string() +
-              std::string(app::msg::kDoesNotExist));
+    fileError(app::msg::fileDoesNotExist(fs::path(path).filename().string()));
     return;
   }
   if (!acceptsAsBatchFile(path, context_.locale)) {

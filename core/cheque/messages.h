@@ -30,7 +30,6 @@ inline constexpr std::string_view kZeroAmountHead = " You've attempted to print 
 inline constexpr std::string_view kZeroAmountMiddle = " for the amount of ";
 inline constexpr std::string_view kZeroAmountTail = " 0.00.  Please enter correct amount.       ";
 inline constexpr std::string_view kLayoutMissingHead = " Layout file ";
-inline constexpr std::string_view kLayoutMissingTail = " does not exist.       ";
 inline constexpr std::string_view kLayoutMissingLine2 =
     " You will not be able to print without the layout.    ";
 inline constexpr std::string_view kLayoutMissingLine3 =

@@ -86,7 +86,7 @@ PrintOutcome PrintFlow::DoPrint() {
     const std::string crlf(app::msg::kCrLf);
     p_.prompter.message(
         {std::string(msg::kLayoutMissingHead) + p_.account.files.layout +
-             std::string(msg::kLayoutMissingTail) + crlf + std::string(msg::kLayoutMissingLine2) +
+             std::string(app::msg::kDoesNotExist) + crlf + std::string(msg::kLayoutMissingLine2) +
              crlf + std::string(msg::kLayoutMissingLine3),
          std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;

@@ -38,10 +38,6 @@ std::string sizeMessage(std::string_view sizeText, PictureFit fit) {
   return text;
 }
 
-std::string fileDoesNotExist(std::string_view name) {
-  return std::string(msg::kFile) + std::string(name) + std::string(msg::kDoesNotExist);
-}
-
 LoadRequest reloadRequest(const SettingsWindowContext &context) {
   LoadRequest request;
   request.dataFolder = context.dataFolder;
@@ -162,7 +158,7 @@ bool currencyNameLeft(SettingsStore &store, ControlName control) {
 void backgroundImageLeft(SettingsStore &store) {
   const std::string path = fullStoredName(store.text("Text13"), store.dataFolder);
   if (!app::fileExists(resolveStoredName(path, store.dataFolder)))
-    tell(store, fileDoesNotExist(path), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(path), msg::kFileErrorTitle, MsgIcon::Exclamation);
 }
 
 void signatureFileLeft(SettingsStore &store) {
@@ -207,7 +203,7 @@ bool acceptChosenFile(SettingsStore &store, ControlName control, const std::stri
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
     return false;
   }
   store.setText(control, chosen);
@@ -219,7 +215,7 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
     return false;
   }
   if (const auto fit = store.view().pictureFit(chosen); fit != PictureFit::Fits) {

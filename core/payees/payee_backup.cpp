@@ -85,10 +85,7 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
                                 const app::Locale &locale, app::Prompter &prompter) {
   const std::string br(app::msg::kCrLf);
   if (!app::fileExists(path)) {
-    warn(prompter,
-         std::string(app::msg::kFilePrefix) + path.filename().string() +
-             std::string(app::msg::kDoesNotExist),
-         msg::kFileErrorTitle);
+    warn(prompter, app::msg::fileDoesNotExist(path.filename().string()), msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }
   const auto records = readPayeeList(path);
