@@ -26,6 +26,13 @@ std::optional<std::string> bookingCheck(const CliContext &context,
   return text;
 }
 
+bool filesOpened(session::AccountSession &session, int &status) {
+  if (session.openFiles())
+    return true;
+  status = kExitIo;
+  return false;
+}
+
 } // namespace
 
 session::SessionServices commandServices(CliContext &context, app::Prompter &prompter,
@@ -48,12 +55,7 @@ bool loadCommandSettings(CliContext &context, session::AccountSession &session, 
 }
 
 bool openCommandSession(CliContext &context, session::AccountSession &session, int &status) {
-  if (!loadCommandSettings(context, session, status))
-    return false;
-  if (session.openFiles())
-    return true;
-  status = kExitIo;
-  return false;
+  return loadCommandSettings(context, session, status) && filesOpened(session, status);
 }
 
 bool openForCheques(CliContext &context, session::AccountSession &session, bool toPdf,
@@ -64,11 +66,7 @@ bool openForCheques(CliContext &context, session::AccountSession &session, bool 
     status = refuse(context, *problem);
     return false;
   }
-  if (!session.openFiles()) {
-    status = kExitIo;
-    return false;
-  }
-  return useNamedPrinter(context, session, toPdf, printer, status);
+  return filesOpened(session, status) && useNamedPrinter(context, session, toPdf, printer, status);
 }
 
 bool useNamedPrinter(CliContext &context, session::AccountSession &session, bool toPdf,
