@@ -1,14 +1,6 @@
 #include "core/settings/text_options.h"
 
 namespace qm::settings {
-namespace {
-
-// A grey check box is clear here too, as everywhere (and as the settings file keeps it).
-bool isSet(const AccountSettings &values, ControlName control) {
-  return values.ticked(control);
-}
-
-} // namespace
 
 text::WordsOptions wordsOptionsFrom(const AccountSettings &values) {
   text::WordsOptions o;
@@ -17,24 +9,24 @@ text::WordsOptions wordsOptionsFrom(const AccountSettings &values) {
   else if (values.wordLanguage == 2)
     o.language = text::WordLanguage::French;
   o.international = values.internationalStyle != 0;
-  o.fillers = isSet(values, "Check1");
-  o.hyphen = isSet(values, "Check19");
-  o.adjustCase = isSet(values, "chkACaseWA");
-  o.twoLines = isSet(values, "chk2Lines");
-  o.noFraction = isSet(values, "chkNoFrac");
+  o.fillers = values.ticked("Check1");
+  o.hyphen = values.ticked("Check19");
+  o.adjustCase = values.ticked("chkACaseWA");
+  o.twoLines = values.ticked("chk2Lines");
+  o.noFraction = values.ticked("chkNoFrac");
   o.separator = values.text("txtUnd");
-  o.noAnd = isSet(values, "chkNoAnd");
-  o.spellFraction = isSet(values, "chkSpellFract");
-  o.omitCurrencySuffix = isSet(values, "chkCurrSuff");
-  o.omitFractionSuffix = isSet(values, "chkFraSuff");
+  o.noAnd = values.ticked("chkNoAnd");
+  o.spellFraction = values.ticked("chkSpellFract");
+  o.omitCurrencySuffix = values.ticked("chkCurrSuff");
+  o.omitFractionSuffix = values.ticked("chkFraSuff");
   o.currencyName = values.currencyName;
   o.fractionName = values.fractionName;
   return o;
 }
 
 text::DateOptions dateOptionsFrom(const AccountSettings &values) {
-  return {values.dateFormatIndex, isSet(values, "chkLZero"), isSet(values, "chkPartialDate"),
-          isSet(values, "chkPartialYear")};
+  return {values.dateFormatIndex, values.ticked("chkLZero"), values.ticked("chkPartialDate"),
+          values.ticked("chkPartialYear")};
 }
 
 } // namespace qm::settings
