@@ -34,7 +34,7 @@ void passwordConfirmLeft(settings::SettingsStore &store) {
 }
 
 bool securityChecksPass(settings::SettingsStore &store) {
-  if (store.check("chkSecurity") != 1)
+  if (!store.ticked("chkSecurity"))
     return true;
   if (!store.idKeyKnown) {
     store.prompter().message({std::string(security::msg::kKeyRequired) +

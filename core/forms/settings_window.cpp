@@ -74,15 +74,15 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
     return {OkOutcome::Refused, 1, "AccountName"};
   }
   auto &view = store.view();
-  if (store.check("Check15") != 1)
+  if (!store.ticked("Check15"))
     view.clearBackgroundPicture();
-  if (store.check("Check8") != 1)
+  if (!store.ticked("Check8"))
     view.clearDisplaySignature();
 
   const std::string signature = fullStoredName(store.text("Text10"), folder);
   const auto signaturePicture = signatureFile(signature, context.dataFolder);
   const bool signatureThere = app::fileExists(signaturePicture);
-  if (store.check("Check5") == 1) {
+  if (store.ticked("Check5")) {
     if (!signatureThere) {
       tell(store,
            std::string(msg::kSignatureFile) + kBr + signature + "      " + kBr +
@@ -99,7 +99,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       return {OkOutcome::Refused, 9, "Text10"};
     }
   }
-  if (store.check("Check8") == 1) {
+  if (store.ticked("Check8")) {
     if (!signatureThere) {
       tell(store,
            std::string(msg::kDisplaySignatureFile) + kBr + signature + "      " + kBr +
@@ -195,7 +195,7 @@ void toggleFileportBox(SettingsStore &store) {
 }
 
 void qmpMemoOptionTicked(SettingsStore &store) {
-  if (store.check("chkQMPAddress") == 1 && store.view().settingsWindowVisible())
+  if (store.ticked("chkQMPAddress") && store.view().settingsWindowVisible())
     tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
 }
 
@@ -231,7 +231,7 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
 }
 
 void startFinancialProgram(SettingsStore &store, app::Shell &shell, bool start) {
-  const bool ticked = store.check("chkRun") == 1;
+  const bool ticked = store.ticked("chkRun");
   for (auto name : {"Command1", "cmdRunNow", "txtRun"})
     store.setEnabled(name, ticked);
   if (!ticked || !start || isBlank(store.text("txtRun")))

@@ -151,8 +151,8 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
 
   for (const auto key : {"Ands", "EnableFillers", "AdjustCase", "LeadingZero", "Partial"})
     box(key);
-  store.setVisible("chkPartialYear", store.check("chkPartialDate") == 1);
-  if (store.check("chkPartialDate") != 1)
+  store.setVisible("chkPartialYear", store.ticked("chkPartialDate"));
+  if (!store.ticked("chkPartialDate"))
     store.setCheck("chkPartialYear", store.check("chkPartialDate"));
 
   // The main window shows each of these lines as the file holds it.
@@ -174,9 +174,9 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   if (!signature.empty()) {
     const auto file = signatureFile(signature, folder);
     const bool exists = app::fileExists(file);
-    if (exists && store.check("Check8") == 1)
+    if (exists && store.ticked("Check8"))
       view.setDisplaySignature(file);
-    if (!exists && store.check("Check8") == 1)
+    if (!exists && store.ticked("Check8"))
       store.setCheck("Check8", 0);
   }
 
@@ -197,12 +197,12 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
 
   for (const auto key : {"AddQMPpToPL", "AddNewToPL", "BackgroundImage"})
     box(key);
-  store.setEnabled("Text13", store.check("Check15") == 1);
+  store.setEnabled("Text13", store.ticked("Check15"));
 
   const std::string background = value("BackImageSource");
   if (!background.empty()) {
     store.setText("Text13", background);
-    if (store.check("Check15") == 1) {
+    if (store.ticked("Check15")) {
       const std::string name = store.text("Text13");
       const std::string full = fullStoredName(name, folder);
       const auto file = resolveStoredName(full, folder);
@@ -257,7 +257,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   }
   for (const auto key : {"NoConf", "2C", "NoAstrAmt", "Addition"})
     box(key);
-  view.setTwoLineAmount(store.check("chk2Lines") == 1);
+  view.setTwoLineAmount(store.ticked("chk2Lines"));
   const std::string printer = value("Printer");
   auto printers = store.printerList();
   if (keepStoredPrinter && !printer.empty() &&
@@ -295,7 +295,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   std::string dollars = store.dollarsCaption;
   for (auto at = dollars.find("/100 "); at != std::string::npos; at = dollars.find("/100 "))
     dollars.erase(at, 5);
-  if (store.check("chkNoFrac") == 1 && store.enabled("chkNoFrac"))
+  if (store.ticked("chkNoFrac") && store.enabled("chkNoFrac"))
     dollars += "/100 ";
   store.setDollarsCaption(dollars);
 
@@ -437,7 +437,7 @@ std::vector<std::string> settingsFileLines(SettingsStore &store) {
       if (slots[line] == before.loaded[line])
         slots[line] = before.file[line];
 
-  const bool encoded = store.check("chkSecurity") == 1 && store.idKeyKnown;
+  const bool encoded = store.ticked("chkSecurity") && store.idKeyKnown;
   std::vector<std::string> lines = {
       std::string(msg::kSettingsHeader) + std::string(app::msg::kAppTitle) + " " +
       std::to_string(app::msg::kVersionMajor) + "." + std::to_string(app::msg::kVersionMinor)};

@@ -195,7 +195,7 @@ void SettingsStore::onChanged(ControlName name) {
       setIndex("cboDateF", row == 20 ? 19 : row + 1);
       return;
     }
-    if (isBlockFormat(row) && check("chkPartialDate") == 1) {
+    if (isBlockFormat(row) && ticked("chkPartialDate")) {
       prompter_->message({std::string(msg::kBlockFormatWithPartial),
                           std::string(app::msg::kAppTitle), MsgIcon::Information});
       setIndex("cboDateF", 3);
@@ -264,7 +264,7 @@ void SettingsStore::applyCurrency(bool noWarning) {
   }
   if (currencyMark.empty())
     currencyMark = text("txtCurrMark");
-  const std::string suffix = check("chkCurrSuff") == 1 ? "" : "s";
+  const std::string suffix = ticked("chkCurrSuff") ? "" : "s";
   if (option == 1) {
     internationalStyle = 1;
     documentWord = "Cheque";
@@ -289,7 +289,7 @@ void SettingsStore::applyCurrency(bool noWarning) {
 
 void SettingsStore::showSecurityState() {
   setVisible("Frame4", check("chkSecurity") != 0);
-  setEnabled("chkPassword", check("chkSecurity") == 1);
+  setEnabled("chkPassword", ticked("chkSecurity"));
   showIdKeyState();
 }
 
@@ -298,7 +298,7 @@ void SettingsStore::showIdKeyState() {
   setEnabled("cmdIDSet", !idKeyKnown);
   setCaption("Label21", std::string(idKeyKnown ? security::msg::kWriteDownKey
                                                : security::msg::kEnterUniqueKey));
-  if (check("chkPassword") != 1) {
+  if (!ticked("chkPassword")) {
     for (auto name : kPasswordControls)
       setEnabled(name, false);
     setVisible("Label27", true);

@@ -237,7 +237,7 @@ void FrmSettings::userChanged(const std::string &name) {
   if (name == "chkQMPAddress")
     forms::qmpMemoOptionTicked(store_);
   refresh();
-  if (name == "chkPassword" && store_.check("chkPassword") == 1) {
+  if (name == "chkPassword" && store_.ticked("chkPassword")) {
     const auto usable = [this](const char *control) {
       return controls_[control]->isVisibleTo(this) && controls_[control]->isEnabled();
     };
@@ -512,7 +512,7 @@ void FrmSettings::drawRegisterSample() {
 
 void FrmSettings::refillDateFormats() {
   const auto list =
-      text::fillDateFormats(store_.dateFormatIndex, store_.check("chkLZero") == 1, locale_);
+      text::fillDateFormats(store_.dateFormatIndex, store_.ticked("chkLZero"), locale_);
   auto *box = static_cast<QComboBox *>(controls_["cboDateF"]);
   const QSignalBlocker block(box);
   box->clear();

@@ -37,7 +37,7 @@ void FrmSettings::otherButtonClicked(const std::string &name) {
     std::int32_t &color = store_.*button.color;
     const std::int32_t start =
         color == 0 ? colorNumber(QApplication::palette().color(button.whenNone)) : color;
-    FrmColorPick picker(start, button.isOne, store_.check("Check7") == 1, this);
+    FrmColorPick picker(start, button.isOne, store_.ticked("Check7"), this);
     picker.setWindowTitle(button.title);
     picker.exec();
     color = picker.theColor();

@@ -58,14 +58,14 @@ RegisterSample::RegisterSample(const settings::SettingsStore &store, QWidget *pa
 void RegisterSample::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-  if (store_.check("Check10") == 1) {
+  if (store_.ticked("Check10")) {
     painter.fillRect(rect(), Qt::white);
   } else {
     painter.fillRect(rect(), store_.barColor == 0 ? buttonFace : colorOf(store_.barColor));
     for (int top : {0, 600, 1200})
       painter.fillRect(QRect(0, px(top), width(), px(300)), Qt::white);
   }
-  if (store_.check("Check7") != 1) {
+  if (!store_.ticked("Check7")) {
     painter.setPen(buttonFace.darker(115));
     for (int y : {7, 300, 600, 900, 1200, 1500})
       painter.drawLine(0, px(y), width(), px(y));
