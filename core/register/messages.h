@@ -77,6 +77,11 @@ inline constexpr std::string_view kViewBackupTitle = "View Backup";
 inline constexpr std::string_view kViewFilter =
     "Register Backup Files (*.dab;*.csv)|*.dab;*.csv|All Files (*.*)|*";
 inline constexpr std::string_view kBackupTitleHead = "Backup: ";
+inline constexpr std::string_view kBackupStrip = "Register backup (read only)";
+
+// The register window's title (after the document word) and its count panel.
+inline constexpr std::string_view kTitleMiddle = " Register - ";
+inline constexpr std::string_view kRecordsHead = " Records: ";
 
 // The printed register.
 inline constexpr std::string_view kContinued = "            Continued on next page >>";

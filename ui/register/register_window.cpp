@@ -336,17 +336,22 @@ void RegisterWindow::selectRow(std::size_t row) {
   view_->scrollTo(index);
 }
 
-void RegisterWindow::refill() {
+void RegisterWindow::showRows() {
   const auto &store = session_.store();
   model_->show(list(), qs(store.documentWord), !store.ticked("Check10"), colorOf(store.barColor));
+}
+
+void RegisterWindow::refill() {
+  const auto &store = session_.store();
+  showRows();
   const std::size_t rows = list() ? list()->rows().size() : 0;
   setWanted({Command::Backup}, rows > 0);
-  panels_[1]->setText(QString(" Records: %1 ").arg(rows));
-  const QString title = qs(store.documentWord) + " Register - ";
+  panels_[1]->setText(qs(reg::msg::kRecordsHead) + QString::number(rows) + " ");
+  const QString title = qs(store.documentWord) + qs(reg::msg::kTitleMiddle);
   if (readOnly()) {
     setWindowTitle(title + qs(reg::msg::kBackupTitleHead) +
                    qs(list()->registerFile().filename().string()));
-    strip_->setText("Register backup (read only)");
+    strip_->setText(qs(reg::msg::kBackupStrip));
     panels_[2]->hide(); // a backup carries no balance
   } else {
     setWindowTitle(title + qs(session_.account().name));
@@ -415,8 +420,7 @@ void RegisterWindow::sortByColumn(int column) {
       selected ? std::optional(rows->rows()[*selected].fileIndex) : std::nullopt;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   rows->sortByColumn(column + 1, order.kind, order.ascending, session_.locale());
-  model_->show(list(), qs(session_.store().documentWord), !session_.store().ticked("Check10"),
-               colorOf(session_.store().barColor));
+  showRows();
   QApplication::restoreOverrideCursor();
   // The record that was selected stays selected where the sort put it.
   for (std::size_t i = 0; kept && i < rows->rows().size(); ++i)

@@ -41,6 +41,8 @@ public:
 
   // The list shown again after its rows changed, with the states, count, caption and balance.
   void refill();
+  // The rows of the list, drawn as the settings say (document word, colour bars).
+  void showRows();
   // ResetList: grid lines by Check7; the first row selected, or the record commands off.
   void ResetList();
   // ShowRecordState: the commands a void or a normal row allows.
