@@ -14,7 +14,7 @@ bool notesRemembered(const settings::AccountSettings &values) {
 
 } // namespace
 
-void loadAddInfo(ChequeEntry &entry, const settings::AccountSettings &values, bool idKeyKnown,
+void loadAddInfo(ChequeEntry &entry, const settings::AccountSettings &values,
                  const std::filesystem::path &notesFile) {
   if (!notesRemembered(values))
     return;
@@ -26,17 +26,17 @@ void loadAddInfo(ChequeEntry &entry, const settings::AccountSettings &values, bo
   const std::string key = values.text("txtIDKey");
   for (std::size_t i = 0; i < entry.face.notes.size(); ++i) {
     std::string note = i + 1 < lines->size() ? (*lines)[i + 1] : std::string();
-    if (enciphered && idKeyKnown)
+    if (enciphered && values.idKeyKnown)
       note = security::decodeText(note, key);
     entry.face.notes[i] = app::trimBlanks(note);
   }
 }
 
-bool saveNotes(const ChequeEntry &entry, const settings::AccountSettings &values, bool idKeyKnown,
+bool saveNotes(const ChequeEntry &entry, const settings::AccountSettings &values,
                const std::filesystem::path &notesFile, std::string *error) {
   if (!notesRemembered(values))
     return true;
-  const bool encipher = values.ticked("chkSecurity") && idKeyKnown;
+  const bool encipher = values.ticked("chkSecurity") && values.idKeyKnown;
   const std::string key = values.text("txtIDKey");
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)

@@ -179,8 +179,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
     auto &face = p_.entry.face;
     std::string error;
     if (p_.store.ticked("chkRAdInfo")) {
-      if (!saveNotes(p_.entry, p_.store, p_.store.idKeyKnown,
-                     p_.account.pathOf(p_.account.files.notes), &error))
+      if (!saveNotes(p_.entry, p_.store, p_.account.pathOf(p_.account.files.notes), &error))
         reportBookingFailure(error);
     } else {
       face.notes = {};

@@ -235,7 +235,7 @@ bool AccountSession::layoutReady() {
 }
 
 void AccountSession::loadAddInfo() {
-  cheque::loadAddInfo(entry_, store_, store_.idKeyKnown, account_.pathOf(account_.files.notes));
+  cheque::loadAddInfo(entry_, store_, account_.pathOf(account_.files.notes));
   changed();
 }
 
