@@ -36,7 +36,7 @@ bool saveNotes(const ChequeEntry &entry, const settings::AccountSettings &values
                const std::filesystem::path &notesFile, std::string *error) {
   if (!notesRemembered(values))
     return true;
-  const bool encipher = values.ticked("chkSecurity") && values.idKeyKnown;
+  const bool encipher = values.encodesFiles();
   const std::string key = values.text("txtIDKey");
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)

@@ -175,6 +175,8 @@ public:
   // The user's ID key (txtIDKey) was read from the user's registry file or proved right on
   // an encoded file; files are then encoded with it.
   bool idKeyKnown = false;
+  // The settings file and the notes are written encoded: security is on and the key known.
+  bool encodesFiles() const { return ticked("chkSecurity") && idKeyKnown; }
   std::array<int, 6> printerOptions{}; // pOp1..pOp6
   std::string dataFolder;              // for relative picture names
 

@@ -437,7 +437,7 @@ std::vector<std::string> settingsFileLines(SettingsStore &store) {
       if (slots[line] == before.loaded[line])
         slots[line] = before.file[line];
 
-  const bool encoded = store.ticked("chkSecurity") && store.idKeyKnown;
+  const bool encoded = store.encodesFiles();
   std::vector<std::string> lines = {
       std::string(msg::kSettingsHeader) + std::string(app::msg::kAppTitle) + " " +
       std::to_string(app::msg::kVersionMajor) + "." + std::to_string(app::msg::kVersionMinor)};
