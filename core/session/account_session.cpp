@@ -17,6 +17,7 @@
 #include "core/security/registry_file.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/settings_lines.h"
 #include "core/settings/shared_settings.h"
 #include "core/settings/stored_paths.h"
 #include "core/settings/text_options.h"
@@ -152,6 +153,12 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   account_.number = *number;
   account_.name = app::trimBlanks(selectedText);
   account_.files = files;
+  // The reader shows only a number above 0. An account that has none (one just added) must
+  // not print and book the number of the account open before.
+  if (const std::string own = store_.text("Text9"); settings::numberOf(own) <= 0) {
+    entry_.nextNumber = own;
+    entry_.codedNumber.clear();
+  }
   openFiles();
   firstStart_ = false;
   account_.previousSettingsFile = files.settings;

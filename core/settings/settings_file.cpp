@@ -169,6 +169,8 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   const std::string signature = value("PrintSignatureSource");
   if (!signature.empty())
     store.applySignature(signature, state("UseScannedSignature"), folder);
+  else
+    view.clearPrintSignature(); // the signature of an account read before is not this one's
   box("DisplaySignatureImage");
   view.clearDisplaySignature();
   if (!signature.empty()) {

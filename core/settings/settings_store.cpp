@@ -321,6 +321,7 @@ void SettingsStore::applySignature(const std::string &path, int flag, const std:
     setVisible("Label2", true);
     const auto file = signatureFile(path, folder);
     if (!app::fileExists(file)) {
+      view_->clearPrintSignature();
       prompter_->message({std::string(msg::kSignatureNotFound), std::string(app::msg::kAppTitle),
                           MsgIcon::Exclamation});
       return;

@@ -1,5 +1,9 @@
 #include "core/session/account_session.h"
 
+#include "core/accounts/account_creation.h"
+#include "core/security/registry_file.h"
+#include "core/settings/settings_file.h"
+
 #include "tests/support/home_account.h"
 #include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
@@ -90,4 +94,45 @@ TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
             "\"1001\",\"Dec 13, 2026\",\"Acme Corp\",\"\",\"$ 25.00\"\r\n"
             "\"1002\",\"Dec 13, 2026\",\"Bolt Ltd\",\"\",\"$ 10.00\"\r\n");
   EXPECT_EQ(session->entry().nextNumber, "1003");
+}
+
+// A cheque of another account is that account's own: a number or a signature its settings
+// do not give is not carried over from the account open before, and is never booked.
+TEST(SessionAccounts, AnotherAccountKeepsNothingOfTheAccountOpenBefore) {
+  test::TempFolder folder;
+  test::ScriptedPrompter prompter;
+  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
+  folder.write("sign.bmp", "picture");
+  test::addHomeAccount(
+      folder, prompter,
+      {{"NextCheck", "514"}, {"UseScannedSignature", "1"}, {"PrintSignatureSource", "sign.bmp"}});
+  settings::SettingsStore store(prompter, "$");
+  const auto added = accounts::addAccount(folder.path(), {"Office"}, prompter);
+  ASSERT_TRUE(accounts::presetNewAccountSettings(
+      store, security::RegistryFile(folder / "registry.ini"), folder.path(), added, "Office"));
+  ASSERT_TRUE(settings::saveData(store, folder.path(), added.files.settings));
+
+  session::SessionServices services;
+  services.dataFolder = folder.path();
+  services.clock = &clock;
+  services.prompter = &prompter;
+  services.registryFile = folder / "registry.ini";
+  test::RecordingPrinters printers;
+  services.printers = printers.factory();
+  services.loadPicture = [](const std::filesystem::path &file) {
+    return std::optional<app::Picture>(app::Picture{file, 1440, 400});
+  };
+  session::AccountSession session(services);
+  test::openHome(session);
+  ASSERT_EQ(session.entry().nextNumber, "514");
+  ASSERT_TRUE(session.entry().face.signature);
+
+  ASSERT_EQ(session.open(" Office "), session::OpenOutcome::Opened);
+  EXPECT_EQ(session.entry().nextNumber, "");
+  EXPECT_EQ(session.entry().codedNumber, "");
+  EXPECT_FALSE(session.entry().face.signature);
+
+  ASSERT_EQ(session.open(" Home "), session::OpenOutcome::Opened);
+  EXPECT_EQ(session.entry().nextNumber, "514");
+  EXPECT_TRUE(session.entry().face.signature);
 }
