@@ -125,6 +125,24 @@ private:
   std::optional<PainterSurface> surface_;
 };
 
+// Text measured on a picture of the PDF writer's resolution, where nothing is printed.
+struct MeasuringPicture {
+  MeasuringPicture() : image(1, 1, QImage::Format_RGB32) {
+    constexpr int kDotsPerMetre = 47244; // 1200 dpi
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    painter.begin(&image);
+  }
+  ~MeasuringPicture() { painter.end(); }
+  QImage image;
+  QPainter painter;
+};
+
+class MeasuringSurface final : private MeasuringPicture, public PainterSurface {
+public:
+  MeasuringSurface() : PainterSurface(painter) {}
+};
+
 std::string option(const cups_dest_t &dest, const char *name) {
   const char *value = cupsGetOption(name, dest.num_options, dest.options);
   return value == nullptr ? std::string() : std::string(value);
@@ -228,6 +246,10 @@ fs::path QtPrinterList::pdfFileFor(const app::PrintJobSetup &setup) const {
   for (int n = 2; fs::exists(file); ++n)
     file = pdf_.folder / (base + "-" + std::to_string(n) + ".pdf");
   return file;
+}
+
+std::unique_ptr<app::Surface> QtPrinterList::measuringSurface() {
+  return std::make_unique<MeasuringSurface>();
 }
 
 std::unique_ptr<app::Printer> QtPrinterList::open(const PrinterInfo &printer,

@@ -31,6 +31,7 @@ public:
   std::vector<app::PrinterInfo> printers() override;
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
+  std::unique_ptr<app::Surface> measuringSurface() override;
 
   // The CUPS queue of a device name ("" for "Print to PDF" and unknown names), and back.
   std::string queueOf(const std::string &deviceName);

@@ -46,6 +46,9 @@ public:
   // In the system's order; "Print to PDF" is always among them.
   virtual std::vector<PrinterInfo> printers() = 0;
   virtual std::unique_ptr<Printer> open(const PrinterInfo &printer, const PrintJobSetup &setup) = 0;
+  // A surface that measures text as the pages do, without starting a job; none where text
+  // cannot be measured.
+  virtual std::unique_ptr<Surface> measuringSurface() { return nullptr; }
 };
 
 // The default printer of the list: the one marked default, else the first.

@@ -65,6 +65,19 @@ bool LayoutChequePrinting::print(std::string chequeNumber) {
   return layout::actualPrint(context);
 }
 
+std::vector<layout::CutField> LayoutChequePrinting::cutFields() {
+  if (!p_.layoutReady())
+    return {};
+  const auto measure = p_.printers.measuringSurface();
+  if (!measure)
+    return {};
+  const bool sample = renderer_.sampleView;
+  renderer_.sampleView = false;
+  auto cut = renderer_.cutFields(*measure);
+  renderer_.sampleView = sample;
+  return cut;
+}
+
 void LayoutChequePrinting::showSample() {
   renderer_.sampleView = true;
   renderer_.targetPagePreview();

@@ -44,6 +44,7 @@ public:
   bool printSample();
   void showSample() override;
   std::string deviceName() const override { return state_.current.deviceName; }
+  std::vector<layout::CutField> cutFields() override;
 
   layout::PrintState &state() { return state_; }
 

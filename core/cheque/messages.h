@@ -43,6 +43,14 @@ inline constexpr std::string_view kConfirmQuestionHead = "Please look at the pri
 inline constexpr std::string_view kConfirmQuestionTail = ", did it print correctly?";
 inline constexpr std::string_view kCarbonHead = "Please insert the carbon copy of your ";
 inline constexpr std::string_view kCarbonTail = " and hit OK to print it.      ";
+// Asked before printing when a field's space cannot hold its text ("Some of this cheque ...").
+inline constexpr std::string_view kCutHead = "Some of this ";
+inline constexpr std::string_view kCutMiddle =
+    " does not fit its space on the stock and would print cut short:";
+inline constexpr std::string_view kCutPayee = "Payee: ";
+inline constexpr std::string_view kCutWords = "Amount in words: ";
+inline constexpr std::string_view kCutMemo = "Memo: ";
+inline constexpr std::string_view kCutTail = "Print it anyway? (No goes back to change it.)";
 inline constexpr std::string_view kCheckPrintProcedure = "Main.CheckPrint   ";
 
 // Said when a file of the booking could not be written; the rest of the booking goes on so

@@ -91,7 +91,7 @@ PrintOutcome PrintFlow::DoPrint() {
          std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
-  if (!p_.printing.choosePrinter())
+  if (!fitsOrPrintAnyway() || !p_.printing.choosePrinter())
     return outcome_ = PrintOutcome::NothingBooked;
   return CheckPrint();
 }
@@ -115,6 +115,26 @@ PrintOutcome PrintFlow::CheckPrint() {
   if (answer != ConfirmAnswer::Cancelled)
     book(answer);
   return outcome_;
+}
+
+bool PrintFlow::fitsOrPrintAnyway() {
+  if (p_.entry.face.isVoid())
+    return true;
+  const auto cut = p_.printing.cutFields();
+  if (cut.empty())
+    return true;
+  const std::string crlf(app::msg::kCrLf);
+  std::string text = std::string(msg::kCutHead) + app::lowerAscii(p_.store.documentWord) +
+                     std::string(msg::kCutMiddle) + crlf;
+  for (const auto &field : cut) {
+    const auto name = field.field == layout::Field::Payee        ? msg::kCutPayee
+                      : field.field == layout::Field::WordAmount ? msg::kCutWords
+                                                                 : msg::kCutMemo;
+    text += crlf + std::string(name) + "\"" + field.printed + "\"";
+  }
+  text += crlf + crlf + std::string(msg::kCutTail);
+  return p_.prompter.message({text, std::string(app::msg::kAppTitle), MsgIcon::Exclamation,
+                              MsgButtons::YesNo, 1}) == app::MsgAnswer::Yes;
 }
 
 ConfirmAnswer PrintFlow::confirm() {

@@ -8,6 +8,7 @@
 #include "core/app/prompter.h"
 #include "core/cheque/amount_box.h"
 #include "core/cheque/cheque_entry.h"
+#include "core/layout/cheque_renderer.h"
 
 #include <string>
 
@@ -42,6 +43,9 @@ public:
   // Sets the sample view and redraws the layout views (ReloadDoc).
   virtual void showSample() = 0;
   virtual std::string deviceName() const = 0;
+  // The fields of the cheque that their space cannot hold whole; none when text cannot be
+  // measured.
+  virtual std::vector<layout::CutField> cutFields() { return {}; }
 };
 
 // Everything one run of the flow reads and writes.
@@ -75,6 +79,8 @@ public:
 
 private:
   ConfirmAnswer confirm();
+  // Whether the cheque is printed although a field would be cut short (asked; No by default).
+  bool fitsOrPrintAnyway();
   void book(ConfirmAnswer answer);
   void bookPrinted();
   void clearForNextCheque(bool requestedVoid);

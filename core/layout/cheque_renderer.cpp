@@ -5,6 +5,7 @@
 #include "core/app/plain_text.h"
 #include "core/layout/messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -45,6 +46,20 @@ std::string withoutBlanks(std::string_view text) {
     if (c != ' ')
       out += c;
   return out;
+}
+
+// Whether `part` holds a character other than those of `spare` (blanks, fillers).
+bool holdsText(std::string_view part, std::string_view spare) {
+  return part.find_first_not_of(spare) != std::string_view::npos;
+}
+
+// Whether `full` holds text past its first `shown` characters.
+bool losesText(std::string_view full, std::size_t shown, std::string_view spare) {
+  return holdsText(full.substr(bytesOf(full, shown)), spare);
+}
+
+std::size_t paddedCount(std::string_view text) {
+  return std::min<std::size_t>(characterCount(text), kPaddedLength);
 }
 
 std::string zs(int count) {
@@ -176,36 +191,82 @@ void ChequeRenderer::drawDate() {
   draw(date.x, date.y, text);
 }
 
-void ChequeRenderer::drawWords() {
+ChequeRenderer::Printed ChequeRenderer::printedWords() {
   setFieldFont(FontRowId::WordAmount);
   const auto words = box(Field::WordAmount);
   const long width = words.limit - words.x;
   const std::string &wordsLine = sampleView ? kSampleWords1 : face_.wordsLine;
-  std::string line1;
-  std::string remainder;
+  Printed printed;
   if (settings_.noFraction) {
-    line1 = std::string(kFillerRun, settings_.fillers ? '*' : ' ') + wordsLine;
+    const std::string full = std::string(kFillerRun, settings_.fillers ? '*' : ' ') + wordsLine;
+    std::string &line1 = printed.line1 = full;
     while (!line1.empty() && target_->textWidth(line1) >= width)
       dropFirstCharacter(line1);
-  } else {
-    const std::string cut = cutString(wordsLine, width);
-    std::size_t length = characterCount(cut);
-    if (!cut.empty() && cut.back() != '*' && cut.back() != 'z') {
-      const auto blank = cut.rfind(' ');
-      length = blank == std::string::npos ? 0 : characterCount(cut.substr(0, blank + 1));
-    }
-    line1 = wordsLine.substr(0, bytesOf(wordsLine, length));
+    printed.cut = holdsText(std::string_view(full).substr(0, full.size() - line1.size()), " *");
+    if (settings_.twoLines)
+      printed.line2 = cutString(sampleView ? kSampleWords2 : std::string(), width);
+    return printed;
+  }
+  const std::string cut = cutString(wordsLine, width);
+  std::size_t length = characterCount(cut);
+  if (!cut.empty() && cut.back() != '*' && cut.back() != 'z') {
+    const auto blank = cut.rfind(' ');
+    length = blank == std::string::npos ? 0 : characterCount(cut.substr(0, blank + 1));
+  }
+  printed.line1 = wordsLine.substr(0, bytesOf(wordsLine, length));
+  std::size_t shown = length;
+  if (settings_.twoLines) {
     // The character at the cut starts line 2 again, as the words were always split.
-    remainder = wordsLine.substr(bytesOf(wordsLine, length == 0 ? 0 : length - 1));
+    const std::size_t start = length == 0 ? 0 : length - 1;
+    std::string remainder = wordsLine.substr(bytesOf(wordsLine, start));
     if (settings_.fillers)
       remainder += std::string(kFillerRun, '*');
+    printed.line2 = cutString(sampleView ? kSampleWords2 : remainder, width);
+    shown = std::max(shown, start + characterCount(printed.line2));
   }
-  draw(words.x, words.y, line1);
+  printed.cut = losesText(wordsLine, shown, " *");
+  return printed;
+}
+
+void ChequeRenderer::drawWords() {
+  const auto printed = printedWords();
+  const auto words = box(Field::WordAmount);
+  draw(words.x, words.y, printed.line1);
   if (settings_.twoLines) {
     const long space = twipsOf(record_.at(Field::WordAmount).ySpace, settings_.decimalSeparator);
-    const std::string second = sampleView ? kSampleWords2 : remainder;
-    draw(words.x, words.y + space, cutString(second, width));
+    draw(words.x, words.y + space, printed.line2);
   }
+}
+
+ChequeRenderer::Printed ChequeRenderer::printedPayee() {
+  setFieldFont(FontRowId::Payee);
+  const auto payee = box(Field::Payee);
+  const std::string &text = sampleView ? kSamplePayee : face_.payee;
+  const std::string shown = cutString(text, payee.limit - payee.x);
+  return {padded(shown), {}, losesText(text, paddedCount(shown), " ")};
+}
+
+ChequeRenderer::Printed ChequeRenderer::printedMemo() {
+  setFieldFont(FontRowId::Memo);
+  const auto memo = box(Field::Memo);
+  const std::string &text = sampleView ? kSampleMemo : face_.memo;
+  const std::string shown = cutString(text + " ", memo.limit - memo.x);
+  return {padded(shown), {}, losesText(text, paddedCount(shown), " ")};
+}
+
+std::vector<CutField> ChequeRenderer::cutFields(app::Surface &measure) {
+  app::Surface *const kept = target_;
+  target_ = &measure;
+  std::vector<CutField> cut;
+  auto check = [&](Field field, const Printed &printed) {
+    if (printed.cut)
+      cut.push_back({field, app::trimBlanks(printed.line1 + " " + printed.line2)});
+  };
+  check(Field::Payee, printedPayee());
+  check(Field::WordAmount, printedWords());
+  check(Field::Memo, printedMemo());
+  target_ = kept;
+  return cut;
 }
 
 std::string ChequeRenderer::amountText() const {
@@ -291,18 +352,14 @@ void ChequeRenderer::printToObject() {
         draw(box(Field::PartialYear).x, box(Field::Date).y, padded(face_.partialYear));
       },
       [&] {
-        setFieldFont(FontRowId::Payee);
         const auto payee = box(Field::Payee);
-        draw(payee.x, payee.y,
-             padded(cutString(sampleView ? kSamplePayee : face_.payee, payee.limit - payee.x)));
+        draw(payee.x, payee.y, printedPayee().line1);
       },
       [&] { drawWords(); },
       [&] { drawAmount(); },
       [&] {
-        setFieldFont(FontRowId::Memo);
         const auto memo = box(Field::Memo);
-        draw(memo.x, memo.y,
-             padded(cutString((sampleView ? kSampleMemo : face_.memo) + " ", memo.limit - memo.x)));
+        draw(memo.x, memo.y, printedMemo().line1);
       },
       [&] { drawSignature(); },
   };

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::layout {
 
@@ -53,6 +54,13 @@ struct FieldBox {
 };
 FieldBox fieldBox(const LayoutRecord &record, Field field, char decimalSeparator);
 
+// A field of the cheque in progress that its space on the cheque cannot hold whole, and
+// what it would print there.
+struct CutField {
+  Field field = Field::Payee;
+  std::string printed;
+};
+
 class ChequeRenderer {
 public:
   ChequeRenderer(const LayoutRecord &record, const layout::ChequeFace &face,
@@ -75,11 +83,24 @@ public:
   // one more character when 50 twips or more stay free.
   std::string cutString(std::string_view raw, long desiredLength);
 
+  // The payee, words and memo that would lose some of their text, measured on `measure`
+  // (the printer's metrics); the targets stay as they were.
+  std::vector<CutField> cutFields(app::Surface &measure);
+
   void setTarget(app::Surface &target) { target_ = &target; }
   void targetPagePreview() { target_ = &pagePreview_; }
   std::string previewCaption() const;
 
 private:
+  // What one field prints, and whether text of the cheque was left off for want of room.
+  struct Printed {
+    std::string line1;
+    std::string line2; // the words' second line
+    bool cut = false;
+  };
+  Printed printedPayee();
+  Printed printedMemo();
+  Printed printedWords();
   void draw(long x, long y, std::string_view text);
   void setFieldFont(FontRowId row);
   FieldBox box(Field field) const { return fieldBox(record_, field, settings_.decimalSeparator); }

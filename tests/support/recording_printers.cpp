@@ -74,6 +74,7 @@ public:
                                      const app::PrintJobSetup &setup) override {
     return printers_.open(printer, setup);
   }
+  std::unique_ptr<app::Surface> measuringSurface() override { return printers_.measuringSurface(); }
 
 private:
   app::PrinterList &printers_;
@@ -94,6 +95,10 @@ std::unique_ptr<app::Printer> RecordingPrinters::open(const app::PrinterInfo &pr
   jobs.push_back(setup);
   events.push_back("open " + printer.deviceName);
   return std::make_unique<ListedJob>(*this, printer);
+}
+
+std::unique_ptr<app::Surface> RecordingPrinters::measuringSurface() {
+  return measures ? std::make_unique<RecordingSurface>() : nullptr;
 }
 
 std::function<std::unique_ptr<app::PrinterList>()> RecordingPrinters::factory() {

@@ -57,11 +57,14 @@ public:
   std::vector<app::PrintJobSetup> jobs; // how each job was set up
   std::string failOpen;                 // when set, opening a job throws it
   std::function<void()> onOpen;         // runs as each job is opened
+  bool measures = false;                // whether text is measured before a cheque prints
 
   std::vector<app::PrinterInfo> printers() override { return list; }
   // Also logs "open NAME" among the events.
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
+  // A recording surface, with its fixed metrics, when `measures` is set.
+  std::unique_ptr<app::Surface> measuringSurface() override;
 
   // For a session, which makes its own list: lists that hand every call on to this one.
   std::function<std::unique_ptr<app::PrinterList>()> factory();

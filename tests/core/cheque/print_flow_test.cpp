@@ -26,8 +26,10 @@ public:
     ++jobs;
     return jobSucceeds;
   }
+  std::vector<layout::CutField> cut;
   void showSample() override {}
   std::string deviceName() const override { return "Office"; }
+  std::vector<layout::CutField> cutFields() override { return cut; }
 };
 
 // A fresh data folder with account 1 "Home", a balance of 2,000.00 and a cheque of
@@ -227,6 +229,31 @@ TEST(PrintFlow, TheConfirmationCutsALongPayee) {
   // The default confirmation is a message box holding the payee label.
   EXPECT_NE(t.prompter.lastText().find("Payee: " + std::string(35, 'p') + "...\r\n"),
             std::string::npos);
+}
+
+// A field its space cannot hold is told before anything prints: No (the default) goes back
+// with nothing printed or booked, Yes prints and books the cheque as usual.
+TEST(PrintFlow, AFieldCutShortIsToldBeforePrinting) {
+  for (const auto answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+    PrintFlowTest t;
+    t.printing.cut = {{layout::Field::Payee, "Acme Co"}, {layout::Field::Memo, "re"}};
+    t.prompter.answers = {answer, MsgAnswer::Yes};
+    const auto outcome = t.flow.DoPrint();
+    const auto &asked = t.prompter.messages.front();
+    EXPECT_EQ(asked.defaultButton, 1);
+    EXPECT_EQ(asked.text, "Some of this check does not fit its space on the stock and would "
+                          "print cut short:\r\n\r\nPayee: \"Acme Co\"\r\nMemo: \"re\"\r\n\r\n"
+                          "Print it anyway? (No goes back to change it.)");
+    if (answer == MsgAnswer::No) {
+      EXPECT_EQ(outcome, PrintOutcome::NothingBooked);
+      EXPECT_EQ(t.printing.jobs, 0);
+      EXPECT_EQ(t.registerText(), "");
+    } else {
+      EXPECT_EQ(outcome, PrintOutcome::Printed);
+      EXPECT_EQ(t.printing.jobs, 1);
+      EXPECT_NE(t.registerText().find("Acme Corp"), std::string::npos);
+    }
+  }
 }
 
 TEST(NextChequeNumber, KeepsALeadingZeroAndIgnoresNonNumbers) {

@@ -279,3 +279,51 @@ TEST_F(RendererFixture, DrawingErrorsStopOrAreSkipped) {
 }
 
 } // namespace
+
+// A field is cut short only when text of the cheque is left off, not blanks or fillers; the
+// 60-character limit of a field cuts as its width does.
+TEST_F(RendererFixture, CutFieldsNameWhatWouldPrintShort) {
+  const std::string seven =
+      "Seven hundred seventy-seven thousand seven hundred seventy-seven and 77/100";
+  const std::string stars(100, '*');
+  struct Case {
+    std::string payee;
+    std::string memo;
+    std::string words;
+    bool twoLines;
+    bool noFraction;
+    std::string payeeEnd;
+    std::vector<Field> cut;
+  } cases[] = {
+      {"ACME", "rent", face.wordsLine, false, false, "", {}},
+      {"ACME" + std::string(70, ' '), "rent  ", face.wordsLine, false, false, "", {}},
+      {std::string(70, 'P'), "rent", face.wordsLine, false, false, "", {Field::Payee}},
+      {std::string(88, 'P'), "rent", face.wordsLine, false, false, "12.000", {Field::Payee}},
+      {"ACME", std::string(80, 'M'), face.wordsLine, false, false, "", {Field::Memo}},
+      {"ACME", "rent", seven + stars, false, false, "", {Field::WordAmount}},
+      {"ACME", "rent", seven + stars, true, false, "", {}},
+      {"ACME", "rent", seven, false, true, "", {Field::WordAmount}},
+      {"ACME", "rent", "Ten", false, true, "", {}},
+  };
+  for (const auto &c : cases) {
+    face.payee = c.payee;
+    face.memo = c.memo;
+    face.wordsLine = c.words;
+    settings.twoLines = c.twoLines;
+    settings.noFraction = c.noFraction;
+    record.setDefaultPositions();
+    if (!c.payeeEnd.empty())
+      record.at(Field::Payee).xEnd = c.payeeEnd;
+    RecordingSurface measure;
+    std::vector<Field> cut;
+    for (const auto &field : renderer.cutFields(measure))
+      cut.push_back(field.field);
+    EXPECT_EQ(cut, c.cut) << c.payee << " | " << c.memo << " | " << c.words;
+    EXPECT_TRUE(page.calls.empty() && picture.texts().empty()) << "only measured";
+  }
+  face.payee = std::string(70, 'P');
+  RecordingSurface measure;
+  const auto cut = renderer.cutFields(measure);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].printed, std::string(44, 'P'));
+}
