@@ -137,7 +137,34 @@ std::optional<app::CivilDate> inOrder(const Numbers &n, app::DateOrder order) {
   return std::nullopt;
 }
 
+std::string_view withoutBlanksAround(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
 } // namespace
+
+std::optional<app::CivilDate> parseRunTogetherDate(std::string_view text, app::DateOrder order,
+                                                   bool longYear) {
+  text = withoutBlanksAround(text);
+  const std::size_t yearWidth = longYear ? 4 : 2;
+  if (text.size() != yearWidth + 4)
+    return std::nullopt;
+  for (const char c : text)
+    if (!isDigit(c))
+      return std::nullopt;
+  const bool yearFirst = order == app::DateOrder::YearMonthDay;
+  const std::string_view year = text.substr(yearFirst ? 0 : 4, yearWidth);
+  const std::string_view first = text.substr(yearFirst ? yearWidth : 0, 2);
+  const std::string_view second = text.substr(yearFirst ? yearWidth + 2 : 2, 2);
+  Numbers numbers;
+  numbers.items = yearFirst ? std::array{year, first, second} : std::array{first, second, year};
+  numbers.size = 3;
+  return inOrder(numbers, order);
+}
 
 std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale) {
   // The text is read token by token: a run of digits or a run of letters, between

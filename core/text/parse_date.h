@@ -27,4 +27,11 @@ namespace qm::text {
 // day, impossible dates such as 2/30/2006) gives nothing.
 std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale);
 
+// A date whose fields are run together, as the block formats' record texts hold it: day and
+// month of two digits each and a year of four digits (`longYear`) or two, in `order`
+// ("01052006" month first, "20060105" year first, "050106" day first with a short year).
+// Blanks around are ignored; any other text, or no real date, gives nothing.
+std::optional<app::CivilDate> parseRunTogetherDate(std::string_view text, app::DateOrder order,
+                                                   bool longYear);
+
 } // namespace qm::text
