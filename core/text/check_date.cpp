@@ -32,9 +32,11 @@ CheckDateResult setCheckDate(std::string_view theDate, const CheckDateFields &cu
   CheckDateFields &f = result.fields;
   if (f.text4.empty())
     f.text4 = twoDigitYear(today.year);
-  const auto date = parseDate(completed(std::string(theDate), f.text4), locale);
+  const std::string full = completed(std::string(theDate), f.text4);
+  const auto date = parseDate(full, locale);
   if (!date) {
-    result.error = "\"" + std::string(theDate) + "\"" + std::string(msg::kNotADate);
+    result.error = "\"" + std::string(theDate) + "\"" + std::string(msg::kNotADate) +
+                   std::string(whyNoDate(full, locale));
     return result;
   }
 

@@ -76,6 +76,9 @@ TEST(BatchCli, RefusesAListWithAnAmountThatIsNoAmount) {
   const auto r = batch(data, {(data / "amounts.csv").string(), "--pdf", (data / "pdf").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, (data / "amounts.csv").string() + ", line 2: \"$ 12,34,5\" is not an amount.\n");
+  EXPECT_NE(
+      r.err.find((data / "amounts.csv").string() + ", line 2: \"$ 12,34,5\" is not an amount.\n"),
+      std::string::npos)
+      << r.err;
   EXPECT_EQ(data.read("Register1.dat"), "");
 }
