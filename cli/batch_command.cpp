@@ -88,6 +88,10 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!openForCheques(context, session, batchArgs.pdfFolder.has_value(), batchArgs.printer, status))
     return status;
+  // One amount that cannot be read refuses the whole list before any cheque is printed.
+  if (auto problem =
+          batch::unreadableAmount(batchArgs.file, session.store().currencyMark, context.locale))
+    return refuse(context, *problem);
   auto &entry = session.entry();
   entry.nextNumber = session.store().text("Text9");
   entry.codedNumber = settings::InflateStr(entry.nextNumber);

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 
 #include "core/app/messages.h"
+#include "core/app/numbers.h"
 #include "core/cheque/entry_fields.h"
 #include "core/session/account_session.h"
 #include "core/settings/settings_file.h"
@@ -96,6 +97,10 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
                   "No account to book the cheque in: add one with 'quillmark accounts add NAME'.");
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
+  // Typed here, the amount is read strictly: the amount box would quietly make "12,34,5"
+  // into 12,345.00.
+  if (!app::strictAmountCents(printArgs.amount, context.locale))
+    return refuse(context, app::msg::notAnAmount(printArgs.amount));
 
   session::AccountSession session(commandServices(
       context, *context.prompter, [&] { return context.print.printers(printArgs.pdf); }));

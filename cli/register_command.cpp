@@ -113,6 +113,7 @@ int editStatus(reg::EditOutcome outcome) {
   case reg::EditOutcome::Done:
     return kExitDone;
   case reg::EditOutcome::Failed:
+  case reg::EditOutcome::BalanceNotSaved:
     return kExitIo;
   case reg::EditOutcome::Nothing:
   case reg::EditOutcome::Refused:
@@ -142,8 +143,12 @@ int runRegisterVoid(CliContext &context, const std::vector<std::string> &args) {
   if (outcome == reg::EditOutcome::Nothing)
     return refuse(context, "Record " + number + " was not voided: --confirm " + args[2] +
                                " does not match it.");
+  if (outcome == reg::EditOutcome::Done || outcome == reg::EditOutcome::BalanceNotSaved)
+    *context.out << "voided=" << number << '\n';
   if (outcome == reg::EditOutcome::Done)
-    *context.out << "voided=" << number << "\nbalance=" << session->balance()->current << '\n';
+    *context.out << "balance=" << session->balance()->current << '\n';
+  if (outcome == reg::EditOutcome::BalanceNotSaved)
+    *context.err << "Record " << number << " was voided, but the balance was not saved.\n";
   return editStatus(outcome);
 }
 
@@ -239,6 +244,10 @@ int runRegisterBackup(CliContext &context, const std::vector<std::string> &args)
     if (result.outcome == reg::BackupOutcome::Cleared)
       *context.out << "cleared\n";
     return kExitDone;
+  case reg::BackupOutcome::NotCleared:
+    *context.out << "backup=" << result.file.string() << '\n';
+    *context.err << "The backup was saved, but the register was not emptied.\n";
+    return kExitIo;
   case reg::BackupOutcome::Failed:
     return kExitIo;
   case reg::BackupOutcome::Stopped:

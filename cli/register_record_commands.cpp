@@ -5,6 +5,8 @@
 #include "cli/commands.h"
 #include "cli/register_subcommands.h"
 
+#include "core/app/messages.h"
+#include "core/app/numbers.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
 
@@ -81,12 +83,31 @@ int outcomeStatus(reg::AddOutcome outcome) {
   return kExitRefused;
 }
 
-// The booked record as `register` lists it, then the balance.
-void printBooked(CliContext &context, session::AccountSession &session,
-                 const reg::RegisterRecord &r) {
+// The booked record as `register` lists it, then the balance and (`withNext`) the next cheque
+// number as saved. A step after the record that could not be saved was told by the reporter;
+// it is named again here, its value left out, and the status says the run did not end well.
+int printBooked(CliContext &context, session::AccountSession &session, const reg::AddResult &result,
+                bool withNext) {
+  const auto &r = result.record;
   *context.out << reg::kindWord(reg::kindOf(r)) << '\t' << r.number << '\t' << r.date << '\t'
-               << r.payee << '\t' << r.memo << '\t' << r.amount << '\n'
-               << "balance=" << session.balance()->current << '\n';
+               << r.payee << '\t' << r.memo << '\t' << r.amount << '\n';
+  if (result.balanceSaved)
+    *context.out << "balance=" << session.balance()->current << '\n';
+  else
+    *context.err << "The record was booked, but the balance was not saved.\n";
+  if (withNext && result.nextNumberSaved)
+    *context.out << "next=" << session.entry().nextNumber << '\n';
+  else if (!result.nextNumberSaved)
+    *context.err << "The record was booked, but the next number was not saved.\n";
+  return result.balanceSaved && result.nextNumberSaved ? kExitDone : kExitIo;
+}
+
+// An amount typed on the command line is read strictly: what the window's amount box would
+// quietly reformat ("12,34,5" into 12,345.00) is refused.
+std::optional<int> refusedAmount(CliContext &context, const std::optional<std::string> &amount) {
+  if (!amount || app::strictAmountCents(*amount, context.locale))
+    return std::nullopt;
+  return refuse(context, app::msg::notAnAmount(*amount));
 }
 
 std::optional<reg::ManualKind> manualKindOf(const std::string &word, bool &voided) {
@@ -124,6 +145,8 @@ int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
     return usageError(context, "a withdrawal takes the register's next withdrawal number");
   if (payee && locks.payeeLocked())
     return usageError(context, "an ATM or teller withdrawal has a fixed payee");
+  if (const auto refused = refusedAmount(context, options->value("--amount")))
+    return *refused;
 
   session::AccountSession session(servicesOf(context));
   int status = kExitDone;
@@ -142,10 +165,8 @@ int runRegisterAdd(CliContext &context, const std::vector<std::string> &args) {
   }
   form.subtractFromBalance = !options->switches.contains("--no-balance");
   const auto result = session::addManualRecord(session, form);
-  if (result.outcome == reg::AddOutcome::Added) {
-    printBooked(context, session, result.record);
-    *context.out << "next=" << session.entry().nextNumber << '\n';
-  }
+  if (result.outcome == reg::AddOutcome::Added)
+    return printBooked(context, session, result, true);
   return outcomeStatus(result.outcome);
 }
 
@@ -155,6 +176,8 @@ int runRegisterDeposit(CliContext &context, const std::vector<std::string> &args
   if (!options || !options->words.empty() || !options->value("--source") ||
       !options->value("--amount"))
     return usageError(context, kDepositUsage);
+  if (const auto refused = refusedAmount(context, options->value("--amount")))
+    return *refused;
 
   session::AccountSession session(servicesOf(context));
   int status = kExitDone;
@@ -169,7 +192,7 @@ int runRegisterDeposit(CliContext &context, const std::vector<std::string> &args
   form.addToBalance = !options->switches.contains("--no-balance");
   const auto result = session::addDeposit(session, form);
   if (result.outcome == reg::AddOutcome::Added)
-    printBooked(context, session, result.record);
+    return printBooked(context, session, result, false);
   return outcomeStatus(result.outcome);
 }
 

@@ -44,6 +44,10 @@ inline constexpr std::string_view kBackupFileHead = "Backup file: ";
 inline std::string fileDoesNotExist(std::string_view name) {
   return std::string(kFilePrefix) + std::string(name) + std::string(kDoesNotExist);
 }
+// An amount from the command line or a file that strictAmountCents does not read.
+inline std::string notAnAmount(std::string_view text) {
+  return "\"" + std::string(text) + "\" is not an amount.";
+}
 inline constexpr std::string_view kAccountFileMissing =
     " not found -- please reinstall this account.     ";
 inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";

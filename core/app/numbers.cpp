@@ -150,6 +150,32 @@ bool leadingCents(std::string_view text, std::int64_t &cents) {
   return true;
 }
 
+// The integer part's group separators, from the first digit on, stand between groups of
+// three digits after a first group of one to three.
+bool groupsInPlace(std::string_view text, const Locale &locale) {
+  const std::string_view group = locale.groupSeparator;
+  std::size_t pos = 0;
+  while (pos < text.size() && !isDigit(text[pos]))
+    ++pos;
+  std::size_t run = 0;
+  bool grouped = false;
+  while (pos < text.size()) {
+    if (isDigit(text[pos])) {
+      ++run;
+      ++pos;
+    } else if (startsWith(text, pos, group)) {
+      if (grouped ? run != 3 : run > 3)
+        return false;
+      grouped = true;
+      run = 0;
+      pos += group.size();
+    } else {
+      break;
+    }
+  }
+  return !grouped || run == 3;
+}
+
 } // namespace
 
 std::int64_t Decimal::scaled(int places) const {
@@ -335,6 +361,13 @@ std::int64_t readAmountCents(std::string_view text, const Locale &locale) {
   if (const auto value = parseNumber(text, locale))
     return value->toCents();
   return readsAsNumberCents(text);
+}
+
+std::optional<std::int64_t> strictAmountCents(std::string_view text, const Locale &locale) {
+  const auto value = parseNumber(text, locale);
+  if (!value || !groupsInPlace(text, locale))
+    return std::nullopt;
+  return value->toCents();
 }
 
 std::int64_t readsAsNumberCents(std::string_view text) {

@@ -55,6 +55,12 @@ std::int64_t readAmountCents(std::string_view text, const Locale &locale);
 // readsAsNumber(text).toCents(), the same way.
 std::int64_t readsAsNumberCents(std::string_view text);
 
+// An amount given on the command line or in a file, read strictly: what parseNumber reads,
+// with group separators only between groups of three digits left of the decimal separator
+// ("12,345.00", "1,234,567", "12345.6", "$ 1,250.00"). "12,34,5", "1,2345" and "12.3.4",
+// which the readers above would quietly take as some other amount, give nothing.
+std::optional<std::int64_t> strictAmountCents(std::string_view text, const Locale &locale);
+
 // Rounds half away from zero to `places` fraction digits.
 Decimal roundHalfAway(const Decimal &value, int places);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::batch {
@@ -29,6 +30,17 @@ std::vector<BatchEntry> readBatchBytes(std::string_view bytes);
 // first field reads as a number not above 1 and its second is not a date (so a register
 // backup is refused). False when the file cannot be read.
 bool acceptsAsBatchFile(const std::filesystem::path &path, const app::Locale &locale);
+
+// Whether a stored amount can go on a cheque as it stands: empty (a zero amount is the print
+// flow's to refuse), or read by app::strictAmountCents once the currency mark is off.
+bool amountReadable(std::string_view stored, std::string_view currencyMark,
+                    const app::Locale &locale);
+
+// The first amount of a list file that is not readable, as a message naming the file, its
+// line and the text; nothing when every amount is readable or the file cannot be read.
+std::optional<std::string> unreadableAmount(const std::filesystem::path &path,
+                                            std::string_view currencyMark,
+                                            const app::Locale &locale);
 
 // The file's bytes: one quoted line per entry, "1" or "0" first, Windows-1252, CR LF.
 std::string batchFileBytes(const std::vector<BatchEntry> &entries);

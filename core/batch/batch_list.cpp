@@ -141,6 +141,10 @@ void BatchList::loadFromChosenFile(std::string_view title, std::string_view filt
     fileError(std::string(app::msg::kInvalidFormat) + path + std::string(app::msg::kTryAgain));
     return;
   }
+  if (auto problem = unreadableAmount(path, context_.currencyMark, context_.locale)) {
+    fileError(std::move(*problem));
+    return;
+  }
   if (!entries.empty() &&
       prompter_.message({std::string(msg::kReplaceList), std::string(app::msg::kAppTitle),
                          MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)

@@ -22,7 +22,8 @@ struct BatchListContext {
   std::filesystem::path payeeEditorFile; // FPayee<n>.dat of the open account
   app::Locale locale = app::Locale::enUS();
   app::CivilDate today;
-  bool international = false; // the words' international style: day first in file names
+  bool international = false;     // the words' international style: day first in file names
+  std::string currencyMark = "$"; // what stands before the amounts of a list
 };
 
 class BatchList {

@@ -1,5 +1,9 @@
 #pragma once
 // The batch window's own texts, used exactly as they stand (blanks included).
+#include "core/app/messages.h"
+
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qm::batch::msg {
@@ -51,6 +55,16 @@ inline constexpr std::string_view kOtherAccountHead = "The batch list ";
 inline constexpr std::string_view kOtherAccountTail = " was last used with another account.    ";
 inline constexpr std::string_view kOtherAccountQuestion = "Load it for this account?   ";
 inline constexpr std::string_view kNotSaved = "The batch list was not saved.    ";
+
+// An amount that is not one: in a list file, with the file and its line; on a marked entry
+// about to be printed, with the payee.
+inline std::string amountOnLine(std::string_view file, std::size_t line, std::string_view amount) {
+  return std::string(file) + ", line " + std::to_string(line) + ": " +
+         app::msg::notAnAmount(amount);
+}
+inline std::string amountOfPayee(std::string_view payee, std::string_view amount) {
+  return std::string(payee) + ": " + app::msg::notAnAmount(amount);
+}
 
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kLoadRecordsProcedure = "BatchForm.LoadRecords    ";

@@ -1,7 +1,7 @@
 #include "core/payees/list_acceptance.h"
 
 #include "core/app/numbers.h"
-#include "core/text/parse_date.h"
+#include "core/text/check_date.h"
 
 namespace qm::payees {
 
@@ -14,7 +14,7 @@ bool acceptedAsPayeeList(const std::vector<PayeeRecord> &records, const app::Loc
   const auto flag = app::readsAsNumber(first.shownField);
   if (!flag.negative && flag.toCents() > 100)
     return false;
-  return !text::parseDate(first.payee, locale).has_value();
+  return !text::isAnyRecordDate(first.payee, locale);
 }
 
 } // namespace qm::payees

@@ -123,23 +123,28 @@ std::vector<std::string> readListFields(std::string_view line, char separator, s
   return fields;
 }
 
-std::vector<std::vector<std::string>> readListBytes(std::string_view bytes) {
+std::vector<std::vector<std::string>> readListBytes(std::string_view bytes,
+                                                    std::vector<std::size_t> *lineNumbers) {
   const auto lines = decodeListLines(bytes);
   const char separator = listSeparator(lines);
   std::vector<std::vector<std::string>> records;
   records.reserve(lines.size());
-  for (const auto &line : lines)
-    if (line.find_first_not_of(" \t") != std::string::npos)
-      records.push_back(readListFields(line, separator, kListFields));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find_first_not_of(" \t") == std::string::npos)
+      continue;
+    records.push_back(readListFields(lines[i], separator, kListFields));
+    if (lineNumbers != nullptr)
+      lineNumbers->push_back(i + 1);
+  }
   return records;
 }
 
 std::optional<std::vector<std::vector<std::string>>>
-readListFile(const std::filesystem::path &path) {
+readListFile(const std::filesystem::path &path, std::vector<std::size_t> *lineNumbers) {
   const auto bytes = io::readFileBytes(path);
   if (!bytes)
     return std::nullopt;
-  return readListBytes(*bytes);
+  return readListBytes(*bytes, lineNumbers);
 }
 
 } // namespace qm::payees

@@ -26,11 +26,12 @@ char listSeparator(const std::vector<std::string> &lines);
 std::vector<std::string> readListFields(std::string_view line, char separator, std::size_t count);
 
 // The records of a list file, four fields each, blank lines passed over; nothing when the
-// file cannot be read.
+// file cannot be read. `lineNumbers`, when given, gets the file line (from 1) of each record.
 std::optional<std::vector<std::vector<std::string>>>
-readListFile(const std::filesystem::path &path);
+readListFile(const std::filesystem::path &path, std::vector<std::size_t> *lineNumbers = nullptr);
 
 // The same from the file's bytes.
-std::vector<std::vector<std::string>> readListBytes(std::string_view bytes);
+std::vector<std::vector<std::string>>
+readListBytes(std::string_view bytes, std::vector<std::size_t> *lineNumbers = nullptr);
 
 } // namespace qm::payees

@@ -112,7 +112,7 @@ AddResult AddDeposit(DepositForm &form, RegisterList &list, CurrentBalance &bala
     return refuse(form, RecordField::Number,
                   std::string(msg::kRecordNumberHead) + *taken + std::string(msg::kInRegisterTail),
                   title, prompter);
-  if (blankOrQueried(form.date) || form.date == ",")
+  if (!isRecordDate(form.date, context))
     return refuse(form, RecordField::Date, std::string(msg::kEnterValidDate), title, prompter);
   if (blankOrQueried(form.source))
     return refuse(form, RecordField::Payee, std::string(msg::kEnterSource), title, prompter);
@@ -128,10 +128,8 @@ AddResult AddDeposit(DepositForm &form, RegisterList &list, CurrentBalance &bala
   RegisterRecord record{"D" + form.number, form.date,
                         form.source + std::string(msg::kDepositMarker), form.remark,
                         registerAmountText(form.amount, context)};
-  const AddOutcome outcome =
-      bookRecord(list, balance, record, form.addToBalance ? std::optional(cents) : std::nullopt,
-                 context, prompter);
-  return {outcome, RecordField::None, record, false};
+  return bookRecord(list, balance, record, form.addToBalance ? std::optional(cents) : std::nullopt,
+                    context, prompter);
 }
 
 } // namespace qm::reg

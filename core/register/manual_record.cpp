@@ -143,7 +143,7 @@ AddResult AddManualRecord(ManualRecordForm &form, RegisterList &list, CurrentBal
                   std::string(msg::kThisHead) + word + std::string(msg::kNumberInRegisterMid) +
                       *taken + std::string(msg::kInRegisterTail),
                   context, prompter);
-  if (blankOrQueried(form.date))
+  if (!isRecordDate(form.date, context))
     return refuse(form, RecordField::Date, std::string(msg::kEnterValidDate), context, prompter);
   if (blankOrQueried(form.payee))
     return refuse(form, RecordField::Payee, std::string(msg::kEnterPayee), context, prompter);
@@ -166,12 +166,12 @@ AddResult AddManualRecord(ManualRecordForm &form, RegisterList &list, CurrentBal
       balanceChange = -cents;
     record.amount = registerAmountText(form.amount, context);
   }
-  const AddOutcome outcome = bookRecord(list, balance, record, balanceChange, context, prompter);
+  AddResult result = bookRecord(list, balance, record, balanceChange, context, prompter);
   // Withdrawals and cheques of other numbers leave the pre-printed numbering alone.
-  const bool advances = outcome == AddOutcome::Added && form.kind == ManualKind::Check &&
-                        valueAboveZero(form.number) &&
-                        sameNumberValue(form.number, nextChequeNumber);
-  return {outcome, RecordField::None, record, advances};
+  result.advancesChequeNumber = result.outcome == AddOutcome::Added &&
+                                form.kind == ManualKind::Check && valueAboveZero(form.number) &&
+                                sameNumberValue(form.number, nextChequeNumber);
+  return result;
 }
 
 } // namespace qm::reg

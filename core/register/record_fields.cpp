@@ -19,27 +19,36 @@ std::string todayRecordDate(const RecordContext &context) {
                          context);
 }
 
+bool isRecordDate(std::string_view date, const RecordContext &context) {
+  return text::readRecordDate(date, context.dateOptions, context.registerOptions.locale)
+      .has_value();
+}
+
 std::string registerAmountText(std::string_view amountBox, const RecordContext &context) {
   return context.registerOptions.currencyMark + " " + std::string(amountBox);
 }
 
-AddOutcome bookRecord(RegisterList &list, CurrentBalance &balance, RegisterRecord &record,
-                      std::optional<std::int64_t> balanceCents, const RecordContext &context,
-                      app::Prompter &prompter) {
+AddResult bookRecord(RegisterList &list, CurrentBalance &balance, RegisterRecord &record,
+                     std::optional<std::int64_t> balanceCents, const RecordContext &context,
+                     app::Prompter &prompter) {
   for (std::string *field :
        {&record.number, &record.date, &record.payee, &record.memo, &record.amount})
     *field = app::noDoubleQuotes(*field);
+  AddResult result{AddOutcome::Failed, RecordField::None, record};
   // The record first: a balance changed for a record that never reached the file would
   // be wrong with nothing in the register to show why.
   std::string error;
   if (!io::appendTextLine(list.registerFile(), registerLine(record), &error)) {
     app::reportError(prompter, error, msg::kAddRecordProcedure);
-    return AddOutcome::Failed;
+    return result;
   }
-  if (balanceCents && !balance.change(*balanceCents, context.balanceOptions, &error))
+  result.outcome = AddOutcome::Added;
+  if (balanceCents && !balance.change(*balanceCents, context.balanceOptions, &error)) {
     app::reportError(prompter, error, msg::kAddRecordProcedure);
+    result.balanceSaved = false;
+  }
   list.RefillList(context.registerOptions, prompter);
-  return AddOutcome::Added;
+  return result;
 }
 
 bool readRegisterForCheck(const RegisterList &list,

@@ -36,6 +36,10 @@ struct AddResult {
   RecordField field = RecordField::None;
   RegisterRecord record;             // as written, when added
   bool advancesChequeNumber = false; // a cheque of the book, written by hand
+  // Added, but a later step could not be saved (told already): the balance change, the
+  // advanced next cheque number.
+  bool balanceSaved = true;
+  bool nextNumberSaved = true;
 };
 
 // Highest amounts the two windows take, in cents.
@@ -47,16 +51,19 @@ inline constexpr std::int64_t kDepositLimitCents = 99'999'999;
 std::string leaveRecordDate(std::string_view typed, const RecordContext &context);
 // Today in the record form, as both windows open.
 std::string todayRecordDate(const RecordContext &context);
+// Whether "OK" takes the date box: the date reader reads it (a blank or "???" never reads).
+bool isRecordDate(std::string_view date, const RecordContext &context);
 
 // The amount as the register stores it: the currency mark, a blank, the amount box text.
 std::string registerAmountText(std::string_view amountBox, const RecordContext &context);
 
 // Appends the record (double quotes turned into two apostrophes), then changes the balance
 // by `balanceCents` when asked to, then reloads the list. A record that cannot be written
-// is reported and changes nothing; a balance that cannot be saved after it is reported.
-AddOutcome bookRecord(RegisterList &list, CurrentBalance &balance, RegisterRecord &record,
-                      std::optional<std::int64_t> balanceCents, const RecordContext &context,
-                      app::Prompter &prompter);
+// is reported and changes nothing (Failed); a balance that cannot be saved after it is
+// reported and leaves `balanceSaved` false.
+AddResult bookRecord(RegisterList &list, CurrentBalance &balance, RegisterRecord &record,
+                     std::optional<std::int64_t> balanceCents, const RecordContext &context,
+                     app::Prompter &prompter);
 
 // Hands every record of the register to `take`, creating a missing file first; false when
 // the register cannot be read.

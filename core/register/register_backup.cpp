@@ -114,6 +114,7 @@ BackupResult BackupRegister(RegisterList &list, const BackupContext &context,
   std::string error;
   if (!io::rewriteFile(list.registerFile(), "", &error)) {
     app::reportError(prompter, error, msg::kBackupProcedure);
+    result.outcome = BackupOutcome::NotCleared;
     return result;
   }
   list.RefillList(context.registerOptions, prompter);

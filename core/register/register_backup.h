@@ -25,7 +25,8 @@ enum class BackupOutcome {
   Refused, // the name exists or has another extension; no register file
   Failed,  // the copy could not be made or did not read back the same
   Saved,
-  Cleared, // saved, and the register emptied as asked
+  Cleared,    // saved, and the register emptied as asked
+  NotCleared, // saved, but the register could not be emptied as asked: told
 };
 
 struct BackupResult {

@@ -95,12 +95,13 @@ bool replaceRegister(const fs::path &registerFile, std::string_view oldBytes,
   return done;
 }
 
-void offerBalanceChange(const std::string &number, const std::string &amount,
+// False only when the change was asked for and the balance could not be saved (told).
+bool offerBalanceChange(const std::string &number, const std::string &amount,
                         CurrentBalance &balance, const EditContext &context,
                         app::Prompter &prompter) {
   // A record that was already void has no amount left to put back.
   if (app::trimBlanks(amount).empty() || amount == msg::kVoid)
-    return;
+    return true;
   const bool deposit = number.find('D') != std::string::npos;
   const std::string question =
       std::string(deposit ? msg::kVoidedDeposit : msg::kVoidedTransaction) + amount +
@@ -108,23 +109,25 @@ void offerBalanceChange(const std::string &number, const std::string &amount,
       std::string(deposit ? msg::kSubtractQuestion : msg::kReturnQuestion);
   if (show(prompter, question, registerTitle(context), MsgIcon::Question, MsgButtons::YesNo) !=
       MsgAnswer::Yes)
-    return;
+    return true;
   const BalanceOptions &options = context.balanceOptions;
   if (amount.find(options.currencyMark) == std::string::npos) {
     show(prompter, std::string(msg::kOtherCurrency), std::string(app::msg::kAppTitle),
          MsgIcon::Exclamation);
-    return;
+    return true;
   }
   const std::string valueText = app::trimBlanks(replaceAll(amount, options.currencyMark));
   const auto value = app::parseNumber(valueText, options.locale);
   if (!value) {
     app::reportError(prompter, "'" + valueText + "' is not an amount", msg::kVoidProcedure);
-    return;
+    return true;
   }
   const std::int64_t cents = value->toCents();
   std::string error;
-  if (!balance.change(deposit ? -cents : cents, options, &error))
-    app::reportError(prompter, error, msg::kVoidProcedure);
+  if (balance.change(deposit ? -cents : cents, options, &error))
+    return true;
+  app::reportError(prompter, error, msg::kVoidProcedure);
+  return false;
 }
 
 // The register without the row's record: every other line kept byte for byte and in file
@@ -188,8 +191,8 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
     return EditOutcome::Failed;
   }
   list.RefillList(context.registerOptions, prompter);
-  if (voided.anyVoided)
-    offerBalanceChange(number, voided.amount, balance, context, prompter);
+  if (voided.anyVoided && !offerBalanceChange(number, voided.amount, balance, context, prompter))
+    return EditOutcome::BalanceNotSaved;
   return EditOutcome::Done;
 }
 

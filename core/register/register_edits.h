@@ -19,7 +19,13 @@ struct EditContext {
   app::CivilDate today;
 };
 
-enum class EditOutcome { Nothing, Refused, Failed, Done };
+enum class EditOutcome {
+  Nothing,
+  Refused,
+  Failed,
+  Done,
+  BalanceNotSaved, // done, but the balance change asked for could not be saved: told
+};
 
 // Voids every record whose number equals the selected row's number exactly, once the
 // user has typed that number; keeps the old file as register.bak, reloads the list and

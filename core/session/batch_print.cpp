@@ -67,6 +67,15 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
       ++summary.skipped;
       continue;
     }
+    // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
+    if (!batch::amountReadable(entry.amount, session.store().currencyMark, session.locale())) {
+      prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
+                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+      ++summary.skipped;
+      if (each)
+        each({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
+      continue;
+    }
     fillFromEntry(session, entry);
     BatchChequeResult result{entry.payee, session.entry().face.amountText,
                              cheque::PrintOutcome::NothingBooked, session.entry().nextNumber};

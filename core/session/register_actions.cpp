@@ -80,7 +80,8 @@ reg::EditOutcome voidRecord(AccountSession &session, std::optional<std::size_t> 
     return reg::EditOutcome::Nothing;
   const auto outcome =
       reg::VoidRecord(*list, selected, *balance, registerEditContext(session), session.prompter());
-  if (outcome == reg::EditOutcome::Done || outcome == reg::EditOutcome::Failed)
+  if (outcome == reg::EditOutcome::Done || outcome == reg::EditOutcome::Failed ||
+      outcome == reg::EditOutcome::BalanceNotSaved)
     session.registerChanged();
   return outcome;
 }

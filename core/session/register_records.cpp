@@ -13,19 +13,23 @@ namespace qm::session {
 namespace {
 
 // A cheque of the book written by hand: the next number moves on, as after a printed one.
-void advanceNextNumber(AccountSession &session) {
+// False when the settings file that keeps it could not be saved (told).
+bool advanceNextNumber(AccountSession &session) {
   auto &entry = session.entry();
   const auto next = cheque::nextChequeNumber(entry.nextNumber);
   if (!next)
-    return;
+    return true;
   entry.nextNumber = *next;
   entry.codedNumber = settings::InflateStr(*next);
   session.store().setText("Text9", *next);
   const auto &account = session.account();
   std::string error;
-  if (!settings::saveData(session.store(), account.dataFolder, account.files.settings, &error))
+  const bool saved =
+      settings::saveData(session.store(), account.dataFolder, account.files.settings, &error);
+  if (!saved)
     app::reportError(session.prompter(), error, reg::msg::kAddRecordProcedure);
   session.entryChanged();
+  return saved;
 }
 
 // Runs one "OK" under the window's error trap; a booked record is told to the listeners.
@@ -37,7 +41,7 @@ reg::AddResult addUnderTrap(AccountSession &session, const std::function<reg::Ad
   app::trapErrors(session.prompter(), reg::msg::kAddRecordProcedure, [&] { result = add(); });
   if (result.outcome == reg::AddOutcome::Added) {
     if (result.advancesChequeNumber)
-      advanceNextNumber(session);
+      result.nextNumberSaved = advanceNextNumber(session);
     session.registerChanged();
   }
   return result;

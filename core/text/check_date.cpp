@@ -32,9 +32,11 @@ CheckDateResult setCheckDate(std::string_view theDate, const CheckDateFields &cu
   CheckDateFields &f = result.fields;
   if (f.text4.empty())
     f.text4 = twoDigitYear(today.year);
-  const auto date = parseDate(completed(std::string(theDate), f.text4), locale);
+  const std::string full = completed(std::string(theDate), f.text4);
+  const auto date = parseDate(full, locale);
   if (!date) {
-    result.error = "\"" + std::string(theDate) + "\"" + std::string(msg::kNotADate);
+    result.error = "\"" + std::string(theDate) + "\"" + std::string(msg::kNotADate) +
+                   std::string(whyNoDate(full, locale));
     return result;
   }
 
@@ -63,12 +65,28 @@ CheckDateResult setCheckDate(std::string_view theDate, const CheckDateFields &cu
   return result;
 }
 
+std::optional<app::CivilDate> readRecordDate(std::string_view text, const DateOptions &options,
+                                             const app::Locale &locale) {
+  if (auto date = parseDate(text, locale))
+    return date;
+  return readBlockRecordDate(text, options.formatIndex);
+}
+
 std::string FormatRecordDate(std::string_view text, const DateOptions &options,
                              const app::Locale &locale) {
-  const auto date = parseDate(text, locale);
+  const auto date = readRecordDate(text, options, locale);
   if (!date)
     return std::string(text);
   return recordDateText(*date, options.formatIndex, options.leadingZeros, locale);
+}
+
+bool isAnyRecordDate(std::string_view text, const app::Locale &locale) {
+  if (parseDate(text, locale))
+    return true;
+  for (int index = 0; index < kDateFormatRows; ++index)
+    if (readBlockRecordDate(text, index))
+      return true;
+  return false;
 }
 
 } // namespace qm::text

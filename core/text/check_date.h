@@ -39,9 +39,18 @@ CheckDateResult setCheckDate(std::string_view theDate, const CheckDateFields &cu
                              const DateOptions &options, const app::Locale &locale,
                              app::CivilDate today);
 
+// A record date read back: whatever parseDate reads, or the record text of the current block
+// format, whose digits run together ("01052006").
+std::optional<app::CivilDate> readRecordDate(std::string_view text, const DateOptions &options,
+                                             const app::Locale &locale);
+
 // The date text in the record form of the current format. A text that is no date comes back
-// unchanged, so what the user typed is never lost.
+// unchanged, so what the user typed is never lost; the record windows refuse it at "OK".
 std::string FormatRecordDate(std::string_view text, const DateOptions &options,
                              const app::Locale &locale);
+
+// Whether the text is a date in any form a register record carries, whichever format was set
+// when the record was written (the block formats' run-together digits included).
+bool isAnyRecordDate(std::string_view text, const app::Locale &locale);
 
 } // namespace qm::text

@@ -1,6 +1,7 @@
 #include "core/text/date_formats.h"
 
 #include "core/text/messages.h"
+#include "core/text/parse_date.h"
 
 #include <array>
 
@@ -140,6 +141,13 @@ std::string partialDateText(app::CivilDate date, int index, bool leadingZeros,
 std::string recordDateText(app::CivilDate date, int index, bool leadingZeros,
                            const app::Locale &locale) {
   return formatted(date, index, leadingZeros, locale, Form::Record);
+}
+
+std::optional<app::CivilDate> readBlockRecordDate(std::string_view text, int index) {
+  if (!isBlockDateFormat(index))
+    return std::nullopt;
+  const Format &format = kFormats[static_cast<std::size_t>(index)];
+  return parseRunTogetherDate(text, format.order, format.longYear);
 }
 
 DateFormatList fillDateFormats(int formatIndex, bool leadingZeros, const app::Locale &locale) {

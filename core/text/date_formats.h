@@ -5,6 +5,7 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr int kDateFormatRows = 22;
 // of the list falls back to the first format.
 int usableDateFormat(int index);
 
+// Rows 15 to 19.
+bool isBlockDateFormat(int index);
+
 // What the date box shows: block fields are separated by one blank.
 std::string chequeDateText(app::CivilDate date, int index, bool leadingZeros,
                            const app::Locale &locale);
@@ -27,6 +31,9 @@ std::string partialDateText(app::CivilDate date, int index, bool leadingZeros,
 // What register records carry: the cheque text, with block fields run together.
 std::string recordDateText(app::CivilDate date, int index, bool leadingZeros,
                            const app::Locale &locale);
+// A block format's record text read back ("01052006" for row 15); nothing for another text
+// or a format that is not a block format, whose record texts parseDate reads.
+std::optional<app::CivilDate> readBlockRecordDate(std::string_view text, int index);
 
 struct DateFormatList {
   std::vector<std::string> rows; // kDateFormatRows rows

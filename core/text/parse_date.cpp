@@ -1,5 +1,7 @@
 #include "core/text/parse_date.h"
 
+#include "core/text/messages.h"
+
 #include <array>
 #include <string>
 
@@ -137,18 +139,22 @@ std::optional<app::CivilDate> inOrder(const Numbers &n, app::DateOrder order) {
   return std::nullopt;
 }
 
-} // namespace
-
-std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale) {
-  // The text is read token by token: a run of digits or a run of letters, between
-  // separators. A number of five digits or more, a fourth number or a word that is neither
-  // the first month name nor a day name makes it no date.
-  // A character that belongs in no date rules the text out before any word is looked up.
-  for (const char c : text)
-    if (!isSeparator(c) && !isDigit(c) && !isLetter(c))
-      return std::nullopt;
+// The pieces of a date text: a month named or not, and its numbers.
+struct DateTokens {
   int month = 0;
   Numbers numbers;
+};
+
+// Reads the text token by token: a run of digits or a run of letters, between separators.
+// False when the text has no date's shape: a character that belongs in no date (ruled out
+// before any word is looked up), a number of five digits or more, a fourth number, a word
+// that is neither the first month name nor a day name, or other than two numbers beside a
+// month name and three without one.
+bool readTokens(std::string_view text, const app::Locale &locale, DateTokens &tokens) {
+  for (const char c : text)
+    if (!isSeparator(c) && !isDigit(c) && !isLetter(c))
+      return false;
+  Numbers &numbers = tokens.numbers;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -164,28 +170,59 @@ std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale
     i = end;
     if (digits) {
       if (token.size() > 4 || numbers.size == numbers.items.size())
-        return std::nullopt;
+        return false;
       numbers.items[numbers.size++] = token;
       continue;
     }
     const LoweredWord word(token);
-    if (const int m = monthOf(word.view(), locale); m != 0 && month == 0)
-      month = m;
+    if (const int m = monthOf(word.view(), locale); m != 0 && tokens.month == 0)
+      tokens.month = m;
     else if (!isDayName(word.view(), locale))
-      return std::nullopt;
+      return false;
   }
+  return numbers.size == (tokens.month != 0 ? 2u : 3u);
+}
 
-  if (month != 0) {
-    if (numbers.size != 2)
+std::string_view withoutBlanksAround(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
+} // namespace
+
+std::optional<app::CivilDate> parseRunTogetherDate(std::string_view text, app::DateOrder order,
+                                                   bool longYear) {
+  text = withoutBlanksAround(text);
+  const std::size_t yearWidth = longYear ? 4 : 2;
+  if (text.size() != yearWidth + 4)
+    return std::nullopt;
+  for (const char c : text)
+    if (!isDigit(c))
       return std::nullopt;
+  const bool yearFirst = order == app::DateOrder::YearMonthDay;
+  const std::string_view year = text.substr(yearFirst ? 0 : 4, yearWidth);
+  const std::string_view first = text.substr(yearFirst ? yearWidth : 0, 2);
+  const std::string_view second = text.substr(yearFirst ? yearWidth + 2 : 2, 2);
+  Numbers numbers;
+  numbers.items = yearFirst ? std::array{year, first, second} : std::array{first, second, year};
+  numbers.size = 3;
+  return inOrder(numbers, order);
+}
+
+std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale) {
+  DateTokens tokens;
+  if (!readTokens(text, locale, tokens))
+    return std::nullopt;
+  const Numbers &numbers = tokens.numbers;
+  if (tokens.month != 0) {
     // The year comes second unless the first number is plainly a year ("2006 Jan 5").
     const bool yearFirst = numbers[0].size() > 2;
-    return makeDate(yearOf(numbers[yearFirst ? 0 : 1]), month,
+    return makeDate(yearOf(numbers[yearFirst ? 0 : 1]), tokens.month,
                     dayOrMonth(numbers[yearFirst ? 1 : 0]));
   }
-
-  if (numbers.size != 3)
-    return std::nullopt;
   if (numbers[0].size() > 2)
     return inOrder(numbers, app::DateOrder::YearMonthDay);
   if (auto date = inOrder(numbers, locale.shortDateOrder))
@@ -196,6 +233,11 @@ std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale
       if (auto date = inOrder(numbers, order))
         return date;
   return std::nullopt;
+}
+
+std::string_view whyNoDate(std::string_view text, const app::Locale &locale) {
+  DateTokens tokens;
+  return readTokens(text, locale, tokens) ? msg::kNoSuchDay : msg::kNoDateShape;
 }
 
 } // namespace qm::text

@@ -27,4 +27,15 @@ namespace qm::text {
 // day, impossible dates such as 2/30/2006) gives nothing.
 std::optional<app::CivilDate> parseDate(std::string_view text, const app::Locale &locale);
 
+// Why parseDate gives nothing for the text, for the message that refuses it: its numbers make
+// no day of the calendar ("2/30/2006", "31/02/2026"), or it has no date's shape ("soon").
+std::string_view whyNoDate(std::string_view text, const app::Locale &locale);
+
+// A date whose fields are run together, as the block formats' record texts hold it: day and
+// month of two digits each and a year of four digits (`longYear`) or two, in `order`
+// ("01052006" month first, "20060105" year first, "050106" day first with a short year).
+// Blanks around are ignored; any other text, or no real date, gives nothing.
+std::optional<app::CivilDate> parseRunTogetherDate(std::string_view text, app::DateOrder order,
+                                                   bool longYear);
+
 } // namespace qm::text

@@ -67,3 +67,18 @@ TEST(BatchCli, RefusesListsThatFailTheTestAndStopsOnNo) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(data.read("Register1.dat"), "");
 }
+
+// An amount that is no amount refuses the whole list, naming its line, before any cheque.
+TEST(BatchCli, RefusesAListWithAnAmountThatIsNoAmount) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {"NoConf=1"}, "2,000.00"));
+  data.write("amounts.csv", "1,Acme,Rent,$ 250.00\r\n1,Bolt,,\"$ 12,34,5\"\r\n");
+  const auto r = batch(data, {(data / "amounts.csv").string(), "--pdf", (data / "pdf").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(
+      r.err.find((data / "amounts.csv").string() + ", line 2: \"$ 12,34,5\" is not an amount.\n"),
+      std::string::npos)
+      << r.err;
+  EXPECT_EQ(data.read("Register1.dat"), "");
+}

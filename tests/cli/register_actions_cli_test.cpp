@@ -92,6 +92,33 @@ TEST(RegisterActionsCli, BackupCopiesNeverOverwritesAndClearsOnlyWhenAsked) {
   EXPECT_EQ(a.data.read("Register1.dat"), "");
 }
 
+// The balance file cannot be written (a folder stands in its place; the balance is asked for
+// only when needed, so the account opens): what was booked is printed, the balance is not, and
+// the status says a step failed.
+TEST(RegisterActionsCli, ABalanceThatCannotBeSavedFailsTheCommand) {
+  Account a;
+  std::filesystem::remove(a.data / "Balance1.dat");
+  std::filesystem::create_directory(a.data / "Balance1.dat");
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--set", "Ask4Balance=1"});
+    return a.run(args);
+  };
+  auto r = run({"register", "add", "--kind", "atm", "--amount", "5", "--date", "2/1/2006"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_TRUE(r.out.starts_with("manual\tC01\tFeb 1, 2006\tATM Withdrawal (Manual) \t\t$ 5.00\n"))
+      << r.out;
+  EXPECT_EQ(r.out.find("balance="), std::string::npos) << r.out;
+  r = run({"register", "deposit", "--source", "Cash", "--amount", "5", "--date", "2/1/2006"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "deposit\tD06\tFeb 1, 2006\tCash (Deposit) \t\t$ 5.00\n");
+  EXPECT_NE(r.err.find("Balance1.dat"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the balance was not saved"), std::string::npos) << r.err;
+  r = run({"register", "void", "1001", "--confirm", "1001"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "voided=1001\n");
+  EXPECT_NE(r.err.find("Balance1.dat"), std::string::npos) << r.err;
+}
+
 TEST(RegisterActionsCli, ReportToPdf) {
   Account a;
   const auto pdf = a.data / "out" / "register.pdf";

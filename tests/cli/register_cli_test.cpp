@@ -124,3 +124,46 @@ TEST(RegisterCli, DepositWithdrawalAndHandWrittenChequeThenSearch) {
   EXPECT_EQ(r.out, "Not found.\nTotal paid: $ 0.00\n");
   EXPECT_TRUE(r.err.ends_with("\n No matches found.\n")) << r.err;
 }
+
+// Dates the date reader cannot read and amounts whose marks are out of place are refused on
+// the command line with the program's message, and nothing is booked.
+TEST(RegisterCli, DatesAndAmountsThatAreNoneAreRefused) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {}, "1,000.00"));
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--locale", "en_US", "--today", "2026-02-14"});
+    return quillmark(data, args);
+  };
+  const std::string badDate = "Please enter a valid date.      ";
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"register", "add", "--kind", "atm", "--amount", "5", "--date", "hello"}, badDate},
+      {{"register", "add", "--kind", "check", "--payee", "Jo", "--amount", "5", "--date",
+        "31/02/2026"},
+       badDate},
+      {{"register", "deposit", "--source", "Cash", "--amount", "5", "--date", "2026-02-31"},
+       badDate},
+      {{"register", "deposit", "--source", "Cash", "--amount", "12,34,5"},
+       "\"12,34,5\" is not an amount."},
+      {{"register", "add", "--kind", "atm", "--amount", "12.3.4"}, "\"12.3.4\" is not an amount."},
+      {{"print", "--payee", "Jo", "--amount", "1,2345", "--pdf", (data / "c.pdf").string()},
+       "\"1,2345\" is not an amount."},
+  };
+  for (const auto &c : cases) {
+    const auto r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args[1] << ' ' << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(data.read("Register1.dat"), "");
+  EXPECT_EQ(data.read("Balance1.dat"), "Balance=1,000.00\r\n");
+
+  // A block format stores its digits run together, and reads them back.
+  const auto r = run({"--set", "DateFormat=14", "register", "deposit", "--source", "Cash",
+                      "--amount", "1,250.00", "--date", "02142026"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "deposit\tD01\t02142026\tCash (Deposit) \t\t$ 1,250.00\nbalance=2,250.00\n");
+}

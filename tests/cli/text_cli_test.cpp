@@ -76,5 +76,13 @@ TEST(TextCli, DateNamesTheProcedureWhenTheTextIsNoDate) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("Settings.SetDate        "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\"soon\" is not a date."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\"soon\" is not a date: a date is a day, a month and a year"),
+            std::string::npos)
+      << r.err;
+  const auto impossible = run(data, {"date", "31/02/2026"});
+  EXPECT_EQ(impossible.status, 1);
+  EXPECT_NE(impossible.err.find("\"31/02/2026\" is not a date: its numbers make no day of the "
+                                "calendar."),
+            std::string::npos)
+      << impossible.err;
 }

@@ -27,7 +27,8 @@ batch::BatchListContext contextOf(session::AccountSession &session) {
           account.pathOf(account.files.payeeEditor),
           session.locale(),
           session.dateContext().today,
-          session.amountSettings().words.international};
+          session.amountSettings().words.international,
+          session.store().currencyMark};
 }
 
 } // namespace

@@ -61,6 +61,35 @@ TEST(ParseNumber, FollowsTheLocale) {
   }
 }
 
+TEST(StrictAmount, RefusesGroupMarksOutOfPlaceAndASecondDecimalMark) {
+  const Locale us = Locale::enUS(), fr = Locale::frFR();
+  struct Case {
+    const char *text;
+    const Locale &locale;
+    std::optional<std::int64_t> cents;
+  } cases[] = {
+      {"12,345.00", us, 1234500},
+      {"1,234,567", us, 123456700},
+      {"12345.6", us, 1234560},
+      {"$ 1,250.00", us, 125000},
+      {" 999.99 ", us, 99999},
+      {".5", us, 50},
+      {"-25", us, -2500},
+      {"1 234,56", fr, 123456},
+      // The lenient readers take these as 12,345.00, 12,345.00, 12.30 and 12.00.
+      {"12,34,5", us, std::nullopt},
+      {"1,2345", us, std::nullopt},
+      {"12.3.4", us, std::nullopt},
+      {"12abc", us, std::nullopt},
+      {"1234,567.00", us, std::nullopt},
+      {"1 23 456,00", fr, std::nullopt},
+      {"12.345,6", fr, std::nullopt},
+      {"", us, std::nullopt},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(strictAmountCents(c.text, c.locale), c.cents) << c.text;
+}
+
 TEST(Rounding, IsHalfAwayFromZeroAndExact) {
   EXPECT_EQ(readsAsNumber("2.675").toCents(), 268); // binary floating point gives 267
   EXPECT_EQ(readsAsNumber("-2.675").toCents(), -268);

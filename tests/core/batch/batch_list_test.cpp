@@ -73,13 +73,22 @@ TEST(BatchFile, AcceptanceTestRefusesMarksAboveOneAndDates) {
     const char *line;
     bool accepted;
   };
-  for (const auto &c : std::vector<Case>{{"1,Acme,Rent,$ 250.00", true},
-                                         {"0,Acme,,5", true},
-                                         {"2,Acme,Rent,$ 250.00", false},
-                                         {",Acme,,5", false},
-                                         {"\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"", false},
-                                         {"1,01/15/07,x,5", false},
-                                         {"", false}})
+  for (const auto &c :
+       std::vector<Case>{{"1,Acme,Rent,$ 250.00", true},
+                         {"0,Acme,,5", true},
+                         {"2,Acme,Rent,$ 250.00", false},
+                         {",Acme,,5", false},
+                         {"\"1001\",\"01/15/07\",\"Acme\",\"\",\"$ 5.00\"", false},
+                         {"1,01/15/07,x,5", false},
+                         {"", false},
+                         // Register lines of every kind, whatever date
+                         // format wrote them: their numbers read as 0 or 1.
+                         {"\"D01\",\"01052006\",\"Pay (Deposit) \",\"\",\"$ 5\"", false},
+                         {"\"C01\",\"050106\",\"ATM (Manual) \",\"\",\"$ 2\"", false},
+                         {"\"1\",\"20060105\",\"Smith\",\"\",\"$ 5.00\"", false},
+                         {"\"1\",\"05 01 06\",\"**VOID** (Requested)\"", false},
+                         {"\"D02\",\"5 Jan, 2006\",\"Gift (Deposit) \"", false},
+                         {"1,12345678,x,5", true}})
     EXPECT_EQ(payees::acceptedAsPayeeList(payees::readPayeeListBytes(c.line), locale), c.accepted)
         << c.line;
 }
@@ -223,6 +232,19 @@ TEST_F(BatchWindowModel, LoadAndImportCheckTheFileBeforeReplacingTheList) {
   model.importCsv();
   EXPECT_EQ(prompter.lastText(), "Invalid format: " + path("two.csv") + ".  Try again.      ");
   EXPECT_EQ(model.location().path, ""); // the location follows only a list that was loaded
+
+  // An amount that is no amount would print as another: the file and its line are named.
+  for (const auto &[amount, shown] :
+       {std::pair{"\"$ 12,34,5\"", "$ 12,34,5"}, std::pair{"\"12.3.4\"", "12.3.4"}}) {
+    folder.write("amounts.csv",
+                 std::string("0,Bolt,,$ 5.00\r\n\r\n1,Acme,Rent,") + amount + "\r\n");
+    prompter.files = {path("amounts.csv")};
+    model.importCsv();
+    EXPECT_EQ(prompter.lastText(),
+              path("amounts.csv") + ", line 3: \"" + shown + "\" is not an amount.");
+    EXPECT_EQ(prompter.messages.back().title, "File Error");
+    EXPECT_TRUE(model.entries.empty());
+  }
 
   // Into an empty list without a question; into a filled one only after Yes.
   const auto asked = prompter.messages.size();

@@ -165,6 +165,10 @@ TEST(ManualRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
       {"0101", "1/9/2006", "A", "5", "This check number (101) is already in the register.      ",
        RecordField::Number, "???"},
       {"102", "?", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
+      // What the date reader cannot read is never stored as typed.
+      {"102", "hello", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
+      {"102", "2/31/2026", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
+      {"102", "2026-02-31", "A", "5", "Please enter a valid date.      ", RecordField::Date, "???"},
       {"102", "1/9/2006", " ", "5", "Please enter a payee name.      ", RecordField::Payee, "???"},
       {"102", "1/9/2006", "A", "abc",
        "Transaction amount is currently $0.00.  Please enter correct amount.      ",
@@ -228,6 +232,53 @@ TEST(ManualRecord, ARecordThatCannotBeWrittenLeavesTheBalanceAlone) {
   EXPECT_EQ(f.data.read("Register1.dat"), kRegister);
   EXPECT_EQ(f.balance.current, "1,000.00");
   EXPECT_FALSE(std::filesystem::exists(f.data / "Balance1.dat"));
+}
+
+TEST(RecordDate, BlockFormatDatesRunTogetherAreTakenAsTheWindowsProposeThem) {
+  // The block formats store their digits run together, which only the format itself reads.
+  for (const auto &[format, stored] :
+       {std::pair{15, "02142006"}, std::pair{17, "20060214"}, std::pair{19, "140206"}}) {
+    SCOPED_TRACE(stored);
+    Fixture f;
+    f.context.dateOptions.formatIndex = format;
+    auto manual = openManualRecord("102", f.context);
+    EXPECT_EQ(manual.date, stored);
+    manual.payee = "Jones";
+    manual.amount = "25";
+    EXPECT_EQ(AddManualRecord(manual, f.list, f.balance, "102", f.context, f.prompter).outcome,
+              AddOutcome::Added);
+    EXPECT_EQ(f.list.rows().back().record.date, stored);
+    auto deposit = openDeposit(f.list.maxDepNo, f.context);
+    deposit.source = "Cash";
+    deposit.amount = "5";
+    EXPECT_EQ(AddDeposit(deposit, f.list, f.balance, f.context, f.prompter).outcome,
+              AddOutcome::Added);
+    EXPECT_EQ(f.list.rows().back().record.date, stored);
+    EXPECT_TRUE(f.prompter.messages.empty());
+  }
+}
+
+TEST(RecordBalance, ABalanceThatCannotBeSavedIsToldAndMarkedOnTheBookedRecord) {
+  Fixture f;
+  // A folder where the balance file belongs: the record is written, the balance is not.
+  std::filesystem::create_directory(f.data / "Balance1.dat");
+  auto manual = f.manual(ManualKind::Check, "Jones", "25");
+  const auto record = AddManualRecord(manual, f.list, f.balance, "102", f.context, f.prompter);
+  EXPECT_EQ(record.outcome, AddOutcome::Added);
+  EXPECT_FALSE(record.balanceSaved);
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  EXPECT_NE(f.prompter.lastText().find("Balance1.dat"), std::string::npos);
+
+  auto deposit = openDeposit(f.list.maxDepNo, f.context);
+  deposit.source = "Cash";
+  deposit.amount = "5";
+  EXPECT_FALSE(AddDeposit(deposit, f.list, f.balance, f.context, f.prompter).balanceSaved);
+  deposit = openDeposit(f.list.maxDepNo, f.context);
+  deposit.source = "Cash";
+  deposit.amount = "5";
+  deposit.addToBalance = false; // nothing to save, nothing failed
+  EXPECT_TRUE(AddDeposit(deposit, f.list, f.balance, f.context, f.prompter).balanceSaved);
+  EXPECT_EQ(f.list.rows().size(), 6u);
 }
 
 TEST(RecordAmount, IsNormalisedWhenTheBoxIsLeft) {
@@ -316,6 +367,8 @@ TEST(DepositRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
       {"101", "Cash", "1/9/2006", "5", "This record number (101) is already in the register.      ",
        RecordField::Number},
       {"6", "Cash", ",", "5", "Please enter a valid date.      ", RecordField::Date},
+      {"6", "Cash", "hello", "5", "Please enter a valid date.      ", RecordField::Date},
+      {"6", "Cash", "31/02/2026", "5", "Please enter a valid date.      ", RecordField::Date},
       {"6", "", "1/9/2006", "5", "Please enter a source of your deposit.      ",
        RecordField::Payee},
       {"6", "Cash", "1/9/2006", "0", "Did you really deposit $0.00 ?      ", RecordField::Amount},

@@ -1,3 +1,4 @@
+#include "core/io/text_file.h"
 #include "core/register/register_backup.h"
 
 #include "tests/support/scripted_prompter.h"
@@ -57,6 +58,19 @@ TEST(RegisterBackup, SavesAnExactCopyThenClearsTheRegisterWhenAsked) {
   EXPECT_EQ(f.data.read("mine.CSV"), kRegister);
   EXPECT_EQ(f.data.read("Register1.dat"), "");
   EXPECT_TRUE(f.list.rows().empty());
+}
+
+TEST(RegisterBackup, ARegisterThatCannotBeEmptiedIsToldAndNotCalledCleared) {
+  Fixture f;
+  f.prompter.saveFiles = {(f.data / "mine.dab").string()};
+  f.prompter.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
+  io::setRewriteFaultHookForTesting([](io::RewriteStep) { return true; });
+  const auto result = BackupRegister(f.list, f.context, f.prompter);
+  io::setRewriteFaultHookForTesting(nullptr);
+  EXPECT_EQ(result.outcome, BackupOutcome::NotCleared);
+  EXPECT_EQ(f.data.read("mine.dab"), kRegister);
+  EXPECT_EQ(f.data.read("Register1.dat"), kRegister);
+  EXPECT_NE(f.prompter.lastText().find("Register1.dat"), std::string::npos);
 }
 
 TEST(RegisterBackup, RefusalsLeaveEverythingAsItWas) {

@@ -150,6 +150,20 @@ TEST(VoidRecord, AFailureAtAnyStepLeavesTheOldRegisterWhole) {
   }
 }
 
+TEST(VoidRecord, ABalanceThatCannotBeSavedIsToldAndNotCalledDone) {
+  Fixture f;
+  f.prompter.inputs = {"102"};
+  gCalls = 0;
+  gFailAtCall = 13; // the register's three rewrites pass; the balance's fails
+  io::setRewriteFaultHookForTesting(failNthStep);
+  const auto outcome = VoidRecord(f.list, f.rowOf("102"), f.balance, f.context, f.prompter);
+  io::setRewriteFaultHookForTesting(nullptr);
+  EXPECT_EQ(outcome, EditOutcome::BalanceNotSaved);
+  EXPECT_NE(f.data.read("Register1.dat").find("\"102\",\"1/4/2006\",\"**VOID"), std::string::npos);
+  EXPECT_NE(f.prompter.lastText().find("Balance1.dat"), std::string::npos);
+  EXPECT_NE(f.prompter.lastText().find("Register.VoidRecord"), std::string::npos);
+}
+
 TEST(DeleteRecord, RefusedForRecordsThatAreNotVoid) {
   Fixture f;
   EXPECT_EQ(DeleteRecord(f.list, f.rowOf("102"), f.context, f.prompter), EditOutcome::Refused);

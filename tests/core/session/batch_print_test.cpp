@@ -88,6 +88,22 @@ TEST_F(BatchPrint, PrintsTheMarkedEntriesThroughTheSingleChequeFlow) {
   EXPECT_EQ(display.timer, (std::vector<bool>{false, true}));
 }
 
+TEST_F(BatchPrint, AnAmountThatIsNoAmountIsPassedAndNamed) {
+  open(true);
+  // The amount box would make these 12,345.00 and 12.30.
+  const std::vector<BatchEntry> entries = {{true, "Acme", "", "$ 12,34,5"},
+                                           {true, "Bolt", "", "12.3.4"},
+                                           {true, "Cole", "", "$ 1,234.50"}};
+  const auto summary = session::printMarked(*session, entries, {}, false);
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(*summary, (session::BatchSummary{1, 0, 2}));
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[1].text, "Acme: \"$ 12,34,5\" is not an amount.");
+  EXPECT_EQ(prompter.messages[2].text, "Bolt: \"12.3.4\" is not an amount.");
+  EXPECT_EQ(folder.read("Register1.dat"),
+            "\"1001\",\"Dec 13, 2026\",\"Cole\",\"\",\"$ 1,234.50\"\r\n");
+}
+
 TEST_F(BatchPrint, AnythingButYesPrintsNothing) {
   open(true);
   prompter.answers = {app::MsgAnswer::No};

@@ -166,10 +166,22 @@ TEST(SetCheckDate, RefusedTextKeepsTheFieldsAndFillsOnlyTheYearBox) {
   const CheckDateResult r = setCheckDate("next friday", shown, dateOptions(2, true, false, false),
                                          Locale::enUS(), {2009, 1, 1});
   ASSERT_TRUE(r.error);
-  EXPECT_EQ(*r.error, "\"next friday\" is not a date.");
+  EXPECT_EQ(*r.error, "\"next friday\" is not a date: a date is a day, a month and a year, in "
+                      "numbers (1/5/2006, 2006-01-05) or with the month's name (January 5, 2006).");
   EXPECT_EQ(r.fields.chkDate, "Jan 05, 2006");
   EXPECT_EQ(r.fields.checkDateText, "Jan 05, 2006");
   EXPECT_EQ(r.fields.text4, "09");
+}
+
+TEST(SetCheckDate, ADateShapedTextWithoutSuchADaySaysSo) {
+  // Neither order makes a day of 31/02/2026 or 2026-02-31; a partial "2/30/" is completed first.
+  for (const char *text : {"31/02/2026", "2026-02-31", "2/30/", "Feb 30, 2026"}) {
+    const auto r =
+        setCheckDate(text, {}, dateOptions(3, false, false, false), Locale::enUS(), {2026, 1, 1});
+    ASSERT_TRUE(r.error) << text;
+    EXPECT_EQ(*r.error, "\"" + std::string(text) +
+                            "\" is not a date: its numbers make no day of the calendar.");
+  }
 }
 
 TEST(FormatRecordDate, WritesTheRecordFormAndKeepsOtherText) {

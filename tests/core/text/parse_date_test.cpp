@@ -57,5 +57,29 @@ TEST(ParseDate, RefusesWhatIsNoDate) {
     EXPECT_FALSE(parseDate(text, Locale::enUS()).has_value()) << '"' << text << '"';
 }
 
+TEST(ParseRunTogetherDate, ReadsTheBlockRecordFormsInTheirOrderOnly) {
+  using Order = app::DateOrder;
+  struct Case {
+    const char *text;
+    Order order;
+    bool longYear;
+    std::optional<CivilDate> expected;
+  } cases[] = {
+      {"01052006", Order::MonthDayYear, true, CivilDate{2006, 1, 5}},
+      {"05012006", Order::DayMonthYear, true, CivilDate{2006, 1, 5}},
+      {" 20060105 ", Order::YearMonthDay, true, CivilDate{2006, 1, 5}},
+      {"010506", Order::MonthDayYear, false, CivilDate{2006, 1, 5}},
+      {"050199", Order::DayMonthYear, false, CivilDate{1999, 1, 5}},
+      {"13052006", Order::MonthDayYear, true, std::nullopt},
+      {"02312006", Order::MonthDayYear, true, std::nullopt},
+      {"010506", Order::MonthDayYear, true, std::nullopt},
+      {"1052006", Order::MonthDayYear, true, std::nullopt},
+      {"01 05 2006", Order::MonthDayYear, true, std::nullopt},
+      {"0105200x", Order::MonthDayYear, true, std::nullopt},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(parseRunTogetherDate(c.text, c.order, c.longYear), c.expected) << c.text;
+}
+
 } // namespace
 } // namespace qm::text
