@@ -30,7 +30,7 @@ std::vector<BatchEntry> readBatchBytes(std::string_view bytes);
 // backup is refused). False when the file cannot be read.
 bool acceptsAsBatchFile(const std::filesystem::path &path, const app::Locale &locale);
 
-// The file's bytes: one quoted line per entry, "1" or "0" first, Windows-1252, CR LF.
+// The file's bytes: one quoted line per entry, "1" or "0" first, CR LF, in the data files' form.
 std::string batchFileBytes(const std::vector<BatchEntry> &entries);
 // Replaces the file whole (never half written). False, with `error` set, when it failed.
 [[nodiscard]] bool writeBatchFile(const std::filesystem::path &path,
