@@ -52,8 +52,9 @@ constexpr std::array<CodeEntry, 100> kCodeTable = {{
 // entry, and text made of table characters encodes exactly as it always has.
 constexpr char kEscapeMark = '~';
 // A character that Windows-1252 lacks takes two groups: "~", its code point in six upper-case
-// hex digits, and "~". Its first group ends in a digit, where an escaped byte's ends in "~",
-// so the two never read as each other, and a file stays within the printable characters.
+// hex digits, and "~". Its first group ends in a hex digit, where an escaped byte's ends in
+// "~", so the two never read as each other; and an encoded line stays printable ASCII, so it
+// never makes its file leave Windows-1252.
 constexpr std::size_t kWideEscapeLength = 8;
 
 // The key character an entry adds to its code; none when the key is too short.
