@@ -1,6 +1,6 @@
 // Both payee files (the editor file and the drop-down file, split at the input's first
 // NUL): any pair fills the editor list and the drop-down without a crash, and the files
-// the editor saves load back as the same list.
+// the editor saves load back as the same list, also with a payee Windows-1252 lacks added.
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
 #include "core/payees/payee_record.h"
@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       qm::fuzz::require(lookupPayee(dropDownFile, fields, "$"));
     }
 
+  if (size % 2 == 1)
+    list.entries.push_back({"", true, "Łukasz Żółć", "", ""});
   if (!list.saveData(editorFile, dropDownFile, prompter))
     return 0;
   PayeeEditorList again;

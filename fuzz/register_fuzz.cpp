@@ -1,9 +1,13 @@
 // The register file: any file fills the register list without a crash, every record
 // writes back as a line that reads as the same record (a double quote turned into two
 // apostrophes, as the writer stores it), and a cheque booked on top of any file reads
-// back as the last record.
+// back as the last record with every record before it unchanged, whether its payee fits
+// the file's form or turns a Windows-1252 file into UTF-8.
 #include "core/register/register_list.h"
 #include "fuzz/fuzz_input.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace qm::reg;
 
@@ -26,25 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   RegisterList list(path);
   list.RefillList(options, prompter);
 
-  std::size_t records = 0;
+  std::vector<RegisterRecord> before;
   readRegisterFile(path, [&](RegisterRecord &&record) {
-    ++records;
+    before.push_back(record);
     const RegisterRecord stored{storedForm(record.number), storedForm(record.date),
                                 storedForm(record.payee), storedForm(record.memo),
                                 storedForm(record.amount)};
     qm::fuzz::require(parseRegisterLine(registerLine(record)) == stored);
   });
-  qm::fuzz::require(records == list.rows().size());
+  qm::fuzz::require(before.size() == list.rows().size());
 
-  const ChequeToBook cheque{"1001", "12/13/2026", "Payee, Inc", "memo", "12.50", false};
+  const std::string payee = size % 2 == 0 ? "Payee, Inc" : "Łukasz Żółć, Inc";
+  const ChequeToBook cheque{"1001", "12/13/2026", payee, "memo", "12.50", false};
   if (!list.saveIt(cheque, true, "", options))
     return 0;
-  RegisterRecord last;
-  std::size_t after = 0;
-  readRegisterFile(path, [&](RegisterRecord &&record) {
-    ++after;
-    last = std::move(record);
-  });
-  qm::fuzz::require(after == records + 1 && last.number == "1001" && last.payee == "Payee, Inc");
+  std::vector<RegisterRecord> after;
+  readRegisterFile(path, [&](RegisterRecord &&record) { after.push_back(std::move(record)); });
+  qm::fuzz::require(after.size() == before.size() + 1);
+  qm::fuzz::require(std::equal(before.begin(), before.end(), after.begin()));
+  qm::fuzz::require(after.back().number == "1001" && after.back().payee == payee);
   return 0;
 }

@@ -42,7 +42,7 @@ std::optional<std::string> unreadableAmount(const std::filesystem::path &path,
                                             std::string_view currencyMark,
                                             const app::Locale &locale);
 
-// The file's bytes: one quoted line per entry, "1" or "0" first, Windows-1252, CR LF.
+// The file's bytes: one quoted line per entry, "1" or "0" first, CR LF, in the data files' form.
 std::string batchFileBytes(const std::vector<BatchEntry> &entries);
 // Replaces the file whole (never half written). False, with `error` set, when it failed.
 [[nodiscard]] bool writeBatchFile(const std::filesystem::path &path,

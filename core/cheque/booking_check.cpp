@@ -5,7 +5,7 @@
 #include "core/app/plain_text.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/print_flow.h"
-#include "core/io/cp1252.h"
+#include "core/io/text_form.h"
 #include "core/register/register_record.h"
 
 #include <algorithm>
@@ -20,22 +20,24 @@ namespace fs = std::filesystem;
 // grow to many thousands of lines, so the file is read from its end, a block at a time,
 // until such a record is found: mostly the last line, however long the register. The file
 // itself is read every time, so a register changed by another copy of the program or put
-// back from a backup is seen as it is now. Lines are found as the register's own reader
-// finds them (CR LF, LF or a lone CR; blank lines hold no record).
+// back from a backup is seen as it is now. Lines are found and read as the register's own
+// reader finds them (CR LF, LF or a lone CR; blank lines hold no record; the file's form).
 std::optional<std::string> lastNumberedRecord(const fs::path &registerFile) {
   std::error_code ec;
   if (!fs::is_regular_file(registerFile, ec))
     return std::nullopt;
+  const io::TextForm form = io::textFormOfFile(registerFile).value_or(io::TextForm::Cp1252);
   std::ifstream in(registerFile, std::ios::binary | std::ios::ate);
   if (!in)
     return std::nullopt;
   std::streamoff start = in.tellg(); // where `tail` begins in the file
   if (start < 0)
     return std::nullopt;
+  const auto textStart = static_cast<std::streamoff>(io::markOf(form).size());
   std::string tail;       // the bytes from `start` to the end of the file
   std::size_t unread = 0; // the bytes of `tail` before this were not looked at yet
-  for (std::streamoff block = 4096; start > 0; block *= 2) {
-    const std::streamoff from = std::max<std::streamoff>(0, start - block);
+  for (std::streamoff block = 4096; start > textStart; block *= 2) {
+    const std::streamoff from = std::max<std::streamoff>(textStart, start - block);
     std::string bytes(static_cast<std::size_t>(start - from), '\0');
     in.seekg(from);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
@@ -45,7 +47,7 @@ std::optional<std::string> lastNumberedRecord(const fs::path &registerFile) {
     start = from;
     // The first line of the tail may have begun before it, unless the tail is the file.
     std::size_t first = 0;
-    if (start > 0) {
+    if (start > textStart) {
       first = tail.find_first_of("\r\n");
       if (first >= unread)
         continue;
@@ -62,7 +64,7 @@ std::optional<std::string> lastNumberedRecord(const fs::path &registerFile) {
       const bool ascii = std::none_of(line.begin(), line.end(),
                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
       const auto record =
-          ascii ? reg::parseRegisterLine(line) : reg::parseRegisterLine(io::cp1252ToUtf8(line));
+          ascii ? reg::parseRegisterLine(line) : reg::parseRegisterLine(io::decodeLine(line, form));
       const auto kind = reg::kindOf(record);
       if (kind == reg::RecordKind::Cheque || kind == reg::RecordKind::Void)
         return app::trimBlanks(record.number);

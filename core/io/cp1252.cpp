@@ -24,8 +24,13 @@ void appendUtf8(std::string &out, char32_t cp) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -69,9 +74,20 @@ std::size_t decodeUtf8(std::string_view text, std::size_t pos, char32_t &cp) {
     cp = (cp << 6) | (next & 0x3F);
   }
   const char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < minimum[len] || cp > 0x10FFFF)
+  if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
     return 0;
   return len;
+}
+
+// Calls `take` with each character of the text, a malformed byte as its Windows-1252
+// character.
+template <typename Take> void forEachCharacter(std::string_view text, Take take) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = decodeUtf8(text, pos, cp);
+    take(len == 0 ? codePointOf(static_cast<unsigned char>(text[pos])) : cp);
+    pos += len == 0 ? 1 : len;
+  }
 }
 
 } // namespace
@@ -99,6 +115,38 @@ std::string utf8ToCp1252(std::string_view text) {
     out += byte < 0 ? '?' : static_cast<char>(byte);
     pos += len;
   }
+  return out;
+}
+
+bool fitsCp1252(std::string_view text) {
+  bool fits = true;
+  forEachCharacter(text, [&](char32_t cp) { fits = fits && byteOf(cp) >= 0; });
+  return fits;
+}
+
+std::string wellFormedUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  forEachCharacter(text, [&](char32_t cp) { appendUtf8(out, cp); });
+  return out;
+}
+
+std::u32string charactersOf(std::string_view text) {
+  std::u32string out;
+  forEachCharacter(text, [&](char32_t cp) { out += cp; });
+  return out;
+}
+
+std::optional<char> cp1252ByteOf(char32_t character) {
+  const int byte = byteOf(character);
+  if (byte < 0)
+    return std::nullopt;
+  return static_cast<char>(byte);
+}
+
+std::string utf8Of(char32_t character) {
+  std::string out;
+  appendUtf8(out, character);
   return out;
 }
 

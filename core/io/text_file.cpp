@@ -2,6 +2,7 @@
 
 #include "core/io/cp1252.h"
 #include "core/io/synced_file.h"
+#include "core/io/text_form.h"
 
 #include <algorithm>
 #include <atomic>
@@ -120,20 +121,26 @@ std::vector<std::string> splitLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const fs::path &path) {
-  auto bytes = readFileBytes(path);
-  if (!bytes)
-    return std::nullopt;
-  std::vector<std::string> lines = splitLines(*bytes);
+std::vector<std::string> decodeTextLines(std::string_view fileBytes) {
+  const TextForm form = textFormOf(fileBytes);
+  std::vector<std::string> lines = splitLines(withoutMark(fileBytes));
   for (auto &line : lines)
-    line = cp1252ToUtf8(line);
+    line = decodeLine(line, form);
   return lines;
 }
 
+std::optional<std::vector<std::string>> readTextLines(const fs::path &path) {
+  const auto bytes = readFileBytes(path);
+  if (!bytes)
+    return std::nullopt;
+  return decodeTextLines(*bytes);
+}
+
 std::string encodeTextLines(const std::vector<std::string> &lines) {
-  std::string bytes;
+  const TextForm form = textFormFor(lines);
+  std::string bytes(markOf(form));
   for (const auto &line : lines) {
-    bytes += utf8ToCp1252(line);
+    bytes += encodeLine(line, form);
     bytes += "\r\n";
   }
   return bytes;
@@ -223,10 +230,12 @@ bool appendBytes(const fs::path &path, std::string_view bytes, std::string *erro
 
 namespace {
 // A file whose last line has no line end (a copy cut short, a write killed half-way)
-// would glue the new line onto it and lose both: such a file gets its line end first.
-bool endsMidLine(const fs::path &path) {
+// would glue the new line onto it and lose both: such a file gets its line end first. A
+// byte-order mark alone starts no line.
+bool endsMidLine(const fs::path &path, TextForm form) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0)
+  const auto size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  if (size <= static_cast<std::streamoff>(markOf(form).size()))
     return false;
   in.seekg(-1, std::ios::end);
   const int last = in.get();
@@ -235,8 +244,21 @@ bool endsMidLine(const fs::path &path) {
 } // namespace
 
 bool appendTextLine(const fs::path &path, std::string_view line, std::string *error) {
-  const std::string lead = endsMidLine(path) ? "\r\n" : "";
-  return appendBytes(path, lead + utf8ToCp1252(line) + "\r\n", error);
+  const auto held = textFormOfFile(path);
+  if (!held) // a new file, in the form its first line needs
+    return appendBytes(path, encodeTextLines({std::string(line)}), error);
+  if (*held == TextForm::Cp1252 && !fitsCp1252(line)) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes) {
+      setError(error, "Cannot read " + path.string());
+      return false;
+    }
+    std::vector<std::string> lines = decodeTextLines(*bytes);
+    lines.emplace_back(line);
+    return rewriteTextLines(path, lines, error);
+  }
+  const std::string_view lead = endsMidLine(path, *held) ? "\r\n" : "";
+  return appendBytes(path, std::string(lead) + encodeLine(line, *held) + "\r\n", error);
 }
 
 bool ensureFileExists(const fs::path &path, std::string *error) {

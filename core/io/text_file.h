@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file reads, the safe rewrite and synced appends. Paths are UTF-8; contents are
-// bytes here and Windows-1252 text one level up (see read/writeTextLines).
+// bytes here and text in the data files' forms one level up (see text_form.h).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,10 +16,12 @@ std::optional<std::string> readFileBytes(const std::filesystem::path &path);
 // terminator at the very end does not start an empty one.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// A Windows-1252 file as UTF-8 lines, or nothing when it cannot be read.
+// A data file's bytes as UTF-8 lines, in the form the file says.
+std::vector<std::string> decodeTextLines(std::string_view fileBytes);
+// The same from the file, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path &path);
 
-// UTF-8 lines as Windows-1252 bytes, each ended by CR LF.
+// UTF-8 lines as the bytes of a data file, each ended by CR LF, in the form they need.
 std::string encodeTextLines(const std::vector<std::string> &lines);
 
 // Replaces the file whole: the bytes go to a temporary file in the same folder, which is
@@ -42,7 +44,9 @@ bool rewriteFileIfChanged(const std::filesystem::path &path, std::string_view by
 // missing (and then syncs its folder too).
 bool appendBytes(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
-// A line of its own even when the file's last line lacks its line end.
+// A line of its own even when the file's last line lacks its line end, in the file's form.
+// A line that a Windows-1252 file cannot hold turns the file into UTF-8: it is rewritten
+// whole with the line, through the safe rewrite, so every line it held is kept.
 bool appendTextLine(const std::filesystem::path &path, std::string_view line,
                     std::string *error = nullptr);
 

@@ -1,12 +1,11 @@
 #include "core/payees/list_file.h"
 
-#include "core/io/cp1252.h"
 #include "core/io/text_file.h"
+#include "core/io/text_form.h"
 
 namespace qm::payees {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kListFields = 4;
 
 bool isBlank(char c) {
@@ -85,14 +84,10 @@ std::string readField(std::string_view line, std::size_t &pos, char separator) {
 } // namespace
 
 std::vector<std::string> decodeListLines(std::string_view bytes) {
-  const bool marked = bytes.starts_with(kByteOrderMark);
-  if (marked)
-    bytes.remove_prefix(kByteOrderMark.size());
-  std::vector<std::string> lines = io::splitLines(bytes);
-  if (!marked && !isValidUtf8(bytes))
-    for (auto &line : lines)
-      line = io::cp1252ToUtf8(line);
-  return lines;
+  // A file with a byte order mark, or one that is not UTF-8, reads as the data files do.
+  if (io::textFormOf(bytes) == io::TextForm::Utf8 || !isValidUtf8(bytes))
+    return io::decodeTextLines(bytes);
+  return io::splitLines(bytes);
 }
 
 char listSeparator(const std::vector<std::string> &lines) {

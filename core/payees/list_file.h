@@ -1,8 +1,9 @@
 #pragma once
 // The list files a person may bring from elsewhere: payee files, batch lists, payee backups
-// and the comma-separated files a spreadsheet saves. The program writes them in
-// Windows-1252 with CR LF and commas between quoted fields; a spreadsheet may save UTF-8
-// (with or without a byte order mark) and put ";" between the fields. Both are read.
+// and the comma-separated files a spreadsheet saves. The program writes them as it writes
+// every data file (Windows-1252, or UTF-8 after a byte order mark when the text needs it)
+// with CR LF and commas between quoted fields; a spreadsheet may save UTF-8 (with or without
+// a byte order mark) and put ";" between the fields. Both are read.
 #include <filesystem>
 #include <optional>
 #include <string>

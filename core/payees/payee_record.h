@@ -21,7 +21,7 @@ struct PayeeRecord {
 };
 
 // The records of one of the program's own payee files in file order (blank lines hold
-// none), read as the program writes them (Windows-1252, commas), so that saving gives back
+// none), read as the program writes them (its data files' form, commas), so saving gives back
 // what was read; the first field of a drop-down line lands in `shownField`. Nothing when the
 // file cannot be read.
 std::optional<std::vector<PayeeRecord>> readPayeeFile(const std::filesystem::path &path);

@@ -7,7 +7,6 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
-#include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 
@@ -54,29 +53,28 @@ MsgAnswer show(app::Prompter &prompter, std::string text, std::string title, Msg
 }
 
 struct VoidedFile {
-  std::string bytes;  // the new register, Windows-1252, CR LF
+  std::string bytes;  // the new register, as the data files are written
   std::string amount; // amount text of the last record voided
   bool anyVoided = false;
 };
 
-// Every line is kept byte for byte but those of the voided number, which are written anew.
+// Every line is kept as it is but those of the voided number, which are written anew.
 VoidedFile voidLines(std::string_view oldBytes, const std::string &number,
                      const std::string &editedPayee) {
   VoidedFile result;
-  for (const auto &line : io::splitLines(oldBytes)) {
-    RegisterRecord record = parseRegisterLine(io::cp1252ToUtf8(line));
+  std::vector<std::string> lines = io::decodeTextLines(oldBytes);
+  for (auto &line : lines) {
+    RegisterRecord record = parseRegisterLine(line);
     if (record.number == number && line.find_first_not_of(" \t") != std::string::npos) {
       result.amount = record.amount;
       result.anyVoided = true;
       record.payee = editedPayee;
       record.memo = msg::kVoid;
       record.amount = msg::kVoid;
-      result.bytes += io::utf8ToCp1252(registerLine(record));
-    } else {
-      result.bytes += line;
+      line = registerLine(record);
     }
-    result.bytes += "\r\n";
   }
+  result.bytes = io::encodeTextLines(lines);
   return result;
 }
 
@@ -130,25 +128,24 @@ bool offerBalanceChange(const std::string &number, const std::string &amount,
   return false;
 }
 
-// The register without the row's record: every other line kept byte for byte and in file
+// The register without the row's record: every other line kept as it is and in file
 // order, whatever order the list shows. Nothing when the record is not where the row says.
 std::optional<std::string> withoutRecord(std::string_view oldBytes, const RegisterRow &row) {
-  std::string out;
+  std::vector<std::string> kept;
   std::size_t index = 0;
   bool found = false;
-  for (const auto &line : io::splitLines(oldBytes)) {
+  for (auto &line : io::decodeTextLines(oldBytes)) {
     if (line.find_first_not_of(" \t") != std::string::npos && index++ == row.fileIndex) {
-      if (parseRegisterLine(io::cp1252ToUtf8(line)) != row.record)
+      if (parseRegisterLine(line) != row.record)
         return std::nullopt;
       found = true;
       continue;
     }
-    out += line;
-    out += "\r\n";
+    kept.push_back(std::move(line));
   }
   if (!found)
     return std::nullopt;
-  return out;
+  return io::encodeTextLines(kept);
 }
 
 } // namespace

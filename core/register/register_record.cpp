@@ -2,9 +2,9 @@
 
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
-#include "core/io/cp1252.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
+#include "core/io/text_form.h"
 #include "core/register/messages.h"
 
 #include <array>
@@ -92,10 +92,12 @@ readRegisterFile(const std::filesystem::path &path,
     return std::nullopt;
   // Registers grow to many thousands of lines, so the file is read in one pass over its
   // bytes: lines are found with the library's vectorised search, their fields are read in
-  // place, and only lines with characters beyond ASCII are converted from Windows-1252 first.
+  // place, and only lines with characters beyond ASCII are converted from the file's form.
+  const io::TextForm form = io::textFormOf(*bytes);
+  const std::string_view text = io::withoutMark(*bytes);
   std::size_t count = 0;
-  const char *at = bytes->data();
-  const char *const end = at + bytes->size();
+  const char *at = text.data();
+  const char *const end = at + text.size();
   while (at < end) {
     // A line ends at CR LF, LF or a lone CR. The CR is looked for before the LF only, so a
     // file without CRs is not searched to its end for each line.
@@ -108,7 +110,7 @@ readRegisterFile(const std::filesystem::path &path,
     at = lineEnd + (lineEnd + 1 < end && lineEnd[0] == '\r' && lineEnd[1] == '\n' ? 2 : 1);
     if (line.find_first_not_of(" \t") == std::string_view::npos)
       continue;
-    take(isAscii(line) ? parseRegisterLine(line) : parseRegisterLine(io::cp1252ToUtf8(line)));
+    take(isAscii(line) ? parseRegisterLine(line) : parseRegisterLine(io::decodeLine(line, form)));
     ++count;
   }
   return count;

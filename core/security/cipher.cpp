@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace qm::security {
@@ -50,6 +51,11 @@ constexpr std::array<CodeEntry, 100> kCodeTable = {{
 // hex digits and "~". No code starts with "~", so such a group never reads as a table
 // entry, and text made of table characters encodes exactly as it always has.
 constexpr char kEscapeMark = '~';
+// A character that Windows-1252 lacks takes two groups: "~", its code point in six upper-case
+// hex digits, and "~". Its first group ends in a hex digit, where an escaped byte's ends in
+// "~", so the two never read as each other; and an encoded line stays printable ASCII, so it
+// never makes its file leave Windows-1252.
+constexpr std::size_t kWideEscapeLength = 8;
 
 // The key character an entry adds to its code; none when the key is too short.
 std::string_view keyCharacter(std::string_view key, int position) {
@@ -96,13 +102,27 @@ int hexValue(char c) {
   return -1;
 }
 
-// The byte of an escape group, or -1 when the group is not one.
-int escapedByte(std::string_view group) {
-  if (group.size() != 4 || group[0] != kEscapeMark || group[3] != kEscapeMark)
+// The value of the hex digits between the escape marks, or -1 when `escape` is not an
+// escape of that length.
+long escapedValue(std::string_view escape, std::size_t length) {
+  if (escape.size() != length || escape.front() != kEscapeMark || escape.back() != kEscapeMark)
     return -1;
-  const int high = hexValue(group[1]);
-  const int low = hexValue(group[2]);
-  return high < 0 || low < 0 ? -1 : high * 16 + low;
+  long value = 0;
+  for (const char c : escape.substr(1, length - 2)) {
+    const int digit = hexValue(c);
+    if (digit < 0)
+      return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+// The character of a two-group escape at the start of `text`, or nothing when it is not one.
+std::optional<char32_t> wideEscapedCharacter(std::string_view text) {
+  const long value = escapedValue(text.substr(0, kWideEscapeLength), kWideEscapeLength);
+  if (value < 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return std::nullopt;
+  return static_cast<char32_t>(value);
 }
 
 } // namespace
@@ -111,13 +131,18 @@ std::string encodeText(std::string_view text, std::string_view key) {
   // The key is digits in practice; it is taken in the same code page as the text.
   const std::string plainKey = io::utf8ToCp1252(key);
   std::string out;
-  for (const char c : io::utf8ToCp1252(text)) {
-    if (const auto *entry = entryFor(c)) {
+  for (const char32_t character : io::charactersOf(text)) {
+    const auto c = io::cp1252ByteOf(character);
+    char group[kWideEscapeLength + 1];
+    if (!c) {
+      std::snprintf(group, sizeof group, "%c%06X%c", kEscapeMark, static_cast<unsigned>(character),
+                    kEscapeMark);
+      out += group;
+    } else if (const auto *entry = entryFor(*c)) {
       out += entry->code;
       out += keyCharacter(plainKey, entry->keyPosition);
     } else {
-      char group[5];
-      std::snprintf(group, sizeof group, "%c%02X%c", kEscapeMark, static_cast<unsigned char>(c),
+      std::snprintf(group, sizeof group, "%c%02X%c", kEscapeMark, static_cast<unsigned char>(*c),
                     kEscapeMark);
       out += group;
     }
@@ -130,21 +155,27 @@ std::string decodeText(std::string_view text, std::string_view key) {
   const std::string bytes = io::utf8ToCp1252(text);
   std::string out;
   for (std::size_t at = 0; at < bytes.size(); at += 4) {
-    const std::string_view group = std::string_view(bytes).substr(at, 4);
+    const std::string_view rest = std::string_view(bytes).substr(at);
+    const std::string_view group = rest.substr(0, 4);
     const CodeEntry *match = nullptr;
     for (const auto *entry : entriesByFirstCodeByte()[static_cast<unsigned char>(group[0])])
       if (groupMatches(group, *entry, plainKey)) {
         match = entry;
         break;
       }
-    if (match != nullptr)
-      out += match->plain;
-    else if (const int byte = escapedByte(group); byte >= 0)
-      out += static_cast<char>(byte);
-    else
-      out += group;
+    if (match != nullptr) {
+      out += io::cp1252ToUtf8(std::string_view(&match->plain, 1));
+    } else if (const long byte = escapedValue(group, 4); byte >= 0) {
+      const char plain = static_cast<char>(byte);
+      out += io::cp1252ToUtf8(std::string_view(&plain, 1));
+    } else if (const auto wide = wideEscapedCharacter(rest)) {
+      out += io::utf8Of(*wide);
+      at += 4;
+    } else {
+      out += io::cp1252ToUtf8(group);
+    }
   }
-  return io::cp1252ToUtf8(out);
+  return out;
 }
 
 } // namespace qm::security

@@ -8,8 +8,8 @@ namespace qm::security {
 
 // Text in and out is UTF-8. Every character the code table knows becomes four printable
 // characters: its code and the key's character at the entry's key position. Any other
-// character that a data file can hold becomes an escape group (see cipher.cpp), so
-// accented letters survive a round trip. Neither call fails on any input.
+// character becomes an escape (see cipher.cpp), so every letter survives a round trip and
+// the encoded text is printable ASCII whenever the key is. Neither call fails on any input.
 std::string encodeText(std::string_view text, std::string_view key);
 std::string decodeText(std::string_view text, std::string_view key);
 

@@ -69,6 +69,24 @@ TEST(PrintCli, PrintsToPdfBooksAndAdvancesTheNumber) {
             "total=1234.50\n");
 }
 
+// Names Windows-1252 lacks reach the files whole: the account is listed by its name, and the
+// cheque booked to such a payee is found again by a part of it.
+TEST(PrintCli, NamesWindows1252LacksAreBookedWholeAndFoundAgain) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {}, "2,000.00"));
+  auto r = quillmark(data, {"accounts", "add", "Ærø Łukasz Biz"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(quillmark(data, {"accounts"}).out.find("Ærø Łukasz Biz"), std::string::npos);
+
+  r = quillmark(data, {"--locale", "en_US", "--today", "2026-12-13", "print", "--payee",
+                       "Łukasz Żółć", "--amount", "5", "--pdf", (data / "cheque.pdf").string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(data.read("Register1.dat").starts_with("\xEF\xBB\xBF")); // UTF-8 with its mark
+  r = quillmark(data, {"--locale", "en_US", "register", "search", "--by", "payee", "Łukasz"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1001\tDec 13, 2026\tŁukasz Żółć\t\t$ 5.00\nTotal paid: $ 5.00\n");
+}
+
 TEST(PrintCli, RefusesWithoutAnAccountOrWithMissingArguments) {
   TempFolder data;
   auto r = print(data, {});

@@ -52,6 +52,8 @@ TEST(BookingCheck, NoticesANextNumberAlreadyOnTheLastNumberedRecord) {
        repeated(cheque1001, 300) + "\"1002\",\"\",\"B\",\"\",\"$ 1\"\r\n" + repeated(deposit, 300),
        "1001", false},
       {"Windows-1252 text in the line", "\"1001\",\"\",\"Caf\xe9\",\"\",\"$ 1\"\r\n", "1001", true},
+      {"a UTF-8 register: its byte-order mark is not part of the first line",
+       "\xEF\xBB\xBF\"1001\",\"\",\"Łukasz\",\"\",\"$ 1\"\r\n", "1001", true},
   };
   for (const auto &c : cases) {
     TempFolder data;

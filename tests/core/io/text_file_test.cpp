@@ -30,6 +30,35 @@ TEST(TextLines, WriteCrLfWindows1252AndReadBack) {
   EXPECT_FALSE(readTextLines(dir.path())) << "a folder is not a file";
 }
 
+// Text the code page holds is written as it always was; one character it lacks makes the
+// whole file UTF-8 after a byte-order mark. Either reads back as it was written.
+TEST(TextLines, AFileWhoseTextWindows1252LacksIsWrittenWholeAsUtf8) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct {
+    std::vector<std::string> lines;
+    std::string bytes;
+  } cases[] = {
+      {{"Café", "€ 5"}, "Caf\xE9\r\n\x80 5\r\n"},
+      {{"Café", "Łukasz Żółć"}, mark + "Café\r\nŁukasz Żółć\r\n"},
+      {{"日本 😀"}, mark + "日本 😀\r\n"},
+      // Its Windows-1252 bytes would read as the mark.
+      {{"ï»¿x"}, mark + "ï»¿x\r\n"},
+      {{}, ""},
+  };
+  for (const auto &c : cases) {
+    TempFolder dir;
+    ASSERT_TRUE(rewriteTextLines(dir / "n.dat", c.lines));
+    EXPECT_EQ(dir.read("n.dat"), c.bytes);
+    EXPECT_EQ(*readTextLines(dir / "n.dat"), c.lines) << c.bytes;
+  }
+}
+
+TEST(TextLines, ReadsAByteOrderMarkAsUtf8AndAStrayByteInItAsWindows1252) {
+  TempFolder dir;
+  dir.write("n.dat", "\xEF\xBB\xBF\"Łukasz\"\r\nstray \xE9\n");
+  EXPECT_EQ(*readTextLines(dir / "n.dat"), (std::vector<std::string>{"\"Łukasz\"", "stray é"}));
+}
+
 namespace {
 RewriteStep gFailingStep;
 bool failAtStep(RewriteStep step) {
@@ -178,6 +207,46 @@ TEST(AppendTextLine, AppendsEncodedLinesAndCreatesTheFile) {
   ASSERT_TRUE(appendTextLine(dir / "r.dat", "\"1\",\"Zoë\""));
   ASSERT_TRUE(appendTextLine(dir / "r.dat", "two"));
   EXPECT_EQ(dir.read("r.dat"), "\"1\",\"Zo\xEB\"\r\ntwo\r\n");
+}
+
+// A Windows-1252 file that must take a line it cannot hold is rewritten whole as UTF-8
+// (every line it held kept); a UTF-8 file takes every line as UTF-8; a new file takes the
+// form of its first line.
+TEST(AppendTextLine, WritesInTheFilesFormAndTurnsAFileIntoUtf8WhenALineNeedsIt) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct {
+    const char *what;
+    std::optional<std::string> before;
+    std::string line, after;
+  } cases[] = {
+      {"Windows-1252 file, a line it lacks", "\"1\",\"Caf\xE9\"\r\n\"2\",\"x\"", "\"3\",\"Łukasz\"",
+       mark + "\"1\",\"Café\"\r\n\"2\",\"x\"\r\n\"3\",\"Łukasz\"\r\n"},
+      {"UTF-8 file, a Windows-1252 line", mark + "Łukasz\r\n", "Café", mark + "Łukasz\r\nCafé\r\n"},
+      {"UTF-8 file without its last line end", mark + "Łukasz", "Żółć",
+       mark + "Łukasz\r\nŻółć\r\n"},
+      {"a byte-order mark alone", mark, "Café", mark + "Café\r\n"},
+      {"no file", std::nullopt, "Łukasz", mark + "Łukasz\r\n"},
+      {"an empty file", "", "Łukasz", mark + "Łukasz\r\n"},
+  };
+  for (const auto &c : cases) {
+    TempFolder dir;
+    if (c.before)
+      dir.write("r.dat", *c.before);
+    ASSERT_TRUE(appendTextLine(dir / "r.dat", c.line)) << c.what;
+    EXPECT_EQ(dir.read("r.dat"), c.after) << c.what;
+  }
+}
+
+TEST(AppendTextLine, ATurnIntoUtf8ThatFailsLeavesTheFileAsItWas) {
+  TempFolder dir;
+  dir.write("r.dat", "\"1\",\"Caf\xE9\"\r\n");
+  gFailingStep = RewriteStep::Rename;
+  setRewriteFaultHookForTesting(failAtStep);
+  std::string error;
+  EXPECT_FALSE(appendTextLine(dir / "r.dat", "\"2\",\"Łukasz\"", &error));
+  setRewriteFaultHookForTesting(nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dir.read("r.dat"), "\"1\",\"Caf\xE9\"\r\n");
 }
 
 TEST(AppendTextLine, StartsItsOwnLineWhenTheLastLineHasNoLineEnd) {

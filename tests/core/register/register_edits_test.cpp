@@ -229,3 +229,25 @@ TEST(VoidRecord, VoidingAVoidAgainAsksNothingAboutTheBalance) {
   EXPECT_TRUE(f.prompter.messages.empty());
   EXPECT_EQ(f.list.rows()[0].record.payee, "**VOID** (Edited: 2/14/2006)");
 }
+
+// A register that holds text Windows-1252 lacks is UTF-8 after a byte-order mark: the mark
+// is not part of the first record, and the register stays UTF-8 while it holds such text.
+TEST(VoidRecord, AUtf8RegisterIsVoidedAndCutAsItsOwnReaderSeesIt) {
+  Fixture f;
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string other = "\"102\",\"1/4/2006\",\"Żółć\",\"\",\"$ 20.00\"\r\n";
+  f.data.write("Register1.dat",
+               mark + "\"101\",\"1/2/2006\",\"Łukasz\",\"\",\"$ 5.00\"\r\n" + other);
+  f.list.RefillList({}, f.prompter);
+  f.prompter.inputs = {"101"};
+  f.prompter.answers = {MsgAnswer::No};
+  ASSERT_EQ(VoidRecord(f.list, f.rowOf("101"), f.balance, f.context, f.prompter),
+            EditOutcome::Done);
+  EXPECT_EQ(
+      f.data.read("Register1.dat"),
+      mark + "\"101\",\"1/2/2006\",\"**VOID** (Edited: 2/14/2006)\",\"**VOID**\",\"**VOID**\"\r\n" +
+          other);
+  f.prompter.answers = {MsgAnswer::Yes};
+  ASSERT_EQ(DeleteRecord(f.list, f.rowOf("101"), f.context, f.prompter), EditOutcome::Done);
+  EXPECT_EQ(f.data.read("Register1.dat"), mark + other);
+}

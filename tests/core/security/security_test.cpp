@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace qm;
@@ -57,6 +58,24 @@ TEST(Cipher, CharactersOutsideTheTableSurvive) {
   EXPECT_EQ(encodeText("é", kKey), "~E9~");
   // An escape-like group that is not a whole escape stays as it is.
   EXPECT_EQ(decodeText("~G9~", kKey), "~G9~");
+}
+
+// A character Windows-1252 lacks takes two groups of printable ASCII, so an encoded line
+// never forces its file out of Windows-1252, and the text around it encodes as before.
+TEST(Cipher, CharactersWindows1252LacksSurviveInPrintableAscii) {
+  for (const char *text : {"Łukasz Żółć", "日本", "😀 ~000141~", "Ærø Ł"}) {
+    const auto encoded = encodeText(text, kKey);
+    EXPECT_EQ(encoded.size() % 4, 0u) << text;
+    EXPECT_TRUE(std::all_of(encoded.begin(), encoded.end(), [](char c) {
+      return c > ' ' && c <= '~';
+    })) << text;
+    EXPECT_EQ(decodeText(encoded, kKey), text) << text;
+  }
+  EXPECT_EQ(encodeText("Ł", kKey), "~000141~");
+  EXPECT_EQ(encodeText("aŁ", kKey), encodeText("a", kKey) + "~000141~");
+  // Not a character: the groups stay as they are.
+  EXPECT_EQ(decodeText("~00D800~", kKey), "~00D800~");
+  EXPECT_EQ(decodeText("~110000~", kKey), "~110000~");
 }
 
 TEST(RegistryFile, SplitsPathsAndKeepsValues) {

@@ -319,20 +319,27 @@ TEST(SettingsFile, WriterForms) {
   EXPECT_EQ(linesOf(h.save())[51], "CurrName=New Pound");
 }
 
+// A plain file that holds a character Windows-1252 lacks is UTF-8 after a byte-order mark;
+// an encoded file stays printable ASCII, whatever it holds.
 TEST(SettingsFile, WrittenReadAndWrittenAgainIsIdentical) {
-  Harness first;
-  first.knowKey();
-  ASSERT_EQ(first.load(fixture("settings_plain.dat")), LoadOutcome::Loaded);
-  first.store.setText("Text2", "Rue de l'Église, 5 ñ ü");
-  for (const bool encoded : {false, true}) {
-    first.store.setCheck("chkSecurity", encoded ? 1 : 0);
-    const auto written = first.save();
-    Harness second;
-    second.knowKey();
-    ASSERT_EQ(second.load(written), LoadOutcome::Loaded);
-    EXPECT_EQ(second.store.text("Text2"), "Rue de l'Église, 5 ñ ü");
-    second.store.setCheck("chkSecurity", encoded ? 1 : 0);
-    EXPECT_EQ(second.save(), written) << encoded;
+  for (const std::string address : {"Rue de l'Église, 5 ñ ü", "ul. Długa 5, Łódź"}) {
+    Harness first;
+    first.knowKey();
+    ASSERT_EQ(first.load(fixture("settings_plain.dat")), LoadOutcome::Loaded);
+    first.store.setText("Text2", address);
+    for (const bool encoded : {false, true}) {
+      first.store.setCheck("chkSecurity", encoded ? 1 : 0);
+      const auto written = first.save();
+      EXPECT_EQ(written.starts_with("\xEF\xBB\xBF"),
+                !encoded && address.find("Ł") != std::string::npos)
+          << address;
+      Harness second;
+      second.knowKey();
+      ASSERT_EQ(second.load(written), LoadOutcome::Loaded);
+      EXPECT_EQ(second.store.text("Text2"), address);
+      second.store.setCheck("chkSecurity", encoded ? 1 : 0);
+      EXPECT_EQ(second.save(), written) << address << encoded;
+    }
   }
 }
 
