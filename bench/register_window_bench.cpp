@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -57,20 +58,22 @@ void windowLoadAndSort(benchmark::State &state) {
   view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
   view.verticalHeader()->hide();
   view.resize(715, 500);
-  ui::RegisterModel model;
+  std::unique_ptr<reg::RegisterList> list;
+  ui::RegisterModel model([&list] { return list.get(); }, nullptr);
   view.setModel(&model);
   view.show();
   for (auto _ : state) {
-    reg::RegisterList list(bench::largeRegisterFile());
-    list.RefillList({}, prompter);
-    model.show(&list, "Check", true, QColor(230, 255, 230));
+    list = std::make_unique<reg::RegisterList>(bench::largeRegisterFile());
+    list->RefillList({}, prompter);
+    model.show("Check", true, QColor(230, 255, 230));
     view.selectRow(0);
     view.viewport()->repaint();
-    list.sortByColumn(column, kindOf(column), true, app::Locale::enUS());
-    model.show(&list, "Check", true, QColor(230, 255, 230));
+    list->sortByColumn(column, kindOf(column), true, app::Locale::enUS());
+    model.show("Check", true, QColor(230, 255, 230));
     view.selectRow(0);
     view.viewport()->repaint();
-    model.show(nullptr, "Check", true, QColor(230, 255, 230));
+    list.reset();
+    model.show("Check", true, QColor(230, 255, 230));
   }
 }
 BENCHMARK(windowLoadAndSort)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);

@@ -140,6 +140,7 @@ int runRegisterVoid(CliContext &context, const std::vector<std::string> &args) {
   if (rows.empty())
     return refuse(context, notFound(number));
   const auto outcome = session::voidRecord(*session, rows.front());
+  // Another number is told by the void itself; an empty one says nothing there.
   if (outcome == reg::EditOutcome::Nothing)
     return refuse(context, "Record " + number + " was not voided: --confirm " + args[2] +
                                " does not match it.");

@@ -26,7 +26,8 @@ struct InputRequest {
   bool numeric = false;
   int left = 0; // twips; 0 centres
   int top = 0;
-  bool cancelIsDefault = false;
+  // Enter presses Cancel while the entry box is empty, and OK once something is typed.
+  bool cancelWhileEmpty = false;
 };
 
 // The system print dialog, preset with the current printer.

@@ -86,7 +86,8 @@ AddResult AddDeposit(DepositForm &form, RegisterList &list, CurrentBalance &bala
   leaveAmount(form, locale);
   form.date = leaveRecordDate(form.date, context);
 
-  if (form.source == msg::kSourcePlaceholder)
+  // Typing after the hint (not over it) leaves it in front of the source: still no source.
+  if (form.source.starts_with(msg::kSourcePlaceholder))
     return refuse(form, RecordField::Payee, std::string(msg::kChooseSource), title, prompter);
   if (form.tooHigh)
     return refuse(form, RecordField::Amount, std::string(msg::kDepositTooHigh), title, prompter);

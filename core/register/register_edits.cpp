@@ -165,11 +165,20 @@ EditOutcome VoidRecord(RegisterList &list, std::optional<std::size_t> selected,
                number + std::string(msg::kVoidAskTail) + crLf(2) +
                std::string(msg::kVoidConfirmHead) + lowerCase(word) +
                std::string(msg::kVoidConfirmTail);
-  ask.cancelIsDefault = true;
+  ask.cancelWhileEmpty = true;
   const std::string answer = prompter.askInput(ask);
   // Cancel gives an empty answer; it must never confirm a record without a number.
-  if (answer.empty() || answer != number)
+  if (answer.empty())
     return EditOutcome::Nothing;
+  // Another number is a slip of the finger: saying so keeps it from passing for a void done.
+  if (answer != number) {
+    show(prompter,
+         std::string(msg::kVoidWrongNumberHead) + answer + std::string(msg::kVoidWrongNumberMid) +
+             number + std::string(msg::kVoidWrongNumberTail) + crLf(1) +
+             std::string(msg::kNotVoided),
+         registerTitle(context), MsgIcon::Exclamation);
+    return EditOutcome::Refused;
+  }
 
   const auto oldBytes = io::readFileBytes(list.registerFile());
   if (!oldBytes) {

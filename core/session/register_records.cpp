@@ -2,6 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/cheque/print_flow.h"
+#include "core/payees/payee_record.h"
 #include "core/register/record_messages.h"
 #include "core/register/register_settings.h"
 #include "core/session/account_session.h"
@@ -57,6 +58,17 @@ reg::RecordContext recordContext(AccountSession &session) {
 
 reg::ManualRecordForm startManualRecord(AccountSession &session) {
   return reg::openManualRecord(session.entry().nextNumber, recordContext(session));
+}
+
+std::vector<std::string> manualRecordPayees(AccountSession &session) {
+  const auto &account = session.account();
+  std::vector<std::string> names;
+  // A record without a name gives nothing to pick.
+  for (const auto &record : payees::readPayeeFile(account.pathOf(account.files.payeeEditor))
+                                .value_or(std::vector<payees::PayeeRecord>{}))
+    if (!record.payee.empty())
+      names.push_back(record.payee);
+  return names;
 }
 
 void chooseManualKind(AccountSession &session, reg::ManualRecordForm &form, reg::ManualKind kind) {

@@ -6,7 +6,9 @@
 #include "core/register/manual_record.h"
 #include "core/register/register_search.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::session {
 
@@ -16,6 +18,9 @@ class AccountSession;
 reg::RecordContext recordContext(AccountSession &session);
 
 reg::ManualRecordForm startManualRecord(AccountSession &session);
+// The payees the manual record window lists: every name of the payee editor file, ticked for
+// the drop-down or not, in file order; none when the file is missing or cannot be read.
+std::vector<std::string> manualRecordPayees(AccountSession &session);
 void chooseManualKind(AccountSession &session, reg::ManualRecordForm &form, reg::ManualKind kind);
 // "OK" of the manual record window; a cheque of the next number advances it.
 reg::AddResult addManualRecord(AccountSession &session, reg::ManualRecordForm &form);

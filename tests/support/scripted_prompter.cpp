@@ -26,6 +26,8 @@ app::MsgAnswer ScriptedPrompter::message(const app::MessageRequest &request) {
 
 std::string ScriptedPrompter::askInput(const app::InputRequest &request) {
   inputRequests.push_back(request);
+  if (onInput)
+    onInput(request);
   if (!inputs.empty()) {
     auto text = inputs.front();
     inputs.pop_front();

@@ -28,6 +28,8 @@ public:
   std::vector<app::InputRequest> passwordRequests;
   // Runs while a message box is up (after it was recorded): what a user could do meanwhile.
   std::function<void(const app::MessageRequest &)> onMessage;
+  // The same while an input box is up.
+  std::function<void(const app::InputRequest &)> onInput;
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;

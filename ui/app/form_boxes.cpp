@@ -13,6 +13,11 @@ namespace qm::ui {
 void FormBoxes::selectAllOnFocus(QWidget *window) {
   for (auto *box : window->findChildren<QLineEdit *>())
     box->installEventFilter(this);
+  // An editable combo box takes the focus for its line edit and hands the focus event on to
+  // it directly, past the line edit's filters: the combo box is watched for it.
+  for (auto *combo : window->findChildren<QComboBox *>())
+    if (combo->lineEdit())
+      combo->installEventFilter(this);
 }
 
 void FormBoxes::numericOnly(QLineEdit *box) {
@@ -44,6 +49,11 @@ void FormBoxes::refocus(QWidget *box) {
 }
 
 bool FormBoxes::eventFilter(QObject *watched, QEvent *event) {
+  if (auto *combo = qobject_cast<QComboBox *>(watched)) {
+    if (QLineEdit *line = combo->lineEdit(); line && event->type() == QEvent::FocusIn)
+      QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    return false;
+  }
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box == nullptr)
     return false;

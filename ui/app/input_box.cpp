@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace qm::ui {
-namespace {}
 
 InputBox::InputBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
@@ -50,6 +49,13 @@ InputBox::InputBox(QWidget *parent)
     strdata_.clear();
     reject();
   });
+  connect(txtField_, &QLineEdit::textChanged, this, &InputBox::chooseDefault);
+}
+
+void InputBox::chooseDefault() {
+  const bool cancel = cancelWhileEmpty_ && txtField_->text().isEmpty();
+  okButton_->setDefault(!cancel);
+  cancelButton_->setDefault(cancel);
 }
 
 bool InputBox::eventFilter(QObject *watched, QEvent *event) {
@@ -69,8 +75,8 @@ std::string InputBox::ask(const app::InputRequest &request) {
   lblPrompt_->setText(QString::fromStdString(request.prompt).replace("\r\n", "\n"));
   numeric_ = request.numeric;
   txtField_->setText(QString::fromStdString(request.defaultText));
-  okButton_->setDefault(!request.cancelIsDefault);
-  cancelButton_->setDefault(request.cancelIsDefault);
+  cancelWhileEmpty_ = request.cancelWhileEmpty;
+  chooseDefault();
   adjustSize();
   if (const QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->geometry();

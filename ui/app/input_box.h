@@ -23,11 +23,15 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The button Enter presses, for what the entry box holds now.
+  void chooseDefault();
+
   QLabel *lblPrompt_;
   QLineEdit *txtField_;
   QPushButton *okButton_;
   QPushButton *cancelButton_;
   bool numeric_ = false;
+  bool cancelWhileEmpty_ = false;
   std::string strdata_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/app/qt_prompter.h"
 
 #include "ui/app/confirm_window.h"
+#include "ui/app/file_filter.h"
 #include "ui/app/frm_login.h"
 #include "ui/app/input_box.h"
 
@@ -94,17 +95,6 @@ void QtPrompter::beep() {
 void QtPrompter::processEvents() {
   QApplication::processEvents();
 }
-
-namespace {
-
-// "Name (*.a;*.b)|*.a;*.b" becomes Qt's "Name (*.a *.b)".
-QString qtFilter(const std::string &filter) {
-  QString name = QString::fromStdString(filter).section('|', 0, 0);
-  name.replace(';', ' ');
-  return name;
-}
-
-} // namespace
 
 std::string QtPrompter::chooseFile(const std::string &title, const std::string &filter,
                                    const std::string &startFolder) {

@@ -59,7 +59,7 @@ RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *pare
   check2_->setObjectName("Check2");
   text3_->setEditable(true);
   text3_->setInsertPolicy(QComboBox::NoInsert);
-  for (const auto &payee : session.dropDown().entries())
+  for (const auto &payee : session::manualRecordPayees(session))
     text3_->addItem(qs(payee));
   text5_->setAlignment(Qt::AlignRight);
   label5_->setText(qs("Amount " + session.store().currencyMark));

@@ -5,7 +5,8 @@
 
 namespace qm::ui {
 
-RegisterModel::RegisterModel(QObject *parent) : QAbstractTableModel(parent) {
+RegisterModel::RegisterModel(std::function<const reg::RegisterList *()> list, QObject *parent)
+    : QAbstractTableModel(parent), list_(std::move(list)) {
   for (auto icon : {reg::RowIcon::One, reg::RowIcon::Two, reg::RowIcon::Three, reg::RowIcon::Four,
                     reg::RowIcon::Five})
     icons_[static_cast<std::size_t>(icon)] = iconFor(icon);
@@ -29,10 +30,8 @@ QIcon RegisterModel::iconFor(reg::RowIcon icon) {
   return {};
 }
 
-void RegisterModel::show(const reg::RegisterList *list, const QString &documentWord, bool colorBars,
-                         QColor barColor) {
+void RegisterModel::show(const QString &documentWord, bool colorBars, QColor barColor) {
   beginResetModel();
-  list_ = list;
   documentWord_ = documentWord;
   colorBars_ = colorBars;
   barColor_ = barColor;
@@ -40,13 +39,15 @@ void RegisterModel::show(const reg::RegisterList *list, const QString &documentW
 }
 
 const reg::RegisterRow *RegisterModel::rowAt(int row) const {
-  if (!list_ || row < 0 || static_cast<std::size_t>(row) >= list_->rows().size())
+  const auto *list = list_();
+  if (!list || row < 0 || static_cast<std::size_t>(row) >= list->rows().size())
     return nullptr;
-  return &list_->rows()[static_cast<std::size_t>(row)];
+  return &list->rows()[static_cast<std::size_t>(row)];
 }
 
 int RegisterModel::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() || !list_ ? 0 : static_cast<int>(list_->rows().size());
+  const auto *list = list_();
+  return parent.isValid() || !list ? 0 : static_cast<int>(list->rows().size());
 }
 
 int RegisterModel::columnCount(const QModelIndex &parent) const {

@@ -8,16 +8,19 @@
 #include <QColor>
 #include <QIcon>
 #include <array>
+#include <functional>
 
 namespace qm::ui {
 
 class RegisterModel : public QAbstractTableModel {
 public:
-  explicit RegisterModel(QObject *parent = nullptr);
+  // The model asks `list` for the list at every read and keeps no pointer of its own: the
+  // session replaces its list when another account opens, and the questions asked before the
+  // windows are told run the event loop, which repaints the view.
+  RegisterModel(std::function<const reg::RegisterList *()> list, QObject *parent);
 
-  // Shows `list` (it must outlive the model or be replaced first) and reads it all again.
-  void show(const reg::RegisterList *list, const QString &documentWord, bool colorBars,
-            QColor barColor);
+  // Reads the list all again, with these column and colour settings.
+  void show(const QString &documentWord, bool colorBars, QColor barColor);
   // The row's record, or nothing for a row that is not there.
   const reg::RegisterRow *rowAt(int row) const;
 
@@ -30,7 +33,7 @@ public:
   static QIcon iconFor(reg::RowIcon icon);
 
 private:
-  const reg::RegisterList *list_ = nullptr;
+  std::function<const reg::RegisterList *()> list_;
   QString documentWord_ = "Check";
   bool colorBars_ = true;
   QColor barColor_;

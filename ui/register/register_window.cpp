@@ -281,7 +281,7 @@ void RegisterWindow::buildMenu() {
 }
 
 void RegisterWindow::buildList() {
-  model_ = new RegisterModel(this);
+  model_ = new RegisterModel([this] { return list(); }, this);
   view_ = new QTableView(this);
   view_->setObjectName("ListView1");
   view_->setModel(model_);
@@ -324,7 +324,10 @@ void RegisterWindow::buildList() {
 
 std::optional<std::size_t> RegisterWindow::selectedRow() const {
   const QModelIndex current = view_->selectionModel()->currentIndex();
-  if (!current.isValid() || !view_->selectionModel()->isRowSelected(current.row(), {}))
+  // A row the view still shows after the list was replaced, before the window was told, may
+  // be past the new list's end.
+  if (!current.isValid() || !view_->selectionModel()->isRowSelected(current.row(), {}) ||
+      !model_->rowAt(current.row()))
     return std::nullopt;
   return static_cast<std::size_t>(current.row());
 }
@@ -338,7 +341,7 @@ void RegisterWindow::selectRow(std::size_t row) {
 
 void RegisterWindow::showRows() {
   const auto &store = session_.store();
-  model_->show(list(), qs(store.documentWord), !store.ticked("Check10"), colorOf(store.barColor));
+  model_->show(qs(store.documentWord), !store.ticked("Check10"), colorOf(store.barColor));
 }
 
 void RegisterWindow::refill() {

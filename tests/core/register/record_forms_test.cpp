@@ -356,6 +356,10 @@ TEST(DepositRecord, RefusalsTellWhyMarkTheBoxAndChangeNothing) {
       {"6", "Type in, or select from list", "1/9/2006", "5",
        "Please enter a source of your deposit or select one from dropdown list.      ",
        RecordField::Payee},
+      // Typed after the hint instead of over it.
+      {"6", "Type in, or select from listSalary", "1/9/2006", "5",
+       "Please enter a source of your deposit or select one from dropdown list.      ",
+       RecordField::Payee},
       {"6", "Cash", "1/9/2006", "1000000",
        "The Amount value is too high. Please use amount less than a million.      ",
        RecordField::Amount},

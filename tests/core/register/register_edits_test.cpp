@@ -89,14 +89,25 @@ TEST(VoidRecord, ADepositIsSubtractedOnYesAndNoLeavesTheBalance) {
   }
 }
 
+// Cancel says nothing more; another number is told, so that it is not taken for a void done.
 TEST(VoidRecord, AnyOtherAnswerLeavesTheFileUntouched) {
   for (std::string answer : {"", "10", "101 ", "d101"}) {
+    SCOPED_TRACE(answer);
     Fixture f;
     f.prompter.inputs = {answer};
     EXPECT_EQ(VoidRecord(f.list, f.rowOf("D101"), f.balance, f.context, f.prompter),
-              EditOutcome::Nothing);
+              answer.empty() ? EditOutcome::Nothing : EditOutcome::Refused);
     EXPECT_EQ(f.data.read("Register1.dat"), kRegister);
     EXPECT_FALSE(std::filesystem::exists(f.data / "register.bak"));
+    if (answer.empty()) {
+      EXPECT_TRUE(f.prompter.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(f.prompter.messages.size(), 1u);
+    EXPECT_EQ(f.prompter.lastText(), "The number entered (" + answer +
+                                         ") is not record # D101.      \r\n"
+                                         "The record was not voided.      ");
+    EXPECT_EQ(f.prompter.messages[0].title, "Check Register");
   }
 }
 

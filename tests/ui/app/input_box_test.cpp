@@ -1,6 +1,8 @@
 #include "ui/app/input_box.h"
 #include "ui/app/qt_prompter.h"
 
+#include "core/register/messages.h"
+
 #include "tests/support/ui/ui_test_support.h"
 
 #include <QDir>
@@ -52,6 +54,23 @@ TEST_F(InputBoxTest, NumericBoxFiltersKeysAndCancelGivesNothing) {
   EXPECT_EQ(typed, "12.34");
 }
 
+// A box that asks to confirm by typing: Enter cancels while the box is empty and confirms
+// once something is typed.
+TEST_F(InputBoxTest, EnterCancelsAnEmptyBoxAndConfirmsATypedOne) {
+  ui::QtPrompter prompter;
+  app::InputRequest request{"To confirm enter the check number below:", " Check Register", ""};
+  request.cancelWhileEmpty = true;
+  bool cancelFirst = false;
+  test::onNextModal([&](QWidget *box) {
+    cancelFirst = box->findChild<QPushButton *>("CancelButton")->isDefault();
+    auto *field = box->findChild<QLineEdit *>("txtField");
+    QTest::keyClicks(field, "1005");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  EXPECT_EQ(prompter.askInput(request), "1005");
+  EXPECT_TRUE(cancelFirst);
+}
+
 TEST_F(InputBoxTest, MessageBoxesReturnTheOriginalAnswerValues) {
   ui::QtPrompter prompter;
   test::onNextModal([](QWidget *box) {
@@ -64,11 +83,13 @@ TEST_F(InputBoxTest, MessageBoxesReturnTheOriginalAnswerValues) {
   EXPECT_EQ(static_cast<int>(answer), 7);
 }
 
-// The save question proposes a name, and leaves the overwrite question to its caller.
+// The save question proposes a name, offers every type of its filter, and leaves the
+// overwrite question to its caller.
 TEST_F(InputBoxTest, SaveDialogProposesTheNameAndNeverAsksToOverwrite) {
   ui::QtPrompter prompter;
   const QString proposed = QDir::temp().filePath("Register1-backup.dab");
   QString shown;
+  QStringList types;
   bool confirmsOverwrite = true;
   test::onNextModal([&](QWidget *window) {
     auto *dialog = qobject_cast<QFileDialog *>(window);
@@ -76,11 +97,14 @@ TEST_F(InputBoxTest, SaveDialogProposesTheNameAndNeverAsksToOverwrite) {
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
     shown = dialog->selectedFiles().value(0);
+    types = dialog->nameFilters();
     QMetaObject::invokeMethod(dialog, "accept");
   });
-  const auto chosen =
-      prompter.chooseSaveFile("Backup", "Register backup (*.dab)|*.dab", proposed.toStdString());
+  const auto chosen = prompter.chooseSaveFile("Backup", std::string(reg::msg::kBackupFilter),
+                                              proposed.toStdString());
   EXPECT_EQ(QString::fromStdString(chosen), proposed);
   EXPECT_EQ(shown, proposed);
+  EXPECT_EQ(types,
+            QStringList({"Register Backup Files (*.dab)", "Excel CSV File (export) (*.csv)"}));
   EXPECT_FALSE(confirmsOverwrite);
 }

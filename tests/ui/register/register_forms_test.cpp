@@ -10,6 +10,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/ui_test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -30,8 +32,8 @@ struct Listener : session::SessionListener {
   void entryChanged() override { ++entryChanges; }
 };
 
-// Account 1 "Home" at cheque 1001 with a balance of 2,000.00, two favourite payees and a
-// short register.
+// Account 1 "Home" at cheque 1001 with a balance of 2,000.00, three payees in the editor (two
+// of them ticked for the drop-down) and a short register.
 class RegisterForms : public ::testing::Test {
 protected:
   test::TempFolder folder;
@@ -44,6 +46,9 @@ protected:
     test::ensureApplication();
     test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    folder.write("FPayee1.dat",
+                 "\"1\",\"Carol\",\"\",\"$ 5.00\"\r\n\"0\",\"Dr. Evans\",\"\",\"\"\r\n"
+                 "\"1\",\"ACME\",\"\",\"\"\r\n");
     folder.write("CPayee1.dat", "\"\",\"Carol\",\"\",\"$ 5.00\"\r\n\"\",\"ACME\",\"\",\"\"\r\n");
     folder.write("Register1.dat",
                  "\"1000\",\"Dec 1, 2026\",\"John Smith\",\"rent\",\"$ 500.00\"\r\n"
@@ -73,8 +78,11 @@ template <typename T> T *child(QWidget &window, const char *name) {
 TEST_F(RegisterForms, RecordAddBooksAnAtmWithdrawalAndRefusesABlankPayee) {
   ui::RecordAddWindow window(*session, nullptr);
   auto *payee = child<QComboBox>(window, "Text3");
-  ASSERT_EQ(payee->count(), 2);
-  EXPECT_EQ(payee->itemText(0), "Carol");
+  // Every payee of the editor, the one not ticked for the drop-down too.
+  QStringList listed;
+  for (int i = 0; i < payee->count(); ++i)
+    listed << payee->itemText(i);
+  EXPECT_EQ(listed, QStringList({"Carol", "Dr. Evans", "ACME"}));
   EXPECT_EQ(child<QLineEdit>(window, "Text1")->text(), "1001");
   EXPECT_EQ(child<QLabel>(window, "Label1")->text(), "Check #");
   EXPECT_EQ(child<QLabel>(window, "Label5")->text(), "Amount $");
@@ -144,6 +152,23 @@ TEST_F(RegisterForms, DepositWindowAsksForASourceThenBooksTheDeposit) {
             "\"D02\",\"Dec 13, 2026\",\"Gift (Deposit) \",\"from aunt\",\"$ 250.00\"");
   EXPECT_EQ(session->balance()->current, "2,250.00");
   EXPECT_EQ(listener.registerChanges, 1);
+}
+
+// The hint in the source box is selected as the box is clicked into, so typing replaces it.
+TEST_F(RegisterForms, TypingIntoTheDepositSourceReplacesTheHint) {
+  ui::DepositAddWindow window(*session, nullptr);
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  auto *source = child<QComboBox>(window, "Text3");
+  QTest::mouseClick(source->lineEdit(), Qt::LeftButton, {}, source->lineEdit()->rect().center());
+  QApplication::processEvents();
+  QTest::keyClicks(source->lineEdit(), "Salary");
+  EXPECT_EQ(source->currentText(), "Salary");
+  child<QLineEdit>(window, "Text5")->setText("100");
+  window.cmdOK();
+  ASSERT_EQ(window.result(), QDialog::Accepted) << prompter.lastText();
+  EXPECT_EQ(lastRegisterLine(), "\"D02\",\"Dec 13, 2026\",\"Salary (Deposit) \",\"\",\"$ 100.00\"");
 }
 
 TEST_F(RegisterForms, SearchListsResultsWithTheirTotalAndPrintsOnlyThem) {

@@ -199,6 +199,27 @@ TEST_F(RegisterWindowTest, BookingsVoidsAndDeletesShowAtOnce) {
   EXPECT_EQ(folder.read("Register1.dat").find("\"1003\""), std::string::npos);
 }
 
+// Opening an account replaces the session's register before the windows are told, and the
+// beginning balance asked for in between runs the event loop: the list painted meanwhile is
+// the one the session holds, never the one it let go.
+TEST_F(RegisterWindowTest, AQuestionWhileAnotherRegisterOpensPaintsTheListHeldNow) {
+  openWindow(mixedRegister());
+  window->show();
+  folder.write("Register1.dat", test::recordLine("2001", "1/2/2027", "Gas Co", "", "$ 9.00"));
+  std::filesystem::remove(folder / "Balance1.dat");
+  QString firstWhileAsked;
+  prompter.onInput = [&](const app::InputRequest &) {
+    view()->viewport()->repaint();
+    QApplication::processEvents();
+    firstWhileAsked = cell(0, 0);
+  };
+  ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
+  ASSERT_EQ(prompter.inputRequests.size(), 1u) << "the beginning balance is asked for";
+  EXPECT_EQ(firstWhileAsked, "2001");
+  EXPECT_EQ(view()->model()->rowCount(), 1);
+  EXPECT_EQ(panel(2), " Records: 1 ");
+}
+
 TEST_F(RegisterWindowTest, DeleteKeyWaitsForASecondRow) {
   openWindow(test::recordLine("1", "", "**VOID**", "**VOID**", "**VOID**"));
   window->selectRow(0);
