@@ -3,6 +3,8 @@
 #include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 
+#include <algorithm>
+
 namespace qm::payees {
 namespace {
 
@@ -123,14 +125,29 @@ std::vector<std::string> readListFields(std::string_view line, char separator, s
   return fields;
 }
 
-std::vector<std::vector<std::string>> readListBytes(std::string_view bytes) {
-  const auto lines = decodeListLines(bytes);
+std::vector<NumberedRecord> readNumberedListBytes(std::string_view bytes) {
+  auto lines = decodeListLines(bytes);
   const char separator = listSeparator(lines);
-  std::vector<std::vector<std::string>> records;
+  std::vector<NumberedRecord> records;
   records.reserve(lines.size());
-  for (const auto &line : lines)
-    if (line.find_first_not_of(" \t") != std::string::npos)
-      records.push_back(readListFields(line, separator, kListFields));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto &line = lines[i];
+    if (line.find_first_not_of(" \t") == std::string::npos)
+      continue;
+    const auto separators =
+        static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
+    auto fields = readListFields(line, separator, std::max(kListFields, separators + 1));
+    records.push_back({i + 1, std::move(line), std::move(fields)});
+  }
+  return records;
+}
+
+std::vector<std::vector<std::string>> readListBytes(std::string_view bytes) {
+  std::vector<std::vector<std::string>> records;
+  for (auto &record : readNumberedListBytes(bytes)) {
+    record.fields.resize(kListFields);
+    records.push_back(std::move(record.fields));
+  }
   return records;
 }
 

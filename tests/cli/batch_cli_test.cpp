@@ -67,3 +67,19 @@ TEST(BatchCli, RefusesListsThatFailTheTestAndStopsOnNo) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(data.read("Register1.dat"), "");
 }
+
+// With nobody to look over the list, a line that cannot be read stops the whole run: each is
+// named with its line number, and nothing is printed or booked.
+TEST(BatchCli, LinesThatCannotBeReadStopTheRunAndAreNamed) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {"NoConf=1"}, "2,000.00"));
+  data.write("bills.csv", "1,Acme,Rent,250\r\n1,Big Co,,1,200.50\r\n\r\n1,Words,,twelve\r\n");
+  const auto r = batch(data, {(data / "bills.csv").string(), "--pdf", (data / "pdf").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Some lines of " + (data / "bills.csv").string() +
+                       " could not be read and are not in the list:    \n\n"
+                       "Line 2: more than four fields (an amount with a comma needs quotes).\n"
+                       "Line 4: the amount is not an amount.\n");
+  EXPECT_EQ(data.read("Register1.dat"), "");
+}
