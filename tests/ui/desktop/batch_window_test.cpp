@@ -4,6 +4,7 @@
 #include "ui/batch/batch_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -66,7 +67,10 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
               "Batch printing finished.    \r\nPrinted: 3\r\nMisprinted: 0\r\nSkipped: 0");
     // Marks stay as they were.
     EXPECT_EQ(list->item(3, 0)->checkState(), Qt::Checked);
+    // The marks changed: closing asks whether to keep them in a batch list.
+    prompter.answers = {app::MsgAnswer::No};
     window->findChild<QAction *>("Close")->trigger();
+    EXPECT_EQ(prompter.messages.back().buttons, app::MsgButtons::YesNoCancel);
   });
   main->runCommand(ui::Quillmark::Command::Batch);
   ASSERT_TRUE(shown);
@@ -104,6 +108,8 @@ TEST_F(BatchWindowTest, ClearEmptiesTheListAndAColumnClickSortsIt) {
 TEST_F(BatchWindowTest, AmountsAndMemosAreEditedInPlaceAndClosingAsksToSave) {
   open();
   ui::BatchWindow window(main->session(), main.get());
+  window.show();
+  QApplication::setActiveWindow(&window);
   auto *list = window.findChild<QTableWidget *>("ListView1");
   auto type = [&](int row, int column, const QString &text) {
     list->setCurrentCell(row, column);
@@ -113,6 +119,7 @@ TEST_F(BatchWindowTest, AmountsAndMemosAreEditedInPlaceAndClosingAsksToSave) {
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor hands its text over once the key is done
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   type(1, 1, "130");

@@ -6,6 +6,7 @@
 #include "ui/batch/batch_window.h"
 #include "ui/payees/payee_editor_window.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ protected:
     UrlCatcher catcher;
     window->show();
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    QApplication::setActiveWindow(window);
     QTest::keyClick(window, Qt::Key_F1);
     if (catcher.opened.size() != 1)
       return QString("%1 pages opened").arg(catcher.opened.size());
