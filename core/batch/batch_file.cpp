@@ -36,7 +36,7 @@ std::optional<UnreadReason> lineProblem(const payees::NumberedRecord &record,
   if (!markReads(fields[0], reading.locale))
     return UnreadReason::BadMark;
   const std::string &amount = fields[3];
-  if (!holdsNothing(payees::withoutCurrencyMark(amount, reading.currencyMark)) &&
+  if (!holdsNothing(payees::amountForEditing(amount, reading.currencyMark)) &&
       !batchAmountCents(amount, reading))
     return UnreadReason::NotAnAmount;
   return std::nullopt;
