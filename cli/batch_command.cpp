@@ -75,9 +75,6 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
     return refuse(context, std::string(app::msg::kNoPrintersFound));
   if (auto problem = listProblem(batchArgs.file, context.locale))
     return refuse(context, *problem);
-  const auto entries = batch::readBatchFile(batchArgs.file);
-  if (!entries)
-    return refuse(context, "Cannot read " + batchArgs.file.string());
 
   session::AccountSession session(
       commandServices(context, *context.prompter, [&]() -> std::unique_ptr<app::PrinterList> {
@@ -88,10 +85,17 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!openForCheques(context, session, batchArgs.pdfFolder.has_value(), batchArgs.printer, status))
     return status;
-  // One amount that cannot be read refuses the whole list before any cheque is printed.
-  if (auto problem =
-          batch::unreadableAmount(batchArgs.file, session.store().currencyMark, context.locale))
-    return refuse(context, *problem);
+  // With nobody to look over the list, a line left out would be a cheque silently not
+  // printed: the whole run waits until the file is mended.
+  const auto read =
+      batch::readBatchFile(batchArgs.file, {session.store().currencyMark, context.locale});
+  if (!read)
+    return refuse(context, "Cannot read " + batchArgs.file.string());
+  if (!read->unread.empty()) {
+    auto text = batch::unreadLinesText(batchArgs.file.string(), read->unread, read->unread.size());
+    std::erase(text, '\r'); // one line a line on the terminal
+    return refuse(context, text);
+  }
   auto &entry = session.entry();
   entry.nextNumber = session.store().text("Text9");
   entry.codedNumber = settings::InflateStr(entry.nextNumber);
@@ -99,7 +103,7 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
 
   auto &out = *context.out;
   const auto summary = session::printMarked(
-      session, *entries,
+      session, read->entries,
       [&](const session::BatchChequeResult &result) {
         out << result.payee << '\t' << result.amount << '\t' << outcomeWord(result.outcome) << '\t'
             << result.number << '\n';

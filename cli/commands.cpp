@@ -53,7 +53,9 @@ const std::vector<Command> &commandTable() {
        "batch FILE [--printer NAME | --pdf DIR]\n"
        "                                print the marked entries of a batch list (.pbl) or .csv;\n"
        "                                one line each (payee, amount, outcome, number), then "
-       "totals",
+       "totals;\n"
+       "                                a line of FILE that cannot be read stops the run, told "
+       "by its number",
        runBatch, true},
   };
   return table;

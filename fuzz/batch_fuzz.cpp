@@ -19,12 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::require(fields.size() == 4);
   (void)payees::acceptedAsPayeeList(payees::readPayeeListBytes(bytes), app::Locale::enUS());
 
-  const auto entries = batch::readBatchBytes(bytes);
-  fuzz::require(entries.size() == records.size());
+  // Every line that holds a record is either an entry or told as unread.
+  const batch::AmountReading reading;
+  const auto read = batch::readBatchBytes(bytes, reading);
+  const auto &entries = read.entries;
+  fuzz::require(entries.size() + read.unread.size() == records.size());
   const auto saved = batch::batchFileBytes(entries);
   for (const auto &line : io::splitLines(saved))
     fuzz::require(std::count(line.begin(), line.end(), '"') == 8);
-  const auto again = batch::readBatchBytes(saved);
+  const auto again = batch::readBatchBytes(saved, reading).entries;
   fuzz::require(again.size() == entries.size());
   for (std::size_t i = 0; i < again.size(); ++i)
     fuzz::require(again[i].marked == entries[i].marked);

@@ -20,6 +20,10 @@ inline constexpr std::string_view kDeleteProcedure = "Delete Account";
 inline constexpr std::string_view kLastAccount =
     "Cannot delete the last account. In order to remove this particular account you need to "
     "create another.     ";
+// Added here: what the accounts window says while it lists no account (the first start).
+inline constexpr std::string_view kFirstAccount =
+    "Add your first account: click Add, give it a name and the size of your cheques, and "
+    "check its settings. Then choose it and click OK.";
 inline constexpr std::string_view kDeleteTitle = " Delete account";
 inline constexpr std::string_view kDeleteQuestion = "Are you sure you want to delete account: ";
 inline constexpr std::string_view kDeleteConfirm = "Enter 'YES' to confirm:";

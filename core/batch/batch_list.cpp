@@ -4,9 +4,14 @@
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
+#include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/batch/messages.h"
+#include "core/cheque/messages.h"
 #include "core/io/text_file.h"
 #include "core/payees/list_file.h"
+#include "core/payees/payee_amount.h"
+#include "core/payees/payee_editing.h"
 #include "core/register/sort_list_view.h"
 
 #include <cstdio>
@@ -20,7 +25,9 @@ using app::MsgIcon;
 
 namespace {
 const std::string kBr(app::msg::kCrLf);
-}
+// A message box has room for this many of a file's unread lines; the rest are counted.
+constexpr std::size_t kUnreadShownAtMost = 20;
+} // namespace
 
 std::string BatchList::defaultFileName() const {
   const auto &d = context_.today;
@@ -84,48 +91,58 @@ bool BatchList::formLoad() {
 bool BatchList::loadRecords(const fs::path &file) {
   bool loaded = false;
   app::trapErrors(prompter_, msg::kLoadRecordsProcedure, [&] {
-    auto read = readBatchFile(file);
+    auto read = readBatchFile(file, amountReading());
     if (!read)
       throw std::runtime_error("Cannot read " + file.string());
-    entries = std::move(*read);
+    entries = std::move(read->entries);
     sortColumn_ = -1;
+    changed_ = false;
     loaded = true;
+    if (!read->unread.empty())
+      fileError(unreadLinesText(file.string(), read->unread, kUnreadShownAtMost));
   });
   return loaded;
 }
 
-void BatchList::saveBatch() {
+void BatchList::clear() {
+  changed_ = changed_ || !entries.empty();
+  entries.clear();
+}
+
+bool BatchList::saveBatch() {
   const std::string name = defaultFileName();
   const std::string proposed =
       location_.path.empty() ? name : (fs::path(startFolder()) / name).string();
   const std::string path = prompter_.chooseSaveFile(std::string(msg::kSaveTitle),
                                                     std::string(msg::kSaveFilter), proposed);
   if (path.empty())
-    return; // cancelled: nothing to save, nothing to say
+    return false; // cancelled: nothing to save, nothing to say
   if (app::fileExists(path)) {
     const auto answer = prompter_.message(
         {std::string(app::msg::kFilePrefix) + path + std::string(app::msg::kAlreadyExists) + kBr +
              std::string(msg::kOverwrite),
          std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNo});
     if (answer != MsgAnswer::Yes)
-      return;
+      return false;
   }
   const std::string upper = app::upperAscii(path);
   if (upper.find(".PBL") == std::string::npos && upper.find(".CSV") == std::string::npos) {
     prompter_.message(
         {std::string(app::msg::kInvalidExtension) + kBr + std::string(app::msg::kImproperExtension),
          std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
-    return;
+    return false;
   }
   std::string error;
   if (!writeBatchFile(path, entries, &error)) {
     app::reportError(prompter_, std::string(msg::kNotSaved) + error, msg::kSaveProcedure);
-    return;
+    return false;
   }
   prompter_.message(
       {std::string(msg::kBatchFileHead) + path + "   " + kBr + std::string(msg::kHasBeenSaved),
        std::string(app::msg::kAppTitle), MsgIcon::Information});
   location_ = {path, context_.account};
+  changed_ = false;
+  return true;
 }
 
 void BatchList::loadFromChosenFile(std::string_view title, std::string_view filter) {
@@ -139,10 +156,6 @@ void BatchList::loadFromChosenFile(std::string_view title, std::string_view filt
   }
   if (!acceptsAsBatchFile(path, context_.locale)) {
     fileError(std::string(app::msg::kInvalidFormat) + path + std::string(app::msg::kTryAgain));
-    return;
-  }
-  if (auto problem = unreadableAmount(path, context_.currencyMark, context_.locale)) {
-    fileError(std::move(*problem));
     return;
   }
   if (!entries.empty() &&
@@ -179,6 +192,55 @@ void BatchList::sortByColumn(int column) {
   reg::applyOrder(
       entries, reg::SortListView(texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts,
                                  sortAscending_, context_.locale));
+}
+
+void BatchList::setMarked(std::size_t row, bool marked) {
+  auto &entry = entries.at(row);
+  changed_ = changed_ || entry.marked != marked;
+  entry.marked = marked;
+}
+
+void BatchList::setMemo(std::size_t row, std::string_view memo) {
+  auto &entry = entries.at(row);
+  std::string stored = app::noDoubleQuotes(memo);
+  changed_ = changed_ || entry.memo != stored;
+  entry.memo = std::move(stored);
+}
+
+AmountEdit BatchList::setAmount(std::size_t row, std::string_view typed) {
+  auto &entry = entries.at(row);
+  const auto cents = batchAmountCents(typed, amountReading());
+  const AmountEdit result = !cents                               ? AmountEdit::NotAnAmount
+                            : *cents <= 0                        ? AmountEdit::NotAboveZero
+                            : *cents > payees::kAmountLimitCents ? AmountEdit::TooHigh
+                                                                 : AmountEdit::Stored;
+  if (result != AmountEdit::Stored) {
+    const std::string text = result == AmountEdit::NotAnAmount
+                                 ? std::string(msg::kNotAnAmountHead) + std::string(typed) +
+                                       std::string(msg::kNotAnAmountTail)
+                             : result == AmountEdit::NotAboveZero
+                                 ? std::string(msg::kAmountNotAboveZero)
+                                 : std::string(cheque::msg::kAmountTooHigh);
+    prompter_.message({text, std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+    return result;
+  }
+  std::string stored =
+      payees::storedAmount(context_.currencyMark,
+                           app::formatCents(*cents, app::NumberPattern::Grouped2, context_.locale));
+  changed_ = changed_ || entry.amount != stored;
+  entry.amount = std::move(stored);
+  return result;
+}
+
+bool BatchList::mayClose() {
+  if (!changed_)
+    return true;
+  const auto answer = prompter_.message(
+      {std::string(msg::kSaveChanges) + kBr + std::string(msg::kSaveChangesQuestion),
+       std::string(app::msg::kAppTitle), MsgIcon::Question, MsgButtons::YesNoCancel});
+  if (answer == MsgAnswer::No)
+    return true;
+  return answer == MsgAnswer::Yes && saveBatch();
 }
 
 bool BatchList::formUnload(std::string *error) {

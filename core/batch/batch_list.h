@@ -1,8 +1,9 @@
 #pragma once
 // The batch window's list and its commands, apart from printing (session/batch_print.h):
 // what is loaded when the window opens, Clear, Save, Load, Import, the column sort and
-// the remembered list written when the window closes. Every question goes through the
-// Prompter; the window only shows `entries`.
+// the remembered list written when the window closes, and the edits made in the list (marks,
+// amounts, memos). Every question goes through the Prompter; the window only shows `entries`
+// and edits them through the functions here.
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/prompter.h"
@@ -26,6 +27,8 @@ struct BatchListContext {
   std::string currencyMark = "$"; // what stands before the amounts of a list
 };
 
+enum class AmountEdit { Stored, NotAnAmount, NotAboveZero, TooHigh };
+
 class BatchList {
 public:
   BatchList(BatchListContext context, app::Prompter &prompter)
@@ -38,12 +41,27 @@ public:
   // empty and the window closes at once.
   bool formLoad();
   // Every entry removed; no file changes.
-  void clear() { entries.clear(); }
-  void saveBatch();
+  void clear();
+  // Saves the list where the person chooses; false when it was not saved (cancelled,
+  // refused, or the disk said no).
+  bool saveBatch();
   void loadBatch();
   void importCsv();
   // A click on a column header: 0 the mark, 1 payee, 2 memo, 3 amount.
   void sortByColumn(int column);
+  // Edits in the list. A tick as it was set or cleared.
+  void setMarked(std::size_t row, bool marked);
+  // The memo as typed; a double quote becomes two apostrophes, as no field can hold one.
+  void setMemo(std::size_t row, std::string_view memo);
+  // The amount as typed. Refused, with the reason told and the entry left as it was, when it
+  // is no amount, not above zero, or above what a cheque may carry; else stored as the
+  // payee files store it ("$ 1,250.00").
+  AmountEdit setAmount(std::size_t row, std::string_view typed);
+  // Marks, amounts, memos or the entries changed since the list was last loaded or saved.
+  bool changed() const { return changed_; }
+  // Closing the window: a changed list asks whether to save it first. False when the window
+  // stays open (Cancel, or Yes and the list was not saved).
+  bool mayClose();
   // Closing the window: the remembered list is written. False, with `error`, on failure.
   [[nodiscard]] bool formUnload(std::string *error = nullptr);
 
@@ -57,12 +75,14 @@ private:
   bool rememberedListUsable();
   void fileError(std::string text);
   std::string startFolder() const;
+  AmountReading amountReading() const { return {context_.currencyMark, context_.locale}; }
 
   BatchListContext context_;
   app::Prompter &prompter_;
   BatchLocation location_;
   int sortColumn_ = -1;
   bool sortAscending_ = true;
+  bool changed_ = false;
 };
 
 } // namespace qm::batch

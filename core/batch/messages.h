@@ -56,15 +56,31 @@ inline constexpr std::string_view kOtherAccountTail = " was last used with anoth
 inline constexpr std::string_view kOtherAccountQuestion = "Load it for this account?   ";
 inline constexpr std::string_view kNotSaved = "The batch list was not saved.    ";
 
-// An amount that is not one: in a list file, with the file and its line; on a marked entry
-// about to be printed, with the payee.
-inline std::string amountOnLine(std::string_view file, std::size_t line, std::string_view amount) {
-  return std::string(file) + ", line " + std::to_string(line) + ": " +
-         app::msg::notAnAmount(amount);
-}
+// An amount that is not one on a marked entry about to be printed, with the payee.
 inline std::string amountOfPayee(std::string_view payee, std::string_view amount) {
   return std::string(payee) + ": " + app::msg::notAnAmount(amount);
 }
+
+// Added here: the lines of a list file that were left out, one a line with its number.
+inline constexpr std::string_view kUnreadHead = "Some lines of ";
+inline constexpr std::string_view kUnreadMiddle = " could not be read and are not in the list:    ";
+inline constexpr std::string_view kUnreadLine = "Line ";
+inline constexpr std::string_view kUnreadOpenQuote = ": a quote is not closed.";
+inline constexpr std::string_view kUnreadExtraFields =
+    ": more than four fields (an amount with a comma needs quotes).";
+inline constexpr std::string_view kUnreadBadMark = ": the mark is neither 1 nor 0.";
+inline constexpr std::string_view kUnreadMoreHead = "... and ";
+inline constexpr std::string_view kUnreadMoreTail = " more.";
+
+// Added here: an amount or memo edited in the list, and closing with changes not saved.
+inline constexpr std::string_view kNotAnAmountHead = "'";
+inline constexpr std::string_view kNotAnAmountTail =
+    "' is not an amount.  Please enter the amount in figures, as 250.00.     ";
+inline constexpr std::string_view kAmountNotAboveZero =
+    "The amount must be more than 0.00.  Please enter correct amount.     ";
+inline constexpr std::string_view kSaveChanges =
+    "The batch list has changed since it was loaded or saved.    ";
+inline constexpr std::string_view kSaveChangesQuestion = "Save it before closing?   ";
 
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kLoadRecordsProcedure = "BatchForm.LoadRecords    ";

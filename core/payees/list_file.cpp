@@ -3,6 +3,8 @@
 #include "core/io/text_file.h"
 #include "core/io/text_form.h"
 
+#include <algorithm>
+
 namespace qm::payees {
 namespace {
 
@@ -118,28 +120,38 @@ std::vector<std::string> readListFields(std::string_view line, char separator, s
   return fields;
 }
 
-std::vector<std::vector<std::string>> readListBytes(std::string_view bytes,
-                                                    std::vector<std::size_t> *lineNumbers) {
-  const auto lines = decodeListLines(bytes);
+std::vector<NumberedRecord> readNumberedListBytes(std::string_view bytes) {
+  auto lines = decodeListLines(bytes);
   const char separator = listSeparator(lines);
-  std::vector<std::vector<std::string>> records;
+  std::vector<NumberedRecord> records;
   records.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find_first_not_of(" \t") == std::string::npos)
+    auto &line = lines[i];
+    if (line.find_first_not_of(" \t") == std::string::npos)
       continue;
-    records.push_back(readListFields(lines[i], separator, kListFields));
-    if (lineNumbers != nullptr)
-      lineNumbers->push_back(i + 1);
+    const auto separators =
+        static_cast<std::size_t>(std::count(line.begin(), line.end(), separator));
+    auto fields = readListFields(line, separator, std::max(kListFields, separators + 1));
+    records.push_back({i + 1, std::move(line), std::move(fields)});
+  }
+  return records;
+}
+
+std::vector<std::vector<std::string>> readListBytes(std::string_view bytes) {
+  std::vector<std::vector<std::string>> records;
+  for (auto &record : readNumberedListBytes(bytes)) {
+    record.fields.resize(kListFields);
+    records.push_back(std::move(record.fields));
   }
   return records;
 }
 
 std::optional<std::vector<std::vector<std::string>>>
-readListFile(const std::filesystem::path &path, std::vector<std::size_t> *lineNumbers) {
+readListFile(const std::filesystem::path &path) {
   const auto bytes = io::readFileBytes(path);
   if (!bytes)
     return std::nullopt;
-  return readListBytes(*bytes, lineNumbers);
+  return readListBytes(*bytes);
 }
 
 } // namespace qm::payees

@@ -26,13 +26,22 @@ char listSeparator(const std::vector<std::string> &lines);
 // quote; no field may hold one, so it becomes two apostrophes ('').
 std::vector<std::string> readListFields(std::string_view line, char separator, std::size_t count);
 
+// A record of a list with where it stands in the file: its line number (from 1, blank lines
+// counted) and every field the line holds, at least four; a field past the fourth is what a
+// spreadsheet writes for an unquoted "1,200.50" or a trailing empty column.
+struct NumberedRecord {
+  std::size_t lineNumber = 0;
+  std::string line;
+  std::vector<std::string> fields;
+};
+std::vector<NumberedRecord> readNumberedListBytes(std::string_view bytes);
+
 // The records of a list file, four fields each, blank lines passed over; nothing when the
-// file cannot be read. `lineNumbers`, when given, gets the file line (from 1) of each record.
+// file cannot be read.
 std::optional<std::vector<std::vector<std::string>>>
-readListFile(const std::filesystem::path &path, std::vector<std::size_t> *lineNumbers = nullptr);
+readListFile(const std::filesystem::path &path);
 
 // The same from the file's bytes.
-std::vector<std::vector<std::string>>
-readListBytes(std::string_view bytes, std::vector<std::size_t> *lineNumbers = nullptr);
+std::vector<std::vector<std::string>> readListBytes(std::string_view bytes);
 
 } // namespace qm::payees

@@ -68,7 +68,7 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
       continue;
     }
     // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
-    if (!batch::amountReadable(entry.amount, session.store().currencyMark, session.locale())) {
+    if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
       prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
       ++summary.skipped;

@@ -68,17 +68,21 @@ TEST(BatchCli, RefusesListsThatFailTheTestAndStopsOnNo) {
   EXPECT_EQ(data.read("Register1.dat"), "");
 }
 
-// An amount that is no amount refuses the whole list, naming its line, before any cheque.
-TEST(BatchCli, RefusesAListWithAnAmountThatIsNoAmount) {
+// With nobody to look over the list, a line that cannot be read stops the whole run: each is
+// named with its line number, and nothing is printed or booked.
+TEST(BatchCli, LinesThatCannotBeReadStopTheRunAndAreNamed) {
   TempFolder data;
   ASSERT_TRUE(addHome(data, {"NoConf=1"}, "2,000.00"));
-  data.write("amounts.csv", "1,Acme,Rent,$ 250.00\r\n1,Bolt,,\"$ 12,34,5\"\r\n");
-  const auto r = batch(data, {(data / "amounts.csv").string(), "--pdf", (data / "pdf").string()});
+  data.write("bills.csv", "1,Acme,Rent,250\r\n1,Big Co,,1,200.50\r\n\r\n1,Words,,twelve\r\n"
+                          "1,Bolt,,\"$ 12,34,5\"\r\n");
+  const auto r = batch(data, {(data / "bills.csv").string(), "--pdf", (data / "pdf").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(
-      r.err.find((data / "amounts.csv").string() + ", line 2: \"$ 12,34,5\" is not an amount.\n"),
-      std::string::npos)
-      << r.err;
+  const std::string told = "Some lines of " + (data / "bills.csv").string() +
+                           " could not be read and are not in the list:    \n\n"
+                           "Line 2: more than four fields (an amount with a comma needs quotes).\n"
+                           "Line 4: \"twelve\" is not an amount.\n"
+                           "Line 5: \"$ 12,34,5\" is not an amount.\n";
+  EXPECT_TRUE(r.err.ends_with(told)) << r.err;
   EXPECT_EQ(data.read("Register1.dat"), "");
 }

@@ -5,10 +5,13 @@
 #include "core/app/accounts_file.h"
 #include "core/app/messages.h"
 #include "ui/accounts/account_add_window.h"
+#include "ui/app/help_window.h"
+#include "ui/app/qt_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -22,8 +25,11 @@ AccountsWindow::AccountsWindow(std::filesystem::path dataFolder, app::Prompter &
       dataFolder_(std::move(dataFolder)), prompter_(prompter), hooks_(std::move(hooks)),
       list_(new QListWidget(this)),
       chkAsk4Acc_(new QCheckBox("Don't ask for Account on startup", this)),
-      cmdDelete_(new QPushButton("D&elete", this)) {
+      cmdDelete_(new QPushButton("D&elete", this)),
+      firstAccount_(new QLabel(qs(accounts::msg::kFirstAccount), this)) {
   setObjectName("frmAccounts");
+  firstAccount_->setObjectName("lblFirstAccount");
+  firstAccount_->setWordWrap(true);
   list_->setObjectName("ListView1");
   chkAsk4Acc_->setObjectName("chkAsk4Acc");
   cmdDelete_->setObjectName("cmdDelete");
@@ -48,9 +54,11 @@ AccountsWindow::AccountsWindow(std::filesystem::path dataFolder, app::Prompter &
   top->addWidget(list_, 1);
   top->addLayout(buttons);
   auto *layout = new QVBoxLayout(this);
+  layout->addWidget(firstAccount_);
   layout->addLayout(top);
   layout->addWidget(chkAsk4Acc_);
   resize(380, 240);
+  addHelpKey(this, "first-start.html");
   pReloadData();
 }
 
@@ -65,6 +73,7 @@ void AccountsWindow::pReloadData() {
   }
   if (list_->count() > 0)
     list_->setCurrentRow(0);
+  firstAccount_->setVisible(list_->count() == 0);
   showTitle();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -54,6 +55,7 @@ private:
   QListWidget *list_;
   QCheckBox *chkAsk4Acc_;
   QPushButton *cmdDelete_;
+  QLabel *firstAccount_; // shown while no account is listed
 };
 
 } // namespace qm::ui

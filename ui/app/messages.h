@@ -19,4 +19,9 @@ inline constexpr const char *kSettingsWindowName = "The settings window";
 inline constexpr const char *kLayoutEditorName = "The layout editor";
 inline constexpr const char *kEndorseWindowName = "Endorsement printing";
 
+// The help window of the program's own.
+inline constexpr std::string_view kHelpTitleTail = " help";
+inline constexpr std::string_view kHelpBack = "&Back";
+inline constexpr std::string_view kHelpClose = "&Close";
+
 } // namespace qm::ui::msg

@@ -13,6 +13,7 @@
 #include "ui/accounts/accounts_window.h"
 #include "ui/app/calendar_window.h"
 #include "ui/app/cheque_canvas.h"
+#include "ui/app/help_window.h"
 #include "ui/app/instance_server.h"
 #include "ui/app/key_filter.h"
 #include "ui/app/messages.h"
@@ -63,6 +64,35 @@ QFont codedLineFont() {
   return font;
 }
 
+// Each command's picture, by its freedesktop names (theme_icons.h), the same on the toolbar,
+// its Print menu and the pop-up menu.
+QIcon commandIcon(Quillmark::Command command) {
+  using Command = Quillmark::Command;
+  switch (command) {
+  case Command::Quit:
+    return themeIcon({"application-exit"});
+  case Command::Print:
+    return themeIcon({"document-print"});
+  case Command::Batch:
+    return themeIcon({"document-multiple", "emblem-documents"});
+  case Command::Accounts:
+    return themeIcon({"x-office-address-book"});
+  case Command::Register:
+    return themeIcon({"x-office-spreadsheet"});
+  case Command::Payees:
+    return themeIcon({"system-users"});
+  case Command::Layout:
+    return themeIcon({"document-page-setup"});
+  case Command::Settings:
+    return themeIcon({"preferences-system"});
+  case Command::Endorse:
+    return themeIcon({"document-sign", "document-edit", "mail-signed"});
+  case Command::Calculator:
+    break;
+  }
+  return themeIcon({"accessories-calculator"});
+}
+
 } // namespace
 
 Quillmark::Quillmark(DesktopServices services)
@@ -78,6 +108,7 @@ Quillmark::Quillmark(DesktopServices services)
   buildFace();
   buildToolbar();
   buildKeysAndMenu();
+  addHelpKey(this, "printing.html");
   calendar_ = new CalendarWindow(this);
   calendar_->dayTaken = [this](app::CivilDate day) {
     session_.pickDay(day);
@@ -249,25 +280,23 @@ void Quillmark::buildToolbar() {
   toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   toolbar_->setIconSize({20, 20});
   toolbar_->installEventFilter(this);
-  // Icons by their freedesktop names, from the desktop's theme (theme_icons.h).
   struct Button {
     const char *caption;
     Command command;
-    std::initializer_list<const char *> icon;
   };
   const Button buttons[] = {
-      {"Quit", Command::Quit, {"application-exit"}},
-      {nullptr, {}, {}},
-      {"Print", Command::Print, {"document-print"}},
-      {" Accounts ", Command::Accounts, {"x-office-address-book"}},
-      {"Register", Command::Register, {"x-office-spreadsheet"}},
-      {"Payees", Command::Payees, {"system-users"}},
-      {"Layout", Command::Layout, {"document-page-setup"}},
-      {"Settings", Command::Settings, {"preferences-system"}},
-      {nullptr, {}, {}},
-      {"Endorse", Command::Endorse, {"document-sign", "document-edit", "mail-signed"}},
-      {nullptr, {}, {}},
-      {"Calculator", Command::Calculator, {"accessories-calculator"}},
+      {"Quit", Command::Quit},
+      {nullptr, {}},
+      {"Print", Command::Print},
+      {" Accounts ", Command::Accounts},
+      {"Register", Command::Register},
+      {"Payees", Command::Payees},
+      {"Layout", Command::Layout},
+      {"Settings", Command::Settings},
+      {nullptr, {}},
+      {"Endorse", Command::Endorse},
+      {nullptr, {}},
+      {"Calculator", Command::Calculator},
   };
   for (const auto &button : buttons) {
     if (button.caption == nullptr) {
@@ -275,15 +304,15 @@ void Quillmark::buildToolbar() {
       continue;
     }
     const QString caption = button.caption;
-    QAction *action = toolbar_->addAction(themeIcon(button.icon), caption);
+    QAction *action = toolbar_->addAction(commandIcon(button.command), caption);
     action->setObjectName("tb" + caption.trimmed());
     connect(action, &QAction::triggered, this,
             [this, command = button.command] { runCommand(command); });
     if (button.command == Command::Print) {
       auto *menu = new QMenu(this);
-      menu->addAction(themeIcon({"document-print"}), "Single   Alt-P", this,
+      menu->addAction(commandIcon(Command::Print), "Single   Alt-P", this,
                       [this] { runCommand(Command::Print); });
-      menu->addAction(themeIcon({"document-multiple", "emblem-documents"}), "Batch   Alt-B", this,
+      menu->addAction(commandIcon(Command::Batch), "Batch   Alt-B", this,
                       [this] { runCommand(Command::Batch); });
       action->setMenu(menu);
       if (auto *tool = qobject_cast<QToolButton *>(toolbar_->widgetForAction(action)))
@@ -320,28 +349,35 @@ void Quillmark::buildKeysAndMenu() {
   struct Entry {
     const char *name;
     const char *caption;
-    std::function<void()> act;
+    std::optional<Command> command; // none: the entry only closes the menu
     bool separatorAfter;
   };
   const Entry entries[] = {
-      {"cprint", "Print  Single    ALT-P", [this] { runCommand(Command::Print); }, false},
-      {"cBatch", "Print Batch           ALT-B", [this] { runCommand(Command::Batch); }, true},
-      {"cAccounts", "Accounts              ALT-A", [this] { runCommand(Command::Accounts); },
-       false},
-      {"cRegister", "Register               ALT-R",
-       [this] { openRegister(msg::kRegisterDatNotFound, false); }, false},
-      {"cOptions", "Settings               ALT-S", [this] { runCommand(Command::Settings); },
-       false},
-      {"cPayee", "Payee editor        ALT-F", [this] { runCommand(Command::Payees); }, false},
-      {"cLayout", "Layout editor       ALT-L", [this] { runCommand(Command::Layout); }, false},
-      {"cEndorse", "Endorse               ALT-E", [this] { runCommand(Command::Endorse); }, true},
-      {"cCalc", "Calculator            ALT-C", [this] { runCommand(Command::Calculator); }, true},
-      {"cmclose", "Cancel", [] {}, true},
-      {"cquit", "Quit                     ALT-X", [this] { runCommand(Command::Quit); }, false},
+      {"cprint", "Print  Single    ALT-P", Command::Print, false},
+      {"cBatch", "Print Batch           ALT-B", Command::Batch, true},
+      {"cAccounts", "Accounts              ALT-A", Command::Accounts, false},
+      {"cRegister", "Register               ALT-R", Command::Register, false},
+      {"cOptions", "Settings               ALT-S", Command::Settings, false},
+      {"cPayee", "Payee editor        ALT-F", Command::Payees, false},
+      {"cLayout", "Layout editor       ALT-L", Command::Layout, false},
+      {"cEndorse", "Endorse               ALT-E", Command::Endorse, true},
+      {"cCalc", "Calculator            ALT-C", Command::Calculator, true},
+      {"cmclose", "Cancel", std::nullopt, true},
+      {"cquit", "Quit                     ALT-X", Command::Quit, false},
   };
   for (const auto &entry : entries) {
-    QAction *action = start_->addAction(entry.caption, this, entry.act);
+    QAction *action = start_->addAction(entry.caption);
     action->setObjectName(entry.name);
+    if (entry.command) {
+      action->setIcon(commandIcon(*entry.command));
+      connect(action, &QAction::triggered, this, [this, command = *entry.command] {
+        // The menu opens the register without holding the main window.
+        if (command == Command::Register)
+          openRegister(msg::kRegisterDatNotFound, false);
+        else
+          runCommand(command);
+      });
+    }
     if (entry.separatorAfter)
       start_->addSeparator();
   }

@@ -5,12 +5,15 @@
 #include "core/batch/messages.h"
 #include "core/session/account_session.h"
 #include "core/session/batch_print.h"
+#include "ui/app/header_fit.h"
+#include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -78,16 +81,20 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
   listView_->verticalHeader()->hide();
   listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   listView_->setSelectionMode(QAbstractItemView::SingleSelection);
-  listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The memo and the amount are edited in place; the payee is the list's own.
+  listView_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
   listView_->verticalHeader()->setDefaultSectionSize(listView_->fontMetrics().height() + 6);
   connect(listView_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     list_.sortByColumn(column);
     showList();
   });
   connect(listView_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-    if (!filling_ && item->column() == 0)
-      markChanged(item->row());
+    if (!filling_)
+      itemEdited(item);
   });
+  listView_->installEventFilter(this);
+  fitHeaderTexts(listView_->horizontalHeader());
+  addHelpKey(this, "batch.html");
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(app::pixelsOf(60), 0, app::pixelsOf(60), app::pixelsOf(60));
@@ -127,7 +134,8 @@ void BatchWindow::showList() {
     const std::string *texts[] = {&entry.payee, &entry.memo, &entry.amount};
     for (int column = 1; column <= 3; ++column) {
       auto *item = new QTableWidgetItem(qs(*texts[column - 1]));
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                     (column == 1 ? Qt::NoItemFlags : Qt::ItemIsEditable));
       if (column == 3)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       listView_->setItem(row, column, item);
@@ -141,11 +149,45 @@ void BatchWindow::showList() {
   filling_ = false;
 }
 
-void BatchWindow::markChanged(int row) {
+// The list takes an edit only through its rules; the cell then shows what the list holds
+// (the amount as stored, or as it was when the edit was refused).
+void BatchWindow::itemEdited(QTableWidgetItem *item) {
+  const int row = item->row();
   if (row < 0 || row >= static_cast<int>(list_.entries.size()))
     return;
-  list_.entries[static_cast<std::size_t>(row)].marked =
-      listView_->item(row, 0)->checkState() == Qt::Checked;
+  const auto index = static_cast<std::size_t>(row);
+  const auto &entry = list_.entries[index];
+  filling_ = true;
+  switch (item->column()) {
+  case 0:
+    list_.setMarked(index, item->checkState() == Qt::Checked);
+    break;
+  case 2:
+    list_.setMemo(index, ss(item->text()));
+    item->setText(qs(entry.memo));
+    break;
+  case 3:
+    (void)list_.setAmount(index, ss(item->text()));
+    item->setText(qs(entry.amount));
+    break;
+  default:
+    break;
+  }
+  filling_ = false;
+}
+
+// F2 on the payee or the mark edits the entry's amount, the cell most often changed.
+bool BatchWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == listView_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
+    const int row = listView_->currentRow();
+    if (row >= 0 && listView_->currentColumn() != 2 && listView_->currentColumn() != 3) {
+      listView_->setCurrentCell(row, 3);
+      listView_->editItem(listView_->item(row, 3));
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void BatchWindow::toolbarClicked(Command command) {
@@ -197,6 +239,8 @@ void BatchWindow::done(int result) {
     stopRequested_ = true;
     return;
   }
+  if (!list_.mayClose())
+    return;
   std::string error;
   if (!list_.formUnload(&error))
     app::reportError(session_.prompter(), error, msg::kUnloadProcedure);

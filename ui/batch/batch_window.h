@@ -1,12 +1,14 @@
 #pragma once
 // frmBatch "Batch Printing": the batch list with its marks, and the toolbar that clears,
-// prints, saves, loads and imports it. The rules live in core/batch (the list and its files)
+// prints, saves, loads and imports it; the memo and the amount are edited in place (F2 or a
+// double-click). The rules live in core/batch (the list and its files)
 // and core/session/batch_print.h (Print Marked); this window shows them.
 #include "core/batch/batch_list.h"
 
 #include <QDialog>
 
 class QTableWidget;
+class QTableWidgetItem;
 class QToolBar;
 
 namespace qm::session {
@@ -32,11 +34,13 @@ public:
 
   void done(int result) override;
 
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   void printMarked();
   void showList();
-  void markChanged(int row);
-  void placeList();
+  void itemEdited(QTableWidgetItem *item);
 
   session::AccountSession &session_;
   batch::BatchList list_;

@@ -4,6 +4,7 @@
 #include "core/app/twips.h"
 #include "core/payees/messages.h"
 #include "core/session/payee_editor_session.h"
+#include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
@@ -127,6 +128,7 @@ PayeeEditorWindow::PayeeEditorWindow(session::AccountSession &session, QWidget *
     // Command1 "Alt-&R": a hidden button whose only work is its key.
     auto *altR = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     connect(altR, &QShortcut::activated, this, [this] { openRecordMenu(); });
+    addHelpKey(this, "payees.html");
 
     auto *top = new QHBoxLayout;
     top->setSpacing(0);

@@ -5,6 +5,7 @@
 #include "core/register/record_messages.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
+#include "ui/app/header_fit.h"
 #include "ui/app/qt_text.h"
 #include "ui/register/register_forms.h"
 
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qm::ui {
 namespace {
@@ -107,12 +109,14 @@ QueryWindow::QueryWindow(session::AccountSession &session, QWidget *parent)
   for (int i = 0; i < 5; ++i)
     listView1_->setColumnWidth(i, app::pixelsOf(kColumns[i].twips));
   listView1_->headerItem()->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+  fitHeaderTexts(listView1_->header());
+  const int columnsWidth = std::max(app::pixelsOf(kListWidth), listView1_->header()->length());
   listView1_->header()->setSectionsClickable(true);
   // The columns fit side by side with room for the scroll bar; a wider window gives the
   // extra room to the amounts.
   listView1_->header()->setStretchLastSection(true);
   listView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  listView1_->setMinimumWidth(app::pixelsOf(kListWidth) + 2 * listView1_->frameWidth() +
+  listView1_->setMinimumWidth(columnsWidth + 2 * listView1_->frameWidth() +
                               listView1_->verticalScrollBar()->sizeHint().width());
   connect(listView1_->header(), &QHeaderView::sectionClicked, this,
           [this](int index) { sortByColumn(index + 1); });

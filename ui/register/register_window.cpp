@@ -5,7 +5,6 @@
 #include "core/register/messages.h"
 #include "core/register/register_settings.h"
 #include "core/session/register_actions.h"
-#include "platform/shared_files.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/run_calculator.h"
@@ -188,12 +187,7 @@ RegisterWindow::RegisterWindow(session::AccountSession &session, QWidget *parent
   connect(altR, &QAction::triggered, this,
           [this] { openMenu(strip_->mapToGlobal(QPoint(0, strip_->height()))); });
   addAction(altR);
-  auto *help = new QAction(this);
-  help->setObjectName("cmdHelp");
-  help->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(help, &QAction::triggered, this,
-          [this] { showHelpPage(platform::helpFolder() + "/register.html", this); });
-  addAction(help);
+  addHelpKey(this, "register.html");
 
   resize(pixelsOf(10720), pixelsOf(8365));
   // Closing a dialog hides it; only a backup's window goes with it (WA_DeleteOnClose), so

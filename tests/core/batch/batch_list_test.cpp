@@ -100,10 +100,41 @@ TEST(BatchFile, WritesWindowsLinesWithoutDoubleQuotesAndReadsThemBack) {
   ASSERT_TRUE(batch::writeBatchFile(folder / "a.pbl", entries));
   EXPECT_EQ(folder.read("a.pbl"), "\"1\",\"Caf\xE9 ''Le'' Bar\",\"Table 4\",\"$ 20.00\"\r\n"
                                   "\"0\",\"Bolt\",\"\",\"$ 5.00\"\r\n");
-  auto back = batch::readBatchFile(folder / "a.pbl");
+  auto back = batch::readBatchFile(folder / "a.pbl", {});
   ASSERT_TRUE(back);
-  EXPECT_EQ((*back)[0].payee, "Café ''Le'' Bar");
-  EXPECT_EQ((*back)[1], entries[1]);
+  EXPECT_EQ(back->entries[0].payee, "Café ''Le'' Bar");
+  EXPECT_EQ(back->entries[1], entries[1]);
+}
+
+// A line that would be read as something its writer did not mean is left out and told with
+// its line number (blank lines counted), whatever the lines around it hold.
+TEST(BatchFile, LinesThatCannotBeReadAreLeftOutAndNumbered) {
+  using R = batch::UnreadReason;
+  const std::string bytes = "1,Acme,Rent,$ 250.00\r\n"                  // 1
+                            "\r\n"                                      // 2 blank
+                            "1,Big Co,,1,200.50\r\n"                    // 3 unquoted comma
+                            "\"1\",\"Open,quote,5\r\n"                  // 4
+                            "x,Marked how?,,5\r\n"                      // 5
+                            "2,Two,,5\r\n"                              // 6
+                            "1,Words,,twelve\r\n"                       // 7
+                            ",Blank mark,,$ \r\n"                       // 8 unmarked, no amount
+                            "0,Spare column,,$ 5.00,,\r\n"              // 9 empty trailing fields
+                            "\"1\",\"Quoted\",\"\",\"$ 1,200.50\"\r\n"; // 10
+  const auto read = batch::readBatchBytes(bytes, {});
+  EXPECT_EQ(read.unread, (std::vector<batch::UnreadLine>{{3, R::ExtraFields},
+                                                         {4, R::OpenQuote},
+                                                         {5, R::BadMark},
+                                                         {6, R::BadMark},
+                                                         {7, R::NotAnAmount}}));
+  EXPECT_EQ(read.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "$ 250.00"},
+                                                   {false, "Blank mark", "", "$"},
+                                                   {false, "Spare column", "", "$ 5.00"},
+                                                   {true, "Quoted", "", "$ 1,200.50"}}));
+  EXPECT_EQ(batch::unreadLinesText("a.csv", read.unread, 2),
+            "Some lines of a.csv could not be read and are not in the list:    \r\n\r\n"
+            "Line 3: more than four fields (an amount with a comma needs quotes).\r\n"
+            "Line 4: a quote is not closed.\r\n"
+            "... and 3 more.");
 }
 
 // ---------------------------------------------------------------- the window's commands
@@ -175,7 +206,7 @@ TEST_F(BatchWindowModel, SavedListIsLoadedAtTheNextOpening) {
   model.entries.clear();
   model.saveBatch();
   EXPECT_EQ(saver.lastText(), "File " + path("rent.pbl") + " already exists.    \r\nOverwrite?   ");
-  EXPECT_EQ(batch::readBatchFile(folder / "rent.pbl")->size(), 2u);
+  EXPECT_EQ(batch::readBatchFile(folder / "rent.pbl", {})->entries.size(), 2u);
   saver.answer = path("rent.txt");
   model.saveBatch();
   EXPECT_EQ(saver.lastText(), "Invalid extension selected.    \r\n"
@@ -233,18 +264,21 @@ TEST_F(BatchWindowModel, LoadAndImportCheckTheFileBeforeReplacingTheList) {
   EXPECT_EQ(prompter.lastText(), "Invalid format: " + path("two.csv") + ".  Try again.      ");
   EXPECT_EQ(model.location().path, ""); // the location follows only a list that was loaded
 
-  // An amount that is no amount would print as another: the file and its line are named.
+  // An amount that is no amount would print as another: its line is left out and named.
   for (const auto &[amount, shown] :
        {std::pair{"\"$ 12,34,5\"", "$ 12,34,5"}, std::pair{"\"12.3.4\"", "12.3.4"}}) {
     folder.write("amounts.csv",
                  std::string("0,Bolt,,$ 5.00\r\n\r\n1,Acme,Rent,") + amount + "\r\n");
+    model.entries.clear();
     prompter.files = {path("amounts.csv")};
     model.importCsv();
-    EXPECT_EQ(prompter.lastText(),
-              path("amounts.csv") + ", line 3: \"" + shown + "\" is not an amount.");
-    EXPECT_EQ(prompter.messages.back().title, "File Error");
-    EXPECT_TRUE(model.entries.empty());
+    EXPECT_EQ(prompter.lastText(), "Some lines of " + path("amounts.csv") +
+                                       " could not be read and are not in the list:    \r\n"
+                                       "\r\nLine 3: \"" +
+                                       shown + "\" is not an amount.");
+    EXPECT_EQ(model.entries, (std::vector<BatchEntry>{{false, "Bolt", "", "$ 5.00"}}));
   }
+  model.entries.clear();
 
   // Into an empty list without a question; into a filled one only after Yes.
   const auto asked = prompter.messages.size();
@@ -264,6 +298,96 @@ TEST_F(BatchWindowModel, LoadAndImportCheckTheFileBeforeReplacingTheList) {
   model.loadBatch();
   EXPECT_EQ(model.entries.at(0).payee, "Bolt");
   EXPECT_EQ(model.location().path, path("backup.plb"));
+}
+
+TEST_F(BatchWindowModel, AnImportedListTellsTheLinesItLeftOut) {
+  folder.write("FPayee1.dat", "");
+  folder.write("bills.csv", "1,Acme,Rent,250\r\n1,Big Co,,1,200.50\r\n");
+  auto model = list();
+  ASSERT_TRUE(model.formLoad());
+  prompter.files = {path("bills.csv")};
+  model.importCsv();
+  EXPECT_EQ(model.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "250"}}));
+  EXPECT_EQ(prompter.messages.back().title, "File Error");
+  EXPECT_EQ(prompter.lastText(), "Some lines of " + path("bills.csv") +
+                                     " could not be read and are not in the list:    \r\n\r\n"
+                                     "Line 2: more than four fields (an amount with a comma "
+                                     "needs quotes).");
+}
+
+TEST_F(BatchWindowModel, AnEditedAmountFollowsTheAmountRulesAndIsStoredAsThePayeeFilesDo) {
+  folder.write("FPayee1.dat", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n");
+  auto model = list();
+  ASSERT_TRUE(model.formLoad());
+  struct Case {
+    const char *typed;
+    batch::AmountEdit result;
+    const char *stored; // the entry's amount afterwards
+    const char *told;   // the message, empty when none
+  };
+  const std::vector<Case> cases = {
+      {"1250", batch::AmountEdit::Stored, "$ 1,250.00", ""},
+      {"$ 12.5", batch::AmountEdit::Stored, "$ 12.50", ""},
+      {"twelve", batch::AmountEdit::NotAnAmount, "$ 12.50",
+       "'twelve' is not an amount.  Please enter the amount in figures, as 250.00.     "},
+      {"", batch::AmountEdit::NotAnAmount, "$ 12.50",
+       "'' is not an amount.  Please enter the amount in figures, as 250.00.     "},
+      {"0", batch::AmountEdit::NotAboveZero, "$ 12.50",
+       "The amount must be more than 0.00.  Please enter correct amount.     "},
+      {"-5", batch::AmountEdit::NotAboveZero, "$ 12.50",
+       "The amount must be more than 0.00.  Please enter correct amount.     "},
+      {"100,000,000.01", batch::AmountEdit::TooHigh, "$ 12.50",
+       " Amount cannot be higher than 100,000,000.00 -- please retry.     "},
+  };
+  for (const auto &c : cases) {
+    const auto shown = prompter.messages.size();
+    EXPECT_EQ(model.setAmount(0, c.typed), c.result) << c.typed;
+    EXPECT_EQ(model.entries[0].amount, c.stored) << c.typed;
+    if (*c.told == '\0')
+      EXPECT_EQ(prompter.messages.size(), shown) << c.typed;
+    else
+      EXPECT_EQ(prompter.lastText(), c.told) << c.typed;
+  }
+  model.setMemo(0, "Flat \"2\"");
+  EXPECT_EQ(model.entries[0].memo, "Flat ''2''");
+}
+
+TEST_F(BatchWindowModel, ClosingAChangedListAsksWhetherToSaveIt) {
+  folder.write("FPayee1.dat", "\"1\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n");
+  auto model = list();
+  ASSERT_TRUE(model.formLoad());
+  model.setMarked(0, true); // as it was
+  model.sortByColumn(1);
+  EXPECT_TRUE(model.mayClose());
+  EXPECT_TRUE(prompter.messages.empty());
+
+  const std::string question = "The batch list has changed since it was loaded or saved.    "
+                               "\r\nSave it before closing?   ";
+  model.setMarked(0, false);
+  prompter.answers = {app::MsgAnswer::Cancel};
+  EXPECT_FALSE(model.mayClose());
+  EXPECT_EQ(prompter.lastText(), question);
+  EXPECT_EQ(prompter.messages.back().buttons, app::MsgButtons::YesNoCancel);
+  // Yes with the save dialog cancelled keeps the window open; Yes and saved closes it.
+  prompter.answers = {app::MsgAnswer::Yes};
+  EXPECT_FALSE(model.mayClose());
+  prompter.answers = {app::MsgAnswer::Yes};
+  prompter.saveFiles = {path("march.pbl")};
+  EXPECT_TRUE(model.mayClose());
+  EXPECT_EQ(folder.read("march.pbl"), "\"0\",\"Acme\",\"Rent\",\"$ 250.00\"\r\n");
+  const auto asked = prompter.messages.size();
+  EXPECT_TRUE(model.mayClose());
+  EXPECT_EQ(prompter.messages.size(), asked);
+
+  // No closes without saving; an amount edit and Clear count as changes too.
+  ASSERT_EQ(model.setAmount(0, "300"), batch::AmountEdit::Stored);
+  prompter.answers = {app::MsgAnswer::No};
+  EXPECT_TRUE(model.mayClose());
+  EXPECT_EQ(prompter.lastText(), question);
+  auto cleared = list();
+  ASSERT_TRUE(cleared.formLoad());
+  cleared.clear();
+  EXPECT_TRUE(cleared.changed());
 }
 
 TEST_F(BatchWindowModel, SortsMarkFirstDescendingAndAmountsAsNumbers) {

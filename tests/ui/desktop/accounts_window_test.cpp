@@ -3,6 +3,7 @@
 
 #include "ui/accounts/accounts_window.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -31,6 +32,20 @@ protected:
 };
 
 } // namespace
+
+// On the first start the empty list says what to do; once an account is listed it goes.
+TEST_F(AccountsWindowTest, AnEmptyListSaysHowToAddTheFirstAccount) {
+  auto window = accountsWindow();
+  window->show();
+  auto *note = window->findChild<QLabel *>("lblFirstAccount");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().startsWith("Add your first account"));
+  test::saveScreenshot(window.get(), "frmAccounts_first_start");
+  addAccount("Household");
+  window->pReloadData();
+  EXPECT_FALSE(note->isVisible());
+}
 
 TEST_F(AccountsWindowTest, DeleteNeedsYesThenRemovesTheFilesAndRestarts) {
   addAccount("Household");

@@ -4,8 +4,11 @@
 #include "ui/batch/batch_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 
 using namespace qm;
@@ -64,7 +67,10 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
               "Batch printing finished.    \r\nPrinted: 3\r\nMisprinted: 0\r\nSkipped: 0");
     // Marks stay as they were.
     EXPECT_EQ(list->item(3, 0)->checkState(), Qt::Checked);
+    // The marks changed: closing asks whether to keep them in a batch list.
+    prompter.answers = {app::MsgAnswer::No};
     window->findChild<QAction *>("Close")->trigger();
+    EXPECT_EQ(prompter.messages.back().buttons, app::MsgButtons::YesNoCancel);
   });
   main->runCommand(ui::Quillmark::Command::Batch);
   ASSERT_TRUE(shown);
@@ -94,4 +100,47 @@ TEST_F(BatchWindowTest, ClearEmptiesTheListAndAColumnClickSortsIt) {
   window.toolbarClicked(ui::BatchWindow::Command::ClearList);
   EXPECT_EQ(list->rowCount(), 0);
   EXPECT_EQ(folder.read("FPayee1.dat"), kPayees); // no file changes
+}
+
+// The memo and the amount are typed into the list (F2 on any cell of the entry edits its
+// amount); the amount only as the amount rules allow. Closing with changes asks whether to
+// save the list, and No leaves the payee file as it was.
+TEST_F(BatchWindowTest, AmountsAndMemosAreEditedInPlaceAndClosingAsksToSave) {
+  open();
+  ui::BatchWindow window(main->session(), main.get());
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto *list = window.findChild<QTableWidget *>("ListView1");
+  auto type = [&](int row, int column, const QString &text) {
+    list->setCurrentCell(row, column);
+    QTest::keyClick(list, Qt::Key_F2);
+    auto *editor = list->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents(); // the editor hands its text over once the key is done
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  type(1, 1, "130");
+  EXPECT_EQ(list->item(1, 3)->text().toStdString(), "$ 130.00");
+  type(1, 3, "0");
+  EXPECT_EQ(prompter.lastText(),
+            "The amount must be more than 0.00.  Please enter correct amount.     ");
+  EXPECT_EQ(list->item(1, 3)->text().toStdString(), "$ 130.00");
+  type(1, 2, "Check-up");
+  EXPECT_EQ(list->item(1, 2)->text().toStdString(), "Check-up");
+  EXPECT_FALSE(list->item(1, 1)->flags() & Qt::ItemIsEditable);
+  test::saveScreenshot(&window, "batch_window_edited");
+
+  prompter.answers = {app::MsgAnswer::Cancel};
+  window.toolbarClicked(ui::BatchWindow::Command::Close);
+  EXPECT_EQ(prompter.lastText(), "The batch list has changed since it was loaded or saved.    "
+                                 "\r\nSave it before closing?   ");
+  EXPECT_EQ(window.result(), QDialog::Rejected); // still open
+  EXPECT_EQ(folder.read("BatchLocation.dat"), "");
+  prompter.answers = {app::MsgAnswer::No};
+  window.toolbarClicked(ui::BatchWindow::Command::Close);
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_EQ(folder.read("FPayee1.dat"), kPayees);
 }

@@ -54,6 +54,11 @@ TEST_F(ToolbarIcons, WithoutAThemeEveryButtonShowsTheBundledPicture) {
     for (QAction *entry : item->menu()->actions())
       EXPECT_FALSE(entry->icon().pixmap(16).isNull()) << entry->text().toStdString();
   }
+  // The pop-up menu shows the same pictures; only Cancel, which does nothing, has none.
+  for (QAction *entry : main->findChild<QMenu *>("start")->actions())
+    if (!entry->isSeparator() && entry->objectName() != "cmclose") {
+      EXPECT_FALSE(entry->icon().pixmap(16).isNull()) << entry->objectName().toStdString();
+    }
   EXPECT_FALSE(main->windowIcon().pixmap(16).isNull());
   EXPECT_FALSE(main->windowIcon().pixmap(256).isNull());
   test::saveScreenshot(toolbar, "main_window_toolbar");
@@ -72,6 +77,7 @@ TEST_F(ToolbarIcons, TheDesktopsThemeComesFirst) {
   EXPECT_EQ(shown.at("Print").name(), "document-print");
   EXPECT_EQ(shown.at("Quit").name(), "application-exit");
   EXPECT_EQ(shown.at("Calculator").name(), "accessories-calculator");
+  EXPECT_EQ(main->findChild<QAction *>("cprint")->icon().name(), "document-print");
   test::saveScreenshot(toolbar, "main_window_toolbar_themed");
 }
 

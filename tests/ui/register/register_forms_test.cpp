@@ -195,6 +195,10 @@ TEST_F(RegisterForms, SearchListsResultsWithTheirTotalAndPrintsOnlyThem) {
   EXPECT_EQ(list->topLevelItem(0)->text(0), "D01");
   window.show();
   test::saveScreenshot(&window, "frmQuery");
+  // Every caption fits its column, "Transact" too.
+  for (int column = 0; column < list->header()->count(); ++column)
+    EXPECT_GE(list->header()->sectionSize(column), list->header()->sectionSizeHint(column))
+        << column;
 
   child<QRadioButton>(window, "Option1_0")->setChecked(true);
   EXPECT_EQ(find->text(), "");
