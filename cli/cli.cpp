@@ -4,6 +4,7 @@
 #include "cli/cli_context.h"
 #include "core/app/accounts_file.h"
 #include "core/app/data_folder.h"
+#include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/app/version.h"
 
@@ -185,7 +186,7 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
     return kExitDone;
   }
   if (line.version) {
-    env.out << "quillmark " << app::kProgramVersion << '\n';
+    env.out << "quillmark " << app::kProgramVersion << '\n' << app::msg::kVersionNotice;
     return kExitDone;
   }
   if (auto problem = takeGlobalOptions(line, context))

@@ -295,6 +295,8 @@ TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
   QString version;
   onNextModal([&version](QWidget *about) {
     version = about->findChild<QLabel *>("Label3")->text();
+    EXPECT_TRUE(about->findChild<QLabel *>("lblLicence")->text().contains(
+        "GNU General Public License, version 3 or later"));
     about->findChild<QAbstractButton *>("OKButton")->click();
   });
   click("Command2");
