@@ -210,7 +210,8 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
     context.locale = env.systemLocale ? env.systemLocale() : app::Locale::enUS();
   context.settingOverrides = line.overrides;
   context.passwordStdin = line.passwordStdin;
-  context.prompter = std::make_unique<AnswerPrompter>(context.answer, env.err);
+  context.prompter = std::make_unique<AnswerPrompter>(
+      context.answer, env.inputIsTerminal ? &env.in : nullptr, env.err);
 
   app::DataFolderInputs folderInputs;
   folderInputs.option = line.dataDir;
