@@ -20,6 +20,12 @@ inline constexpr std::string_view kVersionNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// The printed reports' title line, the name of their PDF and where it went.
+inline constexpr std::string_view kReportAccountGap = ": ";
+inline constexpr std::string_view kReportPartGap = "   ";
+inline constexpr std::string_view kReportPrinted = "Printed ";
+inline constexpr std::string_view kReportSearchWord = " search";
+inline constexpr std::string_view kReportWrittenTo = "The report was written to ";
 inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kErrorHead = "An error has occured in Procedure: ";
 inline constexpr std::string_view kErrorDescription = "Description: ";
