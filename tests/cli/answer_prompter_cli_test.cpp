@@ -36,8 +36,9 @@ TEST(AnswerPrompterCli, ATerminalIsAskedUntilItGivesAnAnswer) {
     cli::AnswerPrompter prompter(std::nullopt, &terminal, err);
     EXPECT_EQ(prompter.message(kReplace), c.answer) << c.typed;
     EXPECT_TRUE(err.str().starts_with("Replace the list?\n[Y/n/c] ")) << err.str();
-    if (c.said != nullptr)
+    if (c.said != nullptr) {
       EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    }
   }
 }
 

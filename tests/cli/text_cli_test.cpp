@@ -70,11 +70,11 @@ TEST(TextCli, DatePrintsTheFieldsOfThePartialDate) {
             "ChkDate=01 05 2006\nLabel4=\nText4=\nCheckDate=01 05 2006\nRecord=01052006\n");
 }
 
-TEST(TextCli, DateNamesTheProcedureWhenTheTextIsNoDate) {
+// The window's error-trap text is no message for a terminal: the error alone is said.
+TEST(TextCli, DateSaysPlainlyWhenTheTextIsNoDate) {
   TempFolder data;
   const auto r = run(data, {"date", "soon"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("Settings.SetDate        "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\"soon\" is not a date."), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "quillmark: \"soon\" is not a date.\n");
 }
