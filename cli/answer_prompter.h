@@ -2,21 +2,33 @@
 #include "cli/cli_context.h"
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 namespace qm::cli {
 
-// Answers every question from --answer and writes what was asked to stderr, so a script
-// sees each message the window would have shown. Questions that would repeat on the same
-// answer (Retry) are answered Cancel so that nothing loops.
+// Writes what the window would have shown to stderr and answers its questions: from
+// --answer when it was given, without waiting; else from the person at the terminal, asked
+// until they give one of the offered answers (Enter or the end of input takes the usual
+// answer); else, with no one to ask, with the usual answer, said on stderr. The usual answer
+// is what --answer yes gives; a question that would repeat on the same answer (Retry) is
+// answered Cancel then, so that nothing loops. An error report is shown as a plain
+// "quillmark: ..." line.
 class AnswerPrompter final : public app::Prompter {
 public:
-  AnswerPrompter(Answer answer, std::ostream &err) : answer_(answer), err_(err) {}
+  // `terminal`: standard input when it is a terminal, else nothing.
+  AnswerPrompter(std::optional<Answer> answer, std::istream *terminal, std::ostream &err)
+      : answer_(answer), terminal_(terminal), err_(err) {}
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;
   app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override;
 
 private:
-  Answer answer_;
+  // The next line typed, without its line end; nothing at the end of input.
+  std::optional<std::string> typedLine();
+
+  std::optional<Answer> answer_;
+  std::istream *terminal_;
   std::ostream &err_;
 };
 

@@ -4,6 +4,7 @@
 #include "cli/cli_context.h"
 #include "core/app/accounts_file.h"
 #include "core/app/data_folder.h"
+#include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/app/version.h"
 
@@ -185,7 +186,7 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
     return kExitDone;
   }
   if (line.version) {
-    env.out << "quillmark " << app::kProgramVersion << '\n';
+    env.out << "quillmark " << app::kProgramVersion << '\n' << app::msg::kVersionNotice;
     return kExitDone;
   }
   if (auto problem = takeGlobalOptions(line, context))
@@ -209,7 +210,8 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
     context.locale = env.systemLocale ? env.systemLocale() : app::Locale::enUS();
   context.settingOverrides = line.overrides;
   context.passwordStdin = line.passwordStdin;
-  context.prompter = std::make_unique<AnswerPrompter>(context.answer, env.err);
+  context.prompter = std::make_unique<AnswerPrompter>(
+      context.answer, env.inputIsTerminal ? &env.in : nullptr, env.err);
 
   app::DataFolderInputs folderInputs;
   folderInputs.option = line.dataDir;

@@ -26,7 +26,7 @@ struct CliContext {
   app::Locale locale;
   std::unique_ptr<app::Clock> clock;
   std::vector<std::pair<std::string, std::string>> settingOverrides; // --set KEY=VALUE
-  Answer answer = Answer::Yes;
+  std::optional<Answer> answer; // --answer; without it a terminal is asked
   bool passwordStdin = false;   // --password-stdin: a locked account's password is the first line
   bool inputIsTerminal = false; // standard input is a terminal: secrets are asked there
   std::unique_ptr<app::Prompter> prompter;

@@ -59,16 +59,20 @@ public:
   std::string saveFile;
   std::function<std::optional<app::MsgAnswer>(const app::MessageRequest &)> ownAnswer;
 
+  // A question the command's own options answer is shown on stderr, never asked.
   app::MsgAnswer message(const app::MessageRequest &request) override {
-    const auto answer = inner_.message(request); // shown on stderr either way
     if (ownAnswer)
-      if (const auto own = ownAnswer(request))
+      if (const auto own = ownAnswer(request)) {
+        inner_.message(shownOnly(request.text, request.title));
         return *own;
-    return answer;
+      }
+    return inner_.message(request);
   }
   std::string askInput(const app::InputRequest &request) override {
-    const std::string answer = inner_.askInput(request);
-    return typed ? *typed : answer;
+    if (!typed)
+      return inner_.askInput(request);
+    inner_.message(shownOnly(request.prompt, request.title));
+    return *typed;
   }
   app::PrintDialogAnswer printDialog(const app::PrintDialogRequest &request) override {
     return inner_.printDialog(request);
@@ -79,6 +83,10 @@ public:
   }
 
 private:
+  static app::MessageRequest shownOnly(const std::string &text, const std::string &title) {
+    return {text, title, app::MsgIcon::None, app::MsgButtons::Ok, 0};
+  }
+
   app::Prompter &inner_;
 };
 

@@ -83,6 +83,17 @@ public:
     return std::lround(device_->pageLayout().fullRect(QPageLayout::Point).width() * 20);
   }
 
+  app::PageMargins unprintableMargins() const override {
+    QPageLayout layout = device_->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF margins = layout.minimumMargins();
+    const auto twips = [](qreal points) { return std::lround(points * 20); };
+    return {twips(margins.left()), twips(margins.top()), twips(margins.right()),
+            twips(margins.bottom())};
+  }
+
+  fs::path outputFile() const override { return pdfFile_.value_or(fs::path()); }
+
   app::Surface &page() override {
     if (!surface_) {
       if (pdfFile_) {
@@ -154,6 +165,17 @@ std::string safePart(const std::string &text) {
   for (char c : text)
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
       out += c;
+  return out;
+}
+
+// A title as a file name: what no file name may hold (a folder separator, control
+// characters) becomes a blank, and a name never starts with a dot.
+std::string fileNamePart(const std::string &title) {
+  std::string out;
+  for (const char c : title)
+    out += c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  while (!out.empty() && (out.front() == '.' || out.front() == ' '))
+    out.erase(out.begin());
   return out;
 }
 
@@ -238,10 +260,12 @@ std::string QtPrinterList::deviceNameOf(const std::string &queue) {
 fs::path QtPrinterList::pdfFileFor(const app::PrintJobSetup &setup) const {
   if (pdf_.file)
     return *pdf_.file;
-  const auto stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
-  std::string base = "Quillmark-" + stamp;
-  if (const auto number = safePart(setup.chequeNumber); !number.empty())
-    base += "-" + number;
+  std::string base = fileNamePart(setup.fileTitle);
+  if (base.empty()) {
+    base = "Quillmark-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString();
+    if (const auto number = safePart(setup.chequeNumber); !number.empty())
+      base += "-" + number;
+  }
   fs::path file = pdf_.folder / (base + ".pdf");
   for (int n = 2; fs::exists(file); ++n)
     file = pdf_.folder / (base + "-" + std::to_string(n) + ".pdf");

@@ -1,6 +1,7 @@
 // quillmark-converter: turns the data files of old versions into the current per-account
 // set. Started with the old program folder (by hand or by an installer), or with
 // --convert FOLDER to convert without the window.
+#include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/app/version.h"
 #include "core/converter/conversion.h"
@@ -56,7 +57,8 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::cout << "quillmark-converter " << qm::app::kProgramVersion << '\n';
+    std::cout << "quillmark-converter " << qm::app::kProgramVersion << '\n'
+              << qm::app::msg::kVersionNotice;
     return 0;
   }
   if (!args.empty() && args[0] == "--convert") {

@@ -2,6 +2,7 @@
 #include "core/app/prompter.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@ namespace qm::app {
 // The error reporter's text: "An error has occured in Procedure: " + procedure + five
 // blanks + CR LF + "Description: " + description + two blanks.
 std::string errorReportText(std::string_view description, std::string_view procedure);
+
+// The description of a text made by errorReportText, without the blanks it closes with;
+// nothing for any other text. Where no window shows the report, the description alone is
+// what a reader needs.
+std::optional<std::string> reportedDescription(std::string_view text);
 
 // Shows that text with the warning icon and the title "Quillmark"; changes no state.
 void reportError(Prompter &prompter, std::string_view description, std::string_view procedure);

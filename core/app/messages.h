@@ -11,7 +11,21 @@ inline constexpr std::string_view kCrLf = "\r\n";
 inline constexpr int kVersionMajor = 5;
 inline constexpr int kVersionMinor = 8;
 inline constexpr int kVersionRevision = 4099;
+// The terms the program is given under, as --version and the About window state them.
+inline constexpr std::string_view kLicenceLine =
+    "Quillmark is free software under the GNU General Public License, version 3 or later.";
+inline constexpr std::string_view kVersionNotice =
+    "Copyright (C) 2026 The Quillmark developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// The printed reports' title line, the name of their PDF and where it went.
+inline constexpr std::string_view kReportAccountGap = ": ";
+inline constexpr std::string_view kReportPartGap = "   ";
+inline constexpr std::string_view kReportPrinted = "Printed ";
+inline constexpr std::string_view kReportSearchWord = " search";
+inline constexpr std::string_view kReportWrittenTo = "The report was written to ";
 inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kErrorHead = "An error has occured in Procedure: ";
 inline constexpr std::string_view kErrorDescription = "Description: ";

@@ -3,6 +3,7 @@
 // throw std::runtime_error with the printing system's description.
 #include "core/app/surface.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct PrinterInfo {
   bool operator==(const PrinterInfo &) const = default;
 };
 
+// The strips along the paper's edges that the printer cannot mark, in twips.
+struct PageMargins {
+  long left = 0;
+  long top = 0;
+  long right = 0;
+  long bottom = 0;
+};
+
 // A document being printed: the page starts with the first drawing call.
 class Printer {
 public:
@@ -29,6 +38,11 @@ public:
   virtual Surface &page() = 0;
   // The width of the page as it is printed on (turned with the orientation), in twips.
   virtual long pageWidth() const = 0;
+  // What the printer cannot mark (turned with the orientation); none where it prints to the
+  // edge, as a PDF does.
+  virtual PageMargins unprintableMargins() const { return {}; }
+  // The file a job to a file is written to; empty for a printer.
+  virtual std::filesystem::path outputFile() const { return {}; }
   virtual void newPage() = 0;
   // Hands the document to the printing system.
   virtual void endDoc() = 0;
@@ -38,6 +52,7 @@ struct PrintJobSetup {
   Orientation orientation = Orientation::Landscape;
   std::string documentName; // shown in the queue
   std::string chequeNumber; // names the file of a PDF job
+  std::string fileTitle{};  // names the file of a PDF job instead: what it is, whose, when
 };
 
 class PrinterList {

@@ -23,7 +23,7 @@ struct RenderSettings {
   bool noFraction = false;        // chkNoFrac "No fraction div (/100)"
   bool fillers = false;           // Check1 "Enable fillers"
   bool twoLines = false;          // chk2Lines "Two-line print"
-  bool leftFillers = false;       // Check14 "Enabe fillers (left)"
+  bool leftFillers = false;       // Check14 "Enable fillers (left)"
   bool asteriskRight = false;     // Check6 "Asterisk on the right"
   bool skipDrawingErrors = false; // prOpt5 "Disable minor printer error reporting"
   char decimalSeparator = '.';

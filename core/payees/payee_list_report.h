@@ -5,6 +5,7 @@
 #include "core/payees/payee_editor_list.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace qm::payees {
@@ -13,11 +14,14 @@ inline constexpr std::size_t kFirstPageEntries = 54;
 inline constexpr std::size_t kFurtherPageEntries = 55;
 
 struct PayeeListLayout {
-  bool ruleLines = true; // off with Check12 "Disable line printing "
+  bool ruleLines = true;       // off with Check12 "Disable line printing "
+  std::string titleLine{};     // what, whose, when (app/report_page.h)
+  char decimalSeparator = '.'; // the amounts stand on it
 };
 
-// Draws the list on the printer's pages, starting on the current one. Texts too wide for
-// their column are cut so they never run into the next one. Returns the pages used.
+// Draws the list on the printer's pages, starting on the current one, from the report
+// origin of app/report_page.h. Texts too wide for their column are cut so they never run
+// into the next one. Returns the pages used.
 std::size_t drawPayeeList(app::Printer &printer, const std::vector<PayeeEntry> &entries,
                           const PayeeListLayout &options);
 

@@ -55,6 +55,8 @@ inline constexpr std::string_view kEnterSearchString = " Please enter a search s
 inline constexpr std::string_view kNoMatches = " No matches found.";
 inline constexpr std::string_view kSearchDataNotFound = " Register data not found.        ";
 inline constexpr std::string_view kTotalPaid = "Total paid: ";
+// After what was searched for, in a printed result's title.
+inline constexpr std::string_view kDepositsOnlyNote = ", deposits only";
 inline constexpr std::string_view kFindHint =
     " Enter full or partial string to identify record(s) you are searching for";
 inline constexpr std::string_view kSearchByHint = " Select search type";

@@ -14,6 +14,7 @@
 namespace qm::reg {
 
 struct ReportContent {
+  std::string titleLine;              // what, whose, what was searched, when (app/report_page.h)
   std::string documentWord = "Check"; // heads the number column
   std::string accountName;
   std::string currencyMark = "$";
@@ -29,9 +30,9 @@ inline constexpr int kPageRows = 55;
 // A text longer than `limit` characters: its first limit - 1 and "..." (payee 35, memo 25).
 std::string cutText(std::string_view text, std::size_t limit);
 
-// Draws the report on a started document (app/print_document.h starts and ends it). A
-// drawing command that fails is passed over and the report goes on with the next. The number
-// of pages is returned.
+// Draws the report, from the report origin of app/report_page.h, on a started document
+// (app/print_document.h starts and ends it). A drawing command that fails is passed over and the
+// report goes on with the next. The number of pages is returned.
 int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
                        const ReportContent &content);
 

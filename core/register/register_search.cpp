@@ -89,6 +89,9 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
     result.hint = msg::kEnterSearchString;
     return result;
   }
+  result.searched = std::string(searchCaption(by)) + " \"" + std::string(strFind) + "\"";
+  if (options.depositsOnly)
+    result.searched += msg::kDepositsOnlyNote;
   const RegisterOptions &reg = options.registerOptions;
   const auto match = matcher(by, strFind, reg);
   if (match && !app::fileExists(registerFile)) {

@@ -34,6 +34,7 @@ struct SearchResult {
   bool found = false;     // the rows are records: "Print" is enabled
   std::int64_t total = 0; // cents paid by the matching records that are not deposits
   std::string hint;       // panel 1
+  std::string searched;   // what was looked for, as a printed result's title says it
 };
 
 // "&Search": reads the register and lists the matching records, sorted as the register

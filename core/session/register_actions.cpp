@@ -5,6 +5,7 @@
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
 #include "core/app/print_document.h"
+#include "core/app/report_page.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/register/messages.h"
@@ -46,9 +47,16 @@ private:
   cheque::ChequeEntry kept_;
 };
 
-reg::ReportContent reportContent(AccountSession &session, const std::string &paymentsTotal) {
+app::ReportTitle reportTitle(AccountSession &session, std::string_view searched) {
+  return {session.store().documentWord + std::string(reg::msg::kRegisterTitleTail),
+          session.account().name, std::string(searched), session.dateContext().today};
+}
+
+reg::ReportContent reportContent(AccountSession &session, const std::string &paymentsTotal,
+                                 const app::ReportTitle &title) {
   const auto &store = session.store();
   reg::ReportContent content;
+  content.titleLine = app::titleLine(title, session.locale());
   content.documentWord = store.documentWord;
   content.accountName = session.account().name;
   content.currencyMark = store.currencyMark;
@@ -161,23 +169,26 @@ std::string PrintStub(AccountSession &session, const reg::RegisterRecord *found,
 ReportOutcome PrintRegisterReport(AccountSession &session,
                                   const std::vector<reg::RegisterRow> &rows,
                                   const std::string &paymentsTotal,
-                                  const std::function<void()> &whilePrinting) {
+                                  const std::function<void()> &whilePrinting,
+                                  std::string_view searched) {
   auto &printing = session.chequePrinting();
   if (!printing.choosePrinter())
     return ReportOutcome::Cancelled;
   if (whilePrinting)
     whilePrinting();
   const auto options = layout::printerOptionsFrom(session.store());
-  const auto content = reportContent(session, paymentsTotal);
+  const auto title = reportTitle(session, searched);
+  const auto content = reportContent(session, paymentsTotal, title);
   // The report is printed portrait whatever the cheques use; the cheque jobs that follow
   // take their own orientation from the layout again.
-  const app::PrintJobSetup setup{app::Orientation::Portrait, std::string(app::msg::kAppTitle),
-                                 "Register"};
+  app::PrintJobSetup setup{app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""};
+  setup.fileTitle = app::reportFileTitle(title);
   const bool printed = app::trapErrors(session.prompter(), reg::msg::kReportProcedure, [&] {
     auto printer = session.printers().open(printing.state().current, setup);
     app::startDocument(*printer, options);
     reg::drawRegisterReport(*printer, rows, content);
     app::finishDocument(*printer, options);
+    app::tellWhereItWent(session.prompter(), *printer);
   });
   return printed ? ReportOutcome::Printed : ReportOutcome::Failed;
 }

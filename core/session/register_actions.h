@@ -42,12 +42,15 @@ std::string PrintStub(AccountSession &session, const reg::RegisterRecord *record
 
 enum class ReportOutcome { Cancelled, Printed, Failed };
 
-// PrintRegisterReport: the rows, in the order given, on the chosen printer, portrait.
-// `paymentsTotal` is a number text (the withdrawal total, or a search's total).
+// PrintRegisterReport: the rows, in the order given, on the chosen printer, portrait, under
+// a title line with the account, what was `searched` for (a search's result) and today.
+// `paymentsTotal` is a number text (the withdrawal total, or a search's total). A report
+// printed to a file says where it went.
 ReportOutcome PrintRegisterReport(AccountSession &session,
                                   const std::vector<reg::RegisterRow> &rows,
                                   const std::string &paymentsTotal,
-                                  const std::function<void()> &whilePrinting = {});
+                                  const std::function<void()> &whilePrinting = {},
+                                  std::string_view searched = {});
 
 // The register's withdrawal total as the report takes it ("1,234.50").
 std::string withdrawalTotalText(AccountSession &session);

@@ -52,7 +52,7 @@ inline constexpr ControlSpec kControls[] = {
     {"chkNoFrac", "No fraction div (/100)", ControlKind::Check},
     {"txtUnd", "Separator", ControlKind::Text},
     {"chkNoAnd", "Disable 'and' ", ControlKind::Check},
-    {"Check14", "Enabe fillers (left)", ControlKind::Check},
+    {"Check14", "Enable fillers (left)", ControlKind::Check},
     {"Check6", "Asterisk on the right", ControlKind::Check},
     // Locale
     {"optCurr", "Currency: 0 Auto, 1 Custom", ControlKind::Option},
@@ -104,7 +104,7 @@ inline constexpr ControlSpec kControls[] = {
     {"txtFileport", "QMP capture file", ControlKind::Text},
     // Printer (the six troubleshooting options live in printer.set, shared by all accounts)
     {"optAskPr",
-     "Printer: 0 Use Windows default, 1 Ask for print destination, 2 Always use the one "
+     "Printer: 0 Use the system default printer, 1 Ask for print destination, 2 Always use the one "
      "selected below",
      ControlKind::Option},
     {"cboPrinters", "Printer", ControlKind::List},

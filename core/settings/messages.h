@@ -92,7 +92,7 @@ inline constexpr std::string_view kImageFilter =
     "Image Files (*.jpg;*.gif;*.bmp;*.wmf)|*.jpg;*.gif;*.bmp;*.wmf";
 inline constexpr std::string_view kProgramFilter = "Executables (*.exe)|*.exe";
 inline constexpr std::string_view kProgramsFolder = "C:\\Program Files\\";
-inline constexpr std::string_view kUseDefaultPrinter = "Use Windows default:  ";
+inline constexpr std::string_view kUseDefaultPrinter = "Use the system default printer:  ";
 inline constexpr std::string_view kTextOnlyPrinter = "Generic / Text Only";
 inline constexpr std::string_view kNoHelpFile = " Help file not found: ";
 

@@ -62,8 +62,11 @@ TEST(Cli, HelpListsTheCommandsAndVersionIsTheProjectVersion) {
   for (const char *program : {QM_BINARY, QM_CONVERTER_BINARY}) {
     const auto version = runProgram(program, {"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::filesystem::path(program).filename().string() + " " +
-                               std::string(qm::app::kProgramVersion) + "\n");
+    EXPECT_EQ(version.out.substr(0, version.out.find('\n') + 1),
+              std::filesystem::path(program).filename().string() + " " +
+                  std::string(qm::app::kProgramVersion) + "\n");
+    EXPECT_NE(version.out.find("License GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+        << version.out;
   }
 }
 

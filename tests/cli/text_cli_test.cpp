@@ -70,19 +70,17 @@ TEST(TextCli, DatePrintsTheFieldsOfThePartialDate) {
             "ChkDate=01 05 2006\nLabel4=\nText4=\nCheckDate=01 05 2006\nRecord=01052006\n");
 }
 
-TEST(TextCli, DateNamesTheProcedureWhenTheTextIsNoDate) {
+// The window's error-trap text is no message for a terminal: the error alone is said.
+TEST(TextCli, DateSaysPlainlyWhenTheTextIsNoDate) {
   TempFolder data;
   const auto r = run(data, {"date", "soon"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find("Settings.SetDate        "), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\"soon\" is not a date: a date is a day, a month and a year"),
-            std::string::npos)
+  EXPECT_TRUE(r.err.starts_with("quillmark: \"soon\" is not a date: a date is a day, a month "
+                                "and a year"))
       << r.err;
   const auto impossible = run(data, {"date", "31/02/2026"});
   EXPECT_EQ(impossible.status, 1);
-  EXPECT_NE(impossible.err.find("\"31/02/2026\" is not a date: its numbers make no day of the "
-                                "calendar."),
-            std::string::npos)
-      << impossible.err;
+  EXPECT_EQ(impossible.err,
+            "quillmark: \"31/02/2026\" is not a date: its numbers make no day of the calendar.\n");
 }

@@ -12,6 +12,12 @@ desktop-file-validate "$source_dir"/dist/*.desktop || fail "desktop-file-validat
 need appstreamcli
 appstreamcli validate --no-net "$source_dir"/dist/*.metainfo.xml || fail "appstreamcli validate"
 
+# Every file that states the program's terms states the same ones.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$source_dir"/dist/*.metainfo.xml ||
+  fail "the metadata does not give the GPL"
+grep -qx 'License: GPL-3+' "$source_dir/dist/debian/copyright" || fail "debian/copyright"
+grep -q 'Version 3, 29 June 2007' "$source_dir/LICENSE" || fail "LICENSE is not the GPL 3 text"
+
 [[ -f /usr/share/bash-completion/bash_completion ]] || fail "bash-completion is not installed"
 # bash-completion is written for interactive shells, not for -e and -u.
 set +eu

@@ -39,12 +39,15 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root"
 export QT_QPA_PLATFORM=offscreen
-[[ $("$root/usr/bin/quillmark" --version) == "quillmark $version" ]] || fail "quillmark --version"
+[[ $("$root/usr/bin/quillmark" --version | head -n1) == "quillmark $version" ]] ||
+  fail "quillmark --version"
 "$root/usr/bin/quillmark" --help | grep -q '^Commands:' || fail "quillmark --help"
 "$root/usr/bin/quillmark-converter" --help | grep -q -- '--convert FOLDER' ||
   fail "quillmark-converter --help"
-[[ $("$root/usr/bin/quillmark-converter" --version) == "quillmark-converter $version" ]] ||
+[[ $("$root/usr/bin/quillmark-converter" --version | head -n1) == "quillmark-converter $version" ]] ||
   fail "quillmark-converter --version"
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/quillmark/copyright" ||
+  fail "the copyright file does not give the GPL"
 # The installed program works on a data folder of the user's, never on its own folders.
 "$root/usr/bin/quillmark" --data-dir "$scratch/data" words 12.50 >/dev/null || fail "words"
 [[ -f $scratch/data/Default.dat ]] || fail "the data folder was not seeded"

@@ -25,12 +25,14 @@ public:
   RecordingSurface surface;
   std::vector<std::string> events; // "copies N", "letter", "new page", "end"
   std::string failEnd;             // when set, ending the document throws it instead
+  app::PageMargins margins;        // what the printer cannot mark; none by default
 
   const app::PrinterInfo &info() const override { return printer_; }
   void setCopies(int copies) override;
   void setPaperLetter() override;
   app::Surface &page() override { return surface; }
   long pageWidth() const override { return pageWidth_; }
+  app::PageMargins unprintableMargins() const override { return margins; }
   void newPage() override;
   void endDoc() override;
 

@@ -17,4 +17,11 @@ ProgramResult runProgram(const std::string &program, const std::vector<std::stri
                          const std::map<std::string, std::string> &extraEnv = {},
                          const std::string &input = {});
 
+// The same with a pseudo-terminal for standard input, as when a person runs it: `typed` is
+// what they type (a closed terminal ends it, as Ctrl+D would). Standard output and error are
+// still collected apart.
+ProgramResult runProgramOnTerminal(const std::string &program, const std::vector<std::string> &args,
+                                   const std::map<std::string, std::string> &extraEnv,
+                                   const std::string &typed);
+
 } // namespace qm::test

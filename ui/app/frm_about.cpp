@@ -30,6 +30,10 @@ FrmAbout::FrmAbout(QWidget *parent)
   label3->setObjectName("Label3");
   auto *note = new QLabel("Prints cheques on pre-printed stock and keeps their register.");
   note->setWordWrap(true);
+  auto *licence = new QLabel(QString::fromUtf8(app::msg::kLicenceLine.data(),
+                                               qsizetype(app::msg::kLicenceLine.size())));
+  licence->setObjectName("lblLicence");
+  licence->setWordWrap(true);
   auto *ok = new QPushButton("O&K");
   ok->setObjectName("OKButton");
   ok->setDefault(true);
@@ -39,6 +43,7 @@ FrmAbout::FrmAbout(QWidget *parent)
   text->addWidget(label1);
   text->addWidget(label3);
   text->addWidget(note);
+  text->addWidget(licence);
   text->addStretch();
   auto *buttons = new QVBoxLayout;
   buttons->addWidget(ok);
@@ -46,7 +51,7 @@ FrmAbout::FrmAbout(QWidget *parent)
   auto *layout = new QHBoxLayout(this);
   layout->addLayout(text, 1);
   layout->addLayout(buttons);
-  setFixedSize(340, 120);
+  setFixedSize(380, 160);
   if (parentWidget() == nullptr) {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
       move(screen->availableGeometry().center() - rect().center());

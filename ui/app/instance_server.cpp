@@ -1,7 +1,9 @@
 #include "ui/app/instance_server.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -32,11 +34,18 @@ InstanceServer::InstanceServer(std::function<void()> quit, QObject *parent)
 }
 
 // The title in lower case, as the window titles were compared; hashed so that any title
-// makes a valid socket name, and per user so that users never end each other's copies.
+// makes a valid socket name. The socket lives in the session's runtime folder, which is the
+// user's own: copies of other users, and copies started with a runtime folder of their own
+// (as tests start them), never reach it. Without one it is the user's socket in the
+// temporary folder.
 QString InstanceServer::serverName(const QString &title) {
   const QByteArray hash =
       QCryptographicHash::hash(title.trimmed().toLower().toUtf8(), QCryptographicHash::Sha1);
-  return QString("quillmark-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
+  const QString socket = QString::fromLatin1(hash.toHex().left(16));
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
+    return QDir(runtime).filePath("quillmark-" + socket);
+  return QString("quillmark-%1-%2").arg(::getuid()).arg(socket);
 }
 
 bool InstanceServer::killOtherInstances(const QString &title) {

@@ -1,7 +1,8 @@
 #pragma once
 // One copy of the program per account: each copy serves a local socket named after its
-// window title ("Quillmark -- Primary Checking"). A copy that opens the same account asks
-// the one serving that title to quit; copies on other accounts never meet.
+// window title ("Quillmark -- Primary Checking"), in the session's runtime folder. A copy
+// that opens the same account asks the one serving that title to quit; copies on other
+// accounts, or with another runtime folder, never meet.
 #include <QObject>
 #include <QString>
 #include <functional>

@@ -198,7 +198,7 @@ void QueryWindow::cmdPrint() {
   const auto options = session::searchOptions(session_, false).registerOptions;
   printRegisterReport(session_, result_.rows,
                       app::formatCents(result_.total, app::NumberPattern::Standard, options.locale),
-                      this);
+                      this, result_.searched);
 }
 
 } // namespace qm::ui

@@ -21,10 +21,11 @@ void openDepositAdd(session::AccountSession &session, QWidget *parent);
 void openRegisterSearch(session::AccountSession &session, QWidget *parent);
 
 // Prints `rows` in the order given, with `paymentsTotal` (the register's withdrawal total or
-// a search's total) in the closing block; the printer dialog and wait notice belong to
-// `owner`.
+// a search's total) in the closing block and what was `searched` for in the title; the
+// printer dialog and wait notice belong to `owner`.
 void printRegisterReport(session::AccountSession &session,
                          const std::vector<reg::RegisterRow> &rows,
-                         const std::string &paymentsTotal, QWidget *owner);
+                         const std::string &paymentsTotal, QWidget *owner,
+                         const std::string &searched = {});
 
 } // namespace qm::ui

@@ -10,16 +10,20 @@ namespace qm::ui {
 
 void printRegisterReport(session::AccountSession &session,
                          const std::vector<reg::RegisterRow> &rows,
-                         const std::string &paymentsTotal, QWidget *owner) {
+                         const std::string &paymentsTotal, QWidget *owner,
+                         const std::string &searched) {
   // The rows are the report's own: events run while it prints, and a cheque booked meanwhile
   // must not move the list under it.
   const std::vector<reg::RegisterRow> printed = rows;
   bool waiting = false;
-  session::PrintRegisterReport(session, printed, paymentsTotal, [&] {
-    showWaitNotice(owner);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    waiting = true;
-  });
+  session::PrintRegisterReport(
+      session, printed, paymentsTotal,
+      [&] {
+        showWaitNotice(owner);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waiting = true;
+      },
+      searched);
   if (waiting)
     QApplication::restoreOverrideCursor();
 }

@@ -59,5 +59,5 @@ TEST(SettingsWindowRules, PrinterListPutsTheDefaultFirstAndLeavesOutTheTextOnlyP
   EXPECT_EQ(store.printerList(),
             (std::vector<std::string>{"Office Laser", "Print to PDF", "Label Writer"}));
   EXPECT_EQ(store.text("cboPrinters"), "Office Laser");
-  EXPECT_EQ(store.caption("optAskPr(0)"), "Use Windows default:  Office Laser");
+  EXPECT_EQ(store.caption("optAskPr(0)"), "Use the system default printer:  Office Laser");
 }

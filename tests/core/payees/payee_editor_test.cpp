@@ -1,3 +1,4 @@
+#include "core/app/report_page.h"
 #include "core/io/text_file.h"
 #include "core/payees/payee_amount.h"
 #include "core/payees/payee_backup.h"
@@ -228,13 +229,16 @@ TEST(PayeeEditing, MovesKeepTheTickAndControlsFollowTheSelection) {
 
 namespace {
 
+// The recording printer prints to the paper's edge: the list keeps the reports' own margin.
+constexpr long kLeft = app::kReportMinMargin;
+
 // The payees drawn at x = 360 on each page (headings and the continued line left out).
 std::vector<std::vector<std::string>> payeesByPage(const test::RecordingPrinter &printer) {
   std::vector<std::vector<std::string>> out;
   for (const auto &page : printer.pages()) {
     out.emplace_back();
     for (const auto &call : page)
-      if (call.kind == "text" && call.x1 == 360 && call.text.starts_with("N"))
+      if (call.kind == "text" && call.x1 == kLeft + 360 && call.text.starts_with("N"))
         out.back().push_back(call.text);
   }
   return out;
@@ -256,7 +260,7 @@ TEST(PayeeListReport, PagesOf54Then55WithTheAmountHeadingOnLaterPages) {
   EXPECT_EQ(pages[1].front(), "N54");
   std::vector<std::string> amountHeadings;
   for (const auto &call : printer.surface.calls)
-    if (call.x1 == 9000 && (call.text == "Amount" || call.text == "Est. Amount"))
+    if (call.x1 == kLeft + 9000 && (call.text == "Amount" || call.text == "Est. Amount"))
       amountHeadings.push_back(call.text);
   EXPECT_EQ(amountHeadings, (std::vector<std::string>{"Est. Amount", "Amount", "Amount"}));
   EXPECT_TRUE(printer.surface.textStarting("            Continued on next page >>"));
@@ -271,13 +275,38 @@ TEST(PayeeListReport, LongTextsStayInTheirColumnAndRulesCanBeLeftOut) {
   const auto memo = printer.surface.textStarting("mmm");
   ASSERT_TRUE(payee && memo);
   // 100 twips a character: the payee column runs from 360 to 5600, the memo's to 9000.
-  EXPECT_LE(payee->x1 + static_cast<long>(payee->text.size()) * 100, 5600);
-  EXPECT_LE(memo->x1 + static_cast<long>(memo->text.size()) * 100, 9000);
+  EXPECT_LE(payee->x1 + static_cast<long>(payee->text.size()) * 100, kLeft + 5600);
+  EXPECT_LE(memo->x1 + static_cast<long>(memo->text.size()) * 100, kLeft + 9000);
   EXPECT_GT(payee->text.size(), 40u);
   // Only the two rules under the heading: none between entries, none closing.
   EXPECT_EQ(std::count_if(printer.surface.calls.begin(), printer.surface.calls.end(),
                           [](const auto &call) { return call.kind == "fill"; }),
             2);
+}
+
+// The list starts inside what the printer can mark, under its title line, and its amounts
+// stand on their decimal points (the locale's).
+TEST(PayeeListReport, StartsInsideThePrintableAreaUnderItsTitleWithAmountsOnTheirPoints) {
+  PayeeEditorList list;
+  list.entries.push_back({"", true, "Rent", "", "$ 1.250,00"});
+  list.entries.push_back({"", true, "Milk", "", "3,5"});
+  list.entries.push_back({"", true, "Tip", "", "7"});
+  test::RecordingPrinter printer{{"Office", "", "", true}};
+  printer.margins = {600, 700, 0, 0};
+  drawPayeeList(printer, list.entries, {true, "Payee List: Home   Printed 7/3/2026", ','});
+  const auto texts = printer.surface.texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front().text, "Payee List: Home   Printed 7/3/2026");
+  EXPECT_EQ(texts.front().x1, 600 + 360);
+  EXPECT_EQ(texts.front().y1, 700);
+  for (const char *amount : {"$ 1.250,00", "3,5", "7"}) {
+    const auto drawn = printer.surface.textStarting(amount);
+    ASSERT_TRUE(drawn) << amount;
+    const std::string text = drawn->text;
+    EXPECT_EQ(drawn->x1 + printer.surface.textWidth(text.substr(0, text.rfind(','))),
+              600 + 9000 + 900)
+        << amount;
+  }
 }
 
 TEST(PayeeBackup, DefaultNameFollowsTheDateStyle) {

@@ -1,6 +1,7 @@
 #include "core/register/register_report.h"
 
 #include "core/app/print_document.h"
+#include "core/app/report_page.h"
 #include "tests/support/recording_printers.h"
 
 #include <gtest/gtest.h>
@@ -105,21 +106,28 @@ TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
                                  [&](const auto &call) { return call.text == text; });
     return it == texts.end() ? -1L : it->x1;
   };
-  EXPECT_EQ(at("101"), 360);
-  EXPECT_EQ(at("1/2/2006"), 1300);
-  EXPECT_EQ(at(payee35), 3000);
-  EXPECT_EQ(at(memo25), 6600);
-  EXPECT_EQ(at("$ 1,000.00"), 9300);
-  EXPECT_EQ(at(std::string(34, 'p') + "..."), 3000);
-  EXPECT_EQ(at(std::string(24, 'm') + "..."), 6600);
-  EXPECT_EQ(at("Café " + std::string(29, 'x') + "..."), 3000); // characters, not bytes
-  EXPECT_EQ(at("Account:  Home"), 1240);
-  EXPECT_EQ(at("Total checks/withdraws: "), 5820);
-  EXPECT_EQ(at("$ 1,234.50"), 8050);
-  EXPECT_EQ(at("Deposits: "), 6940);
-  EXPECT_EQ(at("$ 10.75"), 8050); // the deposits listed; the void adds to nothing
-  EXPECT_EQ(at("Balance: "), 7000);
-  EXPECT_EQ(at("$ -20.00"), 8050);
+  // The recording printer prints to the paper's edge: the report keeps its own margin.
+  const long left = app::kReportMinMargin;
+  EXPECT_EQ(at("101"), left + 360);
+  EXPECT_EQ(at("1/2/2006"), left + 1300);
+  EXPECT_EQ(at(payee35), left + 3000);
+  EXPECT_EQ(at(memo25), left + 6600);
+  EXPECT_EQ(at(std::string(34, 'p') + "..."), left + 3000);
+  EXPECT_EQ(at(std::string(24, 'm') + "..."), left + 6600);
+  EXPECT_EQ(at("Café " + std::string(29, 'x') + "..."), left + 3000); // characters, not bytes
+  EXPECT_EQ(at("Account:  Home"), left + 1240);
+  EXPECT_EQ(at("Total checks/withdraws: "), left + 5820);
+  EXPECT_EQ(at("Deposits: "), left + 6940);
+  EXPECT_EQ(at("Balance: "), left + 7000);
+  // Amounts stand on their decimal points, in the rows and in the summary.
+  const auto point = [&](const std::string &text) {
+    return at(text) + job.surface.textWidth(text.substr(0, text.rfind('.')));
+  };
+  for (const char *amount : {"$ 1,000.00", "$ 5.00", "$ 10.25", "$ 0.50"})
+    EXPECT_EQ(point(amount), left + 10200) << amount;
+  // The total given, the deposits listed (the void adds to nothing) and the balance.
+  for (const char *value : {"$ 1,234.50", "$ 10.75", "$ -20.00"})
+    EXPECT_EQ(point(value), left + 8950) << value;
   const auto summary = job.surface.textStarting("Account:");
   ASSERT_TRUE(summary);
   EXPECT_TRUE(summary->font.bold);
@@ -127,7 +135,36 @@ TEST(RegisterReport, ColumnsCutTextsAndTheClosingBlock) {
   EXPECT_EQ(summary->font.size, 8);
   for (const auto &call : job.surface.calls) {
     if (call.kind == "fill") {
-      EXPECT_TRUE(call.x1 == 360 && call.x2 == 12240 - 1080 && call.y2 - call.y1 == 5);
+      EXPECT_TRUE(call.x1 == left + 360 && call.x2 == 12240 - 1080 && call.y2 - call.y1 == 5);
+    }
+  }
+}
+
+// Every page starts inside what the printer can mark, with the title line above the
+// column headings (in the room they always left above them).
+TEST(RegisterReport, EveryPageStartsInsideThePrintableAreaUnderTheTitleLine) {
+  test::RecordingPrinter job;
+  job.margins = {500, 900, 300, 400};
+  auto titled = content();
+  titled.titleLine = "Check Register: Home   Printed 1/5/2006";
+  printReport(job, cheques(60), titled);
+  const auto pages = job.pages();
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto &page : pages) {
+    std::vector<test::DrawCall> texts;
+    for (const auto &call : page)
+      if (call.kind == "text" && !call.text.empty())
+        texts.push_back(call);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, titled.titleLine);
+    EXPECT_EQ(texts[0].x1, 500 + 360);
+    EXPECT_EQ(texts[0].y1, 900);
+    EXPECT_EQ(texts[1].text, "Check");
+    EXPECT_EQ(texts[1].y1, 900 + 200);
+    for (const auto &call : page) {
+      if (call.kind == "fill" || !call.text.empty()) {
+        EXPECT_GE(call.y1, 900) << call.kind << " " << call.text;
+      }
     }
   }
 }

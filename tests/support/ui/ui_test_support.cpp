@@ -13,14 +13,16 @@
 namespace qm::test {
 
 namespace {
-// Each test process gets a temporary folder of its own. The single-instance sockets live
-// there, so window tests running side by side never end each other's windows.
-void useOwnTemporaryFolder() {
+// Each test process gets a temporary and runtime folder of its own (mkdtemp makes it
+// 0700, as a runtime folder must be). The single-instance sockets live there, so window
+// tests running side by side, and the copy a person has open, never end each other.
+void useOwnRuntimeFolder() {
   const QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/quillmark-ui-XXXXXX";
   static std::string folder(pattern.constData());
   if (::mkdtemp(folder.data()) == nullptr)
     return;
   ::setenv("TMPDIR", folder.c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
   std::atexit([] {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -34,7 +36,7 @@ void ensureApplication() {
   static char *argv[] = {name, nullptr};
   // Lives until the process ends: destroying it among the static objects crashes Qt.
   if (QApplication::instance() == nullptr) {
-    useOwnTemporaryFolder();
+    useOwnRuntimeFolder();
     new QApplication(argc, argv);
   }
 }
@@ -43,7 +45,8 @@ void onNextModal(std::function<void(QWidget *dialog)> act) {
   auto attempts = std::make_shared<int>(0);
   auto poll = std::make_shared<std::function<void()>>();
   *poll = [act, attempts, poll] {
-    if (QWidget *modal = QApplication::activeModalWidget(); modal != nullptr && modal->isVisible()) {
+    if (QWidget *modal = QApplication::activeModalWidget();
+        modal != nullptr && modal->isVisible()) {
       act(modal);
       return;
     }

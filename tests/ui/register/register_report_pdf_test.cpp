@@ -6,6 +6,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/ui/register/register_fixture.h"
 
+#include <filesystem>
 #include <regex>
 
 using namespace qm;
@@ -65,4 +66,62 @@ TEST_F(RegisterReportPdf, HundredTwentyRecordsMakeThreePagesWithHeadingsAndTotal
       << pages[2];
   EXPECT_TRUE(std::regex_search(pages[2], std::regex(R"(Deposits: +\$ 1,200\.00)")));
   EXPECT_TRUE(std::regex_search(pages[2], std::regex(R"(Balance: +\$ 2,000\.00)")));
+}
+
+// On the built-in PDF printer the report is a file named for what it is, whose and when,
+// and the person is told where it is. It starts a quarter inch or more from the paper's
+// edges, so that no printer cuts it when the file is printed, and its amounts stand on
+// their decimal points.
+TEST_F(RegisterReportPdf, APdfIsNamedForTheReportStartsInsideThePageAndAlignsItsAmounts) {
+  const auto pdfFolder = folder / "pdf";
+  printers = [pdfFolder] {
+    return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdfFolder, {}});
+  };
+  open(test::recordLine("5001", "12/1/2026", "Grocer", "", "$ 5.00") +
+       test::recordLine("5002", "12/2/2026", "Landlord", "rent", "$ 1,234.50") +
+       test::recordLine("D1", "12/3/2026", "Salary (Deposit) ", "", "$ 100.00"));
+  for (const auto &printer : session->printers().printers())
+    if (printer.deviceName == layout::msg::kPrintToPdf)
+      session->usePrinter(printer);
+  ASSERT_EQ(session::PrintRegisterReport(*session, session->registerList()->rows(),
+                                         session::withdrawalTotalText(*session)),
+            session::ReportOutcome::Printed)
+      << prompter.lastText();
+
+  const auto pdf = pdfFolder / "Check Register Home 2026-12-13.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf)) << prompter.lastText();
+  EXPECT_EQ(prompter.lastText(), "The report was written to " + pdf.string());
+
+  const auto read = test::pdfToText(pdf, {"-bbox"});
+  ASSERT_EQ(read.status, 0) << read.err;
+  struct Word {
+    std::string text;
+    double left, top, right;
+  };
+  std::vector<Word> words;
+  const std::regex wordRe(
+      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(read.out.begin(), read.out.end(), wordRe);
+       it != std::sregex_iterator(); ++it)
+    words.push_back({(*it)[4], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3])});
+  ASSERT_FALSE(words.empty()) << read.out;
+  const double quarterInch = 18; // points
+  for (const auto &word : words) {
+    EXPECT_GE(word.top, quarterInch) << word.text;
+    EXPECT_GE(word.left, quarterInch) << word.text;
+  }
+  // The title line comes first: what, whose and the day printed.
+  EXPECT_NE(read.out.find(">Printed</word>"), std::string::npos) << read.out;
+  EXPECT_EQ(words.front().text, "Check");
+
+  // Every amount has two decimals, so the right edges meet where the points do.
+  const auto rightOf = [&](const std::string &text) {
+    for (const auto &word : words)
+      if (word.text == text)
+        return word.right;
+    ADD_FAILURE() << text << " is not on the page";
+    return 0.0;
+  };
+  EXPECT_NEAR(rightOf("1,234.50"), rightOf("5.00"), 0.5);
+  EXPECT_NEAR(rightOf("100.00"), rightOf("5.00"), 0.5);
 }

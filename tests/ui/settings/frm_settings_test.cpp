@@ -276,6 +276,16 @@ TEST_F(Settings, NumberBoxesTakeOnlyWhatTheKeyFilterLetsThrough) {
   EXPECT_EQ(store.text("Text9"), "123.45");
 }
 
+// The captions speak of this system and are spelled right.
+TEST_F(Settings, CaptionsNameTheSystemDefaultPrinterAndTheLeftFillers) {
+  EXPECT_EQ(control<QAbstractButton>("Check14")->text(), "Enable fillers (left)");
+  EXPECT_TRUE(control<QAbstractButton>("optAskPr(0)")
+                  ->text()
+                  .startsWith("Use the system default printer:  "));
+  for (const auto *button : window->findChildren<QAbstractButton *>())
+    EXPECT_FALSE(button->text().contains("Windows")) << button->text().toStdString();
+}
+
 TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
   window->setHelpFolder(QString::fromStdString((folder / "help").string()));
   window->choosePage(4);
@@ -285,6 +295,8 @@ TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
   QString version;
   onNextModal([&version](QWidget *about) {
     version = about->findChild<QLabel *>("Label3")->text();
+    EXPECT_TRUE(about->findChild<QLabel *>("lblLicence")->text().contains(
+        "GNU General Public License, version 3 or later"));
     about->findChild<QAbstractButton *>("OKButton")->click();
   });
   click("Command2");

@@ -1,0 +1,15 @@
+#pragma once
+// The command line's own texts: how it asks on a terminal and says what it answered.
+#include <string_view>
+
+namespace qm::cli::msg {
+
+inline constexpr std::string_view kProgramPrefix = "quillmark: ";
+inline constexpr std::string_view kNoTerminalAnswered = "(No terminal to ask on: answered ";
+inline constexpr std::string_view kNoTerminalTail = "; --answer yes|no|cancel chooses.)";
+inline constexpr std::string_view kEndOfInputAnswered = "(End of input: answered ";
+inline constexpr std::string_view kAnsweredTail = ".)";
+inline constexpr std::string_view kProposedText = "the proposed text";
+inline constexpr std::string_view kAnswerWith = "Answer with ";
+
+} // namespace qm::cli::msg
