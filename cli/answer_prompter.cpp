@@ -123,7 +123,11 @@ MsgAnswer AnswerPrompter::message(const app::MessageRequest &request) {
   }
   err_ << forTerminal(request.text) << '\n';
   const auto choices = choicesOf(request.buttons);
-  const MsgAnswer usual = answerFor(answer_.value_or(Answer::Yes), request.buttons);
+  const auto defaultButton = static_cast<std::size_t>(request.defaultButton);
+  const MsgAnswer usual =
+      !answer_ && request.defaultWhenUnattended && defaultButton < choices.size()
+          ? choices[defaultButton].answer
+          : answerFor(answer_.value_or(Answer::Yes), request.buttons);
   if (answer_ || choices.size() == 1)
     return usual;
   if (terminal_ == nullptr) {

@@ -11,7 +11,8 @@ namespace qm::cli {
 // --answer when it was given, without waiting; else from the person at the terminal, asked
 // until they give one of the offered answers (Enter or the end of input takes the usual
 // answer); else, with no one to ask, with the usual answer, said on stderr. The usual answer
-// is what --answer yes gives; a question that would repeat on the same answer (Retry) is
+// is what --answer yes gives, or the box's default button for a question that asks for it
+// (defaultWhenUnattended); a question that would repeat on the same answer (Retry) is
 // answered Cancel then, so that nothing loops. An error report is shown as a plain
 // "quillmark: ..." line.
 class AnswerPrompter final : public app::Prompter {

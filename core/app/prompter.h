@@ -17,6 +17,9 @@ struct MessageRequest {
   MsgIcon icon = MsgIcon::None;
   MsgButtons buttons = MsgButtons::Ok;
   int defaultButton = 0; // 0 first, 1 second, 2 third
+  // With nobody to ask (a script that gave no answer), the default button answers instead of
+  // Yes: for a question whose Yes lets through what the person has not looked at.
+  bool defaultWhenUnattended = false;
 };
 
 struct InputRequest {

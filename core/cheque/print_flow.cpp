@@ -134,7 +134,7 @@ bool PrintFlow::fitsOrPrintAnyway() {
   }
   text += crlf + crlf + std::string(msg::kCutTail);
   return p_.prompter.message({text, std::string(app::msg::kAppTitle), MsgIcon::Exclamation,
-                              MsgButtons::YesNo, 1}) == app::MsgAnswer::Yes;
+                              MsgButtons::YesNo, 1, true}) == app::MsgAnswer::Yes;
 }
 
 ConfirmAnswer PrintFlow::confirm() {

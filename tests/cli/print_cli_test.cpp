@@ -131,3 +131,28 @@ TEST(PrintCli, TheScannedSignatureIsPrintedAsTheMainWindowLoadsIt) {
     EXPECT_EQ(images, 1) << list.out;
   }
 }
+
+// A payee its space cannot hold is refused unless the person said to print it anyway; the
+// register keeps it whole either way.
+TEST(PrintCli, APayeeCutShortIsPrintedOnlyWithAnswerYes) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {}, "2,000.00"));
+  const std::string payee = "The Regional Water and Sewerage Authority of the Northern "
+                            "Counties and Districts Inc";
+  auto printLong = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--locale", "en_US", "--today", "2026-12-13", "print",
+                                     "--payee",  payee,   "--amount", "12",        "--pdf",
+                                     (data / "cheque.pdf").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return quillmark(data, args);
+  };
+  for (const auto &refusing : {std::vector<std::string>{}, {"--answer", "no"}}) {
+    const auto r = printLong(refusing);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("would print cut short"), std::string::npos) << r.err;
+    EXPECT_EQ(data.read("Register1.dat"), "");
+  }
+  const auto r = printLong({"--answer", "yes"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(data.read("Register1.dat").find("\"" + payee + "\""), std::string::npos);
+}
