@@ -121,11 +121,11 @@ TEST(BatchFile, LinesThatCannotBeReadAreLeftOutAndNumbered) {
                             "0,Spare column,,$ 5.00,,\r\n"              // 9 empty trailing fields
                             "\"1\",\"Quoted\",\"\",\"$ 1,200.50\"\r\n"; // 10
   const auto read = batch::readBatchBytes(bytes, {});
-  EXPECT_EQ(read.unread, (std::vector<batch::UnreadLine>{{3, R::ExtraFields},
-                                                         {4, R::OpenQuote},
-                                                         {5, R::BadMark},
-                                                         {6, R::BadMark},
-                                                         {7, R::NotAnAmount}}));
+  EXPECT_EQ(read.unread, (std::vector<batch::UnreadLine>{{3, R::ExtraFields, ""},
+                                                         {4, R::OpenQuote, ""},
+                                                         {5, R::BadMark, ""},
+                                                         {6, R::BadMark, ""},
+                                                         {7, R::NotAnAmount, "twelve"}}));
   EXPECT_EQ(read.entries, (std::vector<BatchEntry>{{true, "Acme", "Rent", "$ 250.00"},
                                                    {false, "Blank mark", "", "$"},
                                                    {false, "Spare column", "", "$ 5.00"},

@@ -81,8 +81,8 @@ const FileKind kKinds[] = {
      [](const test::TempFolder &folder, const std::string &text) {
        EXPECT_TRUE(batch::writeBatchFile(folder / "Batch.pbl",
                                          {{true, "Acme", "", ""}, {true, text, "", "$ 5.00"}}));
-       const auto entries = batch::readBatchFile(folder / "Batch.pbl");
-       return entries && entries->size() == 2 ? (*entries)[1].payee : "(not read)";
+       const auto read = batch::readBatchFile(folder / "Batch.pbl", {});
+       return read && read->entries.size() == 2 ? read->entries[1].payee : "(not read)";
      }},
     {"notes", "Notes1.dat",
      [](const test::TempFolder &folder, const std::string &text) {
