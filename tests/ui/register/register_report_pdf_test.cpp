@@ -13,7 +13,17 @@ using namespace qm;
 
 namespace {
 
-class RegisterReportPdf : public test::RegisterSessionTest {};
+class RegisterReportPdf : public test::RegisterSessionTest {
+protected:
+  // The open register's report, printed on "Print to PDF".
+  session::ReportOutcome printOnPdfPrinter() {
+    for (const auto &printer : session->printers().printers())
+      if (printer.deviceName == layout::msg::kPrintToPdf)
+        session->usePrinter(printer);
+    return session::PrintRegisterReport(*session, session->registerList()->rows(),
+                                        session::withdrawalTotalText(*session));
+  }
+};
 
 std::vector<std::string> pagesOf(const std::string &text) {
   std::vector<std::string> pages;
@@ -40,13 +50,7 @@ TEST_F(RegisterReportPdf, HundredTwentyRecordsMakeThreePagesWithHeadingsAndTotal
     return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{folder / "pdf", pdf});
   };
   open(bytes);
-  for (const auto &printer : session->printers().printers())
-    if (printer.deviceName == layout::msg::kPrintToPdf)
-      session->usePrinter(printer);
-  ASSERT_EQ(session::PrintRegisterReport(*session, session->registerList()->rows(),
-                                         session::withdrawalTotalText(*session)),
-            session::ReportOutcome::Printed)
-      << prompter.lastText();
+  ASSERT_EQ(printOnPdfPrinter(), session::ReportOutcome::Printed) << prompter.lastText();
 
   const auto read = test::pdfToText(pdf, {"-layout"});
   ASSERT_EQ(read.status, 0) << read.err;
@@ -80,13 +84,7 @@ TEST_F(RegisterReportPdf, APdfIsNamedForTheReportStartsInsideThePageAndAlignsIts
   open(test::recordLine("5001", "12/1/2026", "Grocer", "", "$ 5.00") +
        test::recordLine("5002", "12/2/2026", "Landlord", "rent", "$ 1,234.50") +
        test::recordLine("D1", "12/3/2026", "Salary (Deposit) ", "", "$ 100.00"));
-  for (const auto &printer : session->printers().printers())
-    if (printer.deviceName == layout::msg::kPrintToPdf)
-      session->usePrinter(printer);
-  ASSERT_EQ(session::PrintRegisterReport(*session, session->registerList()->rows(),
-                                         session::withdrawalTotalText(*session)),
-            session::ReportOutcome::Printed)
-      << prompter.lastText();
+  ASSERT_EQ(printOnPdfPrinter(), session::ReportOutcome::Printed) << prompter.lastText();
 
   const auto pdf = pdfFolder / "Check Register Home 2026-12-13.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf)) << prompter.lastText();
