@@ -3,7 +3,7 @@
 #include "core/accounts/account_creation.h"
 #include "core/app/data_folder.h"
 #include "platform/qt_printers.h"
-#include "ui/app/quillmark_window.h"
+#include "ui/main/quillmark_window.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"

@@ -8,11 +8,11 @@
 #include "platform/qt_shell.h"
 #include "platform/system_locale.h"
 #include "ui/app/qt_prompter.h"
-#include "ui/app/quillmark_window.h"
-#include "ui/app/settings_window_opener.h"
 #include "ui/app/splash_window.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/trapping_application.h"
+#include "ui/main/quillmark_window.h"
+#include "ui/main/settings_window_opener.h"
 
 #include <QApplication>
 #include <QProcess>

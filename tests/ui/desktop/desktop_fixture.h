@@ -6,8 +6,8 @@
 #include "core/app/data_folder.h"
 #include "core/settings/settings_file.h"
 #include "platform/qt_printers.h"
-#include "ui/app/quillmark_window.h"
-#include "ui/app/settings_window_opener.h"
+#include "ui/main/quillmark_window.h"
+#include "ui/main/settings_window_opener.h"
 
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "ui/app/settings_window_opener.h"
+#include "ui/main/settings_window_opener.h"
 
 #include "core/app/error_report.h"
 #include "core/settings/messages.h"

@@ -1,4 +1,4 @@
-#include "ui/app/quillmark_window.h"
+#include "ui/main/quillmark_window.h"
 
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"

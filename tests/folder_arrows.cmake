@@ -1,0 +1,42 @@
+# A layer's folders (core/ or ui/) depend in one direction, low to high: a file may include
+# its own folder and the folders of lower levels only. Files at the layer's top are its
+# entry points and may include any folder. Run:
+#   cmake -DLAYER_DIR=<core or ui> -DLAYER=<core or ui> "-DLEVELS=io;app;..." -P folder_arrows.cmake
+# where a level of several folders names them with "|" between.
+cmake_minimum_required(VERSION 3.20)
+
+function(level_of folder out)
+  set(index 0)
+  foreach(level IN LISTS LEVELS)
+    string(REPLACE "|" ";" members "${level}")
+    if(folder IN_LIST members)
+      set(${out} ${index} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${LAYER_DIR} ${LAYER_DIR}/*/*.h ${LAYER_DIR}/*/*.cpp)
+set(wrong "")
+foreach(source IN LISTS sources)
+  string(REGEX MATCH "^[^/]+" from "${source}")
+  level_of(${from} from_level)
+  if(from_level EQUAL -1)
+    string(APPEND wrong "\n  ${LAYER}/${from}/ has no level: add it to the levels")
+    continue()
+  endif()
+  file(STRINGS ${LAYER_DIR}/${source} includes REGEX "^#include \"${LAYER}/[^/]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"${LAYER}/([^/]+)/.*" "\\1" to "${line}")
+    level_of(${to} to_level)
+    if(NOT to STREQUAL from AND (to_level EQUAL -1 OR NOT to_level LESS from_level))
+      string(APPEND wrong "\n  ${LAYER}/${source}: ${from} -> ${to}")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  string(JOIN " -> " order ${LEVELS})
+  message(FATAL_ERROR "${LAYER} folder includes against the order ${order}:${wrong}")
+endif()
