@@ -2,7 +2,6 @@
 
 #include "cli/messages.h"
 #include "core/app/ascii_case.h"
-#include "core/app/error_report.h"
 #include "core/app/plain_text.h"
 
 #include <istream>
@@ -117,8 +116,8 @@ std::optional<std::string> AnswerPrompter::typedLine() {
 }
 
 MsgAnswer AnswerPrompter::message(const app::MessageRequest &request) {
-  if (const auto description = app::reportedDescription(request.text)) {
-    err_ << plainError(*description) << '\n';
+  if (!request.errorDescription.empty()) {
+    err_ << plainError(request.errorDescription) << '\n';
     return MsgAnswer::Ok;
   }
   err_ << forTerminal(request.text) << '\n';

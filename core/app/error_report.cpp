@@ -17,22 +17,15 @@ std::string errorReportText(std::string_view description, std::string_view proce
   return text;
 }
 
-std::optional<std::string> reportedDescription(std::string_view text) {
-  if (!text.starts_with(msg::kErrorHead))
-    return std::nullopt;
-  const std::string separator = std::string(msg::kCrLf) + std::string(msg::kErrorDescription);
-  const auto at = text.find(separator);
-  if (at == std::string_view::npos)
-    return std::nullopt;
-  std::string_view description = text.substr(at + separator.size());
-  while (description.ends_with(' '))
-    description.remove_suffix(1);
-  return std::string(description);
+MessageRequest errorReportRequest(std::string_view description, std::string_view procedure) {
+  MessageRequest request{errorReportText(description, procedure), std::string(msg::kAppTitle),
+                         MsgIcon::Exclamation, MsgButtons::Ok, 0};
+  request.errorDescription = description;
+  return request;
 }
 
 void reportError(Prompter &prompter, std::string_view description, std::string_view procedure) {
-  prompter.message({errorReportText(description, procedure), std::string(msg::kAppTitle),
-                    MsgIcon::Exclamation, MsgButtons::Ok, 0});
+  prompter.message(errorReportRequest(description, procedure));
 }
 
 bool trapErrors(Prompter &prompter, std::string_view procedure, const std::function<void()> &work,

@@ -2,7 +2,6 @@
 #include "core/app/prompter.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +11,11 @@ namespace qm::app {
 // blanks + CR LF + "Description: " + description + two blanks.
 std::string errorReportText(std::string_view description, std::string_view procedure);
 
-// The description of a text made by errorReportText, without the blanks it closes with;
-// nothing for any other text. Where no window shows the report, the description alone is
-// what a reader needs.
-std::optional<std::string> reportedDescription(std::string_view text);
+// The reporter's box: that text with the warning icon and the title "Quillmark", carrying the
+// description alone too.
+MessageRequest errorReportRequest(std::string_view description, std::string_view procedure);
 
-// Shows that text with the warning icon and the title "Quillmark"; changes no state.
+// Shows that box with the warning icon and the title "Quillmark"; changes no state.
 void reportError(Prompter &prompter, std::string_view description, std::string_view procedure);
 
 // The error trap of one procedure: runs `work`; anything it throws is reported with the

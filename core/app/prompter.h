@@ -20,6 +20,9 @@ struct MessageRequest {
   // With nobody to ask (a script that gave no answer), the default button answers instead of
   // Yes: for a question whose Yes lets through what the person has not looked at.
   bool defaultWhenUnattended = false;
+  // Set by the error reporter: the error alone, for a reader with no window (the text around
+  // it names the procedure, which only the window's box shows).
+  std::string errorDescription = {};
 };
 
 struct InputRequest {

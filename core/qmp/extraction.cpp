@@ -75,8 +75,7 @@ app::MessageRequest outcomeMessage(ExtractionOutcome outcome, std::string_view d
     description += msg::kIncorrectFormat2;
     description += app::msg::kCrLf;
     description += msg::kIncorrectFormat3;
-    return {app::errorReportText(description, msg::kReadDataProcedure),
-            std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation, app::MsgButtons::Ok, 0};
+    return app::errorReportRequest(description, msg::kReadDataProcedure);
   }
   case ExtractionOutcome::Ok:
     break;

@@ -19,9 +19,8 @@ TEST(ErrorReporter, BuildsTheExactText) {
                       "Description: Disk full  ");
   EXPECT_EQ(box.title, "Quillmark");
   EXPECT_EQ(box.icon, MsgIcon::Exclamation);
-  // Where no window shows it, the description is read back out of it.
-  EXPECT_EQ(reportedDescription(box.text), "Disk full");
-  EXPECT_EQ(reportedDescription("Disk full"), std::nullopt);
+  // Where no window shows it, the description alone goes with it.
+  EXPECT_EQ(box.errorDescription, "Disk full");
 }
 
 TEST(ErrorReporter, ATrapReportsWhatItCaughtWithItsProcedure) {
