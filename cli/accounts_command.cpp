@@ -60,7 +60,7 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
     return result.status == accounts::AddStatus::Failed ? kExitIo : kExitRefused;
   // The window would now open the settings for the new account; here they are saved as
   // the template has them, with the account's name and size.
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   const security::RegistryFile registry(registryFileForUser());
   std::string error;
   if (!accounts::presetNewAccountSettings(store, registry, folder, result, request.name) ||

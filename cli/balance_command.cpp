@@ -12,7 +12,7 @@ namespace qm::cli {
 int runBalance(CliContext &context, const std::vector<std::string> &args) {
   if (!args.empty())
     return usageError(context, "balance takes no arguments");
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

@@ -6,7 +6,6 @@
 #include "core/batch/messages.h"
 #include "core/session/account_session.h"
 #include "core/session/batch_print.h"
-#include "core/settings/settings_file.h"
 
 #include <ostream>
 
@@ -96,10 +95,8 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
     std::erase(text, '\r'); // one line a line on the terminal
     return refuse(context, text);
   }
-  auto &entry = session.entry();
-  entry.nextNumber = session.store().text("Text9");
-  entry.codedNumber = settings::InflateStr(entry.nextNumber);
-  cheque::setCheckDateToday(entry, session.dateContext(), *context.prompter);
+  session.numberFromSettings();
+  session.dateToday();
 
   auto &out = *context.out;
   const auto summary = session::printMarked(

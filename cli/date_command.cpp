@@ -15,7 +15,7 @@ namespace qm::cli {
 int runDate(CliContext &context, const std::vector<std::string> &args) {
   if (args.size() != 1)
     return usageError(context, "date takes one TEXT");
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

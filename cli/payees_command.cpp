@@ -50,7 +50,7 @@ int runPayees(CliContext &context, const std::vector<std::string> &args) {
   if (!args.empty() && !(transfer && args.size() == 2))
     return usageError(context, "payees [export FILE | import FILE]");
   // Nothing of a locked account is shown without its password.
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

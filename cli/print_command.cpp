@@ -3,9 +3,7 @@
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
-#include "core/cheque/entry_fields.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_file.h"
 
 #include <ostream>
 
@@ -60,27 +58,14 @@ bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
 
 // The cheque as the main window would hold it after typing each field and leaving it.
 // False when the date is no date (the reader's message says so).
-bool fillEntry(session::AccountSession &session, const PrintArgs &args, CliContext &context) {
-  auto &entry = session.entry();
-  const auto &store = session.store();
-  entry.nextNumber = store.text("Text9");
-  entry.codedNumber = settings::InflateStr(entry.nextNumber);
-  entry.face.payee = args.payee;
-  entry.face.memo = args.memo;
-  entry.face.notes = args.notes;
-  // Typed into each field and left, as in the window; without --date the date box keeps
-  // the date the window starts with.
-  const auto dates = session.dateContext();
-  if (args.date) {
-    if (!cheque::applyCheckDate(entry, *args.date, dates, *context.prompter))
-      return false;
-  } else {
-    cheque::setCheckDateToday(entry, dates, *context.prompter);
-  }
-  entry.amountLeft = false;
-  entry.amountWasFilled = false;
-  session.setAmount(args.amount);
-  session.leaveAmount();
+bool fillEntry(session::AccountSession &session, const PrintArgs &args) {
+  session.numberFromSettings();
+  // Without --date the date box keeps the date the window starts with.
+  if (!args.date)
+    session.dateToday();
+  else if (!session.typeDate(*args.date))
+    return false;
+  session.fillCheque({args.payee, args.memo, args.amount, args.notes});
   return true;
 }
 
@@ -107,9 +92,9 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!openForCheques(context, session, printArgs.pdf.has_value(), printArgs.printer, status))
     return status;
-  if (!fillEntry(session, printArgs, context))
+  if (!fillEntry(session, printArgs))
     return kExitRefused;
-  const std::string number = session.entry().nextNumber;
+  const std::string number = session.cheque().nextNumber;
   const auto outcome = session.print();
   *context.out << "outcome=" << static_cast<int>(outcome) << '\n'
                << "number=" << number << '\n'

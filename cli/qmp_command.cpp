@@ -24,7 +24,7 @@ int runQmp(CliContext &context, const std::vector<std::string> &args) {
   if (args.size() != 1)
     return usageError(context, "qmp takes the capture file");
   // The messages name cheques by the document word of the account's currency settings.
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

@@ -31,7 +31,7 @@ namespace {
 // register: every record in file order as kind, number, date, payee, memo and amount,
 // tab-separated, then the withdrawal total.
 int listRegister(CliContext &context) {
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

@@ -63,7 +63,7 @@ std::optional<Options> parseOptions(const std::vector<std::string> &args, std::s
 bool openSession(CliContext &context, session::AccountSession &session, int &status) {
   if (!openCommandSession(context, session, status))
     return false;
-  session.entry().nextNumber = session.store().text("Text9");
+  session.numberFromSettings();
   return true;
 }
 
@@ -96,7 +96,7 @@ int printBooked(CliContext &context, session::AccountSession &session, const reg
   else
     *context.err << "The record was booked, but the balance was not saved.\n";
   if (withNext && result.nextNumberSaved)
-    *context.out << "next=" << session.entry().nextNumber << '\n';
+    *context.out << "next=" << session.cheque().nextNumber << '\n';
   else if (!result.nextNumberSaved)
     *context.err << "The record was booked, but the next number was not saved.\n";
   return result.balanceSaved && result.nextNumberSaved ? kExitDone : kExitIo;

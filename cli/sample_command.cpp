@@ -1,7 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
 #include "core/app/messages.h"
-#include "core/cheque/entry_fields.h"
 #include "core/session/sample_print.h"
 
 #include <ostream>
@@ -52,7 +51,7 @@ int runSample(CliContext &context, const std::vector<std::string> &args) {
   if (!useNamedPrinter(context, session, options.pdf.has_value(), options.printer, status))
     return status;
   // The date and the partial year are the main window's, as it starts, also in a sample.
-  cheque::setCheckDateToday(session.entry(), session.dateContext(), *context.prompter);
+  session.dateToday();
   switch (session::printSample(session)) {
   case session::SampleOutcome::Printed:
     return kExitDone;

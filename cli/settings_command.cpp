@@ -15,7 +15,7 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
   if (setting && !context.settingOverrides.empty())
     return usageError(context, "settings set saves what it is given: use KEY=VALUE, not --set");
 
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

@@ -106,6 +106,11 @@ std::filesystem::path registryFileForUser() {
                                        app::environmentValue("HOME"));
 }
 
+settings::SettingsStore commandStore(const CliContext &context) {
+  return settings::SettingsStore(*context.prompter, context.locale.currencySymbol,
+                                 context.print.loadPicture);
+}
+
 bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus) {
   for (const auto &[key, value] : context.settingOverrides)
     if (!settings::isSettingKey(key)) {

@@ -12,6 +12,9 @@ namespace qm::cli {
 // The user's registry file: $XDG_CONFIG_HOME/Quillmark/registry.ini (~/.config when unset).
 std::filesystem::path registryFileForUser();
 
+// A store for a command's settings: its questions go to the command's prompter.
+settings::SettingsStore commandStore(const CliContext &context);
+
 // Loads into `store` (built on *context.prompter); a password-locked account is opened only
 // with its password (asked on the terminal, or read with --password-stdin). On false the
 // command must stop with `exitStatus`: 2 for an unknown --set key, 1 when the file cannot

@@ -15,7 +15,7 @@ namespace qm::cli {
 int runWords(CliContext &context, const std::vector<std::string> &args) {
   if (args.size() != 1)
     return usageError(context, "words takes one AMOUNT, or - to read amounts from standard input");
-  settings::SettingsStore store(*context.prompter, context.locale.currencySymbol);
+  auto store = commandStore(context);
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;

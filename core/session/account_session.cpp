@@ -8,10 +8,8 @@
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
-#include "core/forms/settings_window.h"
 #include "core/layout/account_layout.h"
 #include "core/layout/cheque_renderer.h"
-#include "core/layout/signature_fit.h"
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
 #include "core/security/registry_file.h"
@@ -21,6 +19,7 @@
 #include "core/settings/shared_settings.h"
 #include "core/settings/stored_paths.h"
 #include "core/settings/text_options.h"
+#include "core/settings_window/settings_window.h"
 
 namespace qm::session {
 namespace fs = std::filesystem;
@@ -30,12 +29,13 @@ AccountSession::AccountSession(SessionServices services)
     : services_(std::move(services)), store_(*services_.prompter, services_.locale.currencySymbol) {
   account_.dataFolder = services_.dataFolder;
   store_.dataFolder = services_.dataFolder.string();
-  store_.setView(this);
+  store_.setHost(this);
+  store_.setPictureLoader(services_.loadPicture);
   layout_.setDefaultFonts();
 }
 
 AccountSession::~AccountSession() {
-  store_.setView(nullptr);
+  store_.setHost(nullptr);
 }
 
 void AccountSession::changed() {
@@ -46,6 +46,20 @@ void AccountSession::changed() {
 void AccountSession::registerChanged() {
   for (auto *listener : listeners_)
     listener->registerChanged();
+}
+
+void AccountSession::faceChanged() {
+  for (auto *listener : listeners_)
+    listener->faceChanged();
+}
+
+void AccountSession::changeFace(const std::function<void(MainFace &)> &change) {
+  MainFace face = face_;
+  change(face);
+  if (face == face_)
+    return;
+  face_ = std::move(face);
+  faceChanged();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -104,7 +118,7 @@ bool AccountSession::prepareFirstAccount() {
   prompter().processEvents();
   setAmount("0.00");
   refillCombo();
-  display_->colorsChanged();
+  faceChanged();
   // The QMP watch starts from an empty port: a capture left from before is not printed.
   std::error_code ignored;
   fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
@@ -233,6 +247,8 @@ void AccountSession::loadLayout() {
   layoutLoaded_ =
       layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
                                 prompter(), !templatesInUse) != layout::LoadResult::Failed;
+  for (auto *listener : listeners_)
+    listener->layoutChanged();
 }
 
 bool AccountSession::layoutReady() {
@@ -323,6 +339,34 @@ void AccountSession::editNextNumber(int left, int top) {
   changed();
 }
 
+bool AccountSession::typeDate(const std::string &text) {
+  const bool accepted = cheque::applyCheckDate(entry_, text, dateContext(), prompter());
+  changed();
+  return accepted;
+}
+
+void AccountSession::dateToday() {
+  cheque::setCheckDateToday(entry_, dateContext(), prompter());
+  changed();
+}
+
+void AccountSession::fillCheque(const ChequeFill &fill) {
+  entry_.face.payee = fill.payee;
+  entry_.face.memo = fill.memo;
+  if (fill.notes)
+    entry_.face.notes = *fill.notes;
+  entry_.amountLeft = false;
+  entry_.amountWasFilled = false;
+  setAmount(fill.amount);
+  leaveAmount();
+}
+
+void AccountSession::numberFromSettings() {
+  entry_.nextNumber = store_.text("Text9");
+  entry_.codedNumber = settings::InflateStr(entry_.nextNumber);
+  changed();
+}
+
 // ---------------------------------------------------------------- printing
 
 cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
@@ -351,27 +395,52 @@ cheque::PrintOutcome AccountSession::print() {
   return outcome;
 }
 
-// ---------------------------------------------------------------- SettingsView
+// ---------------------------------------------------------------- SettingsHost
 
-void AccountSession::setMainLabel(std::string_view label, const std::string &text) {
+void AccountSession::showLabel(std::string_view label, const std::string &text) {
   if (label == "ChkNo")
     entry_.nextNumber = text;
   else if (label == "Label9")
     entry_.codedNumber = text;
   else
-    return display_->setMainLabel(label, text);
+    return changeFace([&](MainFace &face) { face.labels[std::string(label)] = text; });
   changed();
 }
 
-settings::PictureFit AccountSession::pictureFit(const fs::path &file) const {
-  return layout::signatureFit(services_.loadPicture ? services_.loadPicture(file) : std::nullopt);
+void AccountSession::accountNamed(const std::string &name) {
+  changeFace(
+      [&](MainFace &face) { face.title = std::string(app::msg::kAppTitle) + " -- " + name; });
 }
 
-settings::PictureFit AccountSession::setPrintSignature(const fs::path &file) {
-  const auto fit = pictureFit(file);
-  if (fit == settings::PictureFit::Fits)
-    entry_.face.signature = services_.loadPicture(file);
-  return fit;
+void AccountSession::setTwoLineAmount(bool twoLines) {
+  changeFace([&](MainFace &face) { face.twoLineAmount = twoLines; });
+}
+
+void AccountSession::setNotesShown(bool shown) {
+  changeFace([&](MainFace &face) { face.notesShown = shown; });
+}
+
+void AccountSession::colorsChanged() {
+  changeFace([&](MainFace &face) {
+    face.mainColor = store_.mainColor;
+    face.fieldColor = store_.fieldColor;
+  });
+}
+
+void AccountSession::setDisplaySignature(const fs::path &file) {
+  changeFace([&](MainFace &face) { face.displaySignature = file; });
+}
+
+void AccountSession::setBackgroundPicture(const fs::path &file) {
+  changeFace([&](MainFace &face) { face.background = file; });
+}
+
+void AccountSession::setQmpWatch(bool on) {
+  if (qmpWatchOn_ == on)
+    return;
+  qmpWatchOn_ = on;
+  for (auto *listener : listeners_)
+    listener->qmpWatchChanged();
 }
 
 settings::ChequeTexts AccountSession::chequeInProgress() const {
@@ -403,7 +472,7 @@ void AccountSession::reformatCheckDate() {
 // at the first start.
 void AccountSession::startFinancialProgram() {
   if (services_.shell)
-    forms::startFinancialProgram(store_, *services_.shell, firstStart_);
+    settings_window::startFinancialProgram(store_, *services_.shell, firstStart_);
 }
 
 void AccountSession::reloadAfterSettings() {

@@ -4,9 +4,9 @@
 // whole run (the printer chosen for one cheque serves the next). Windows show it and hand
 // their events to it; they listen for its changes instead of reading files themselves.
 //
-// The session is the settings store's view: it keeps the parts of the settings that belong
-// to the cheque in progress (the next number, the print signature, the cheque kept while
-// the settings window is open) and passes what is only shown on to the window's display.
+// The session is the settings' host: it keeps the parts of the settings that belong to the
+// cheque in progress (the next number, the print signature, the cheque kept while the
+// settings window is open) and makes the rest the face the main window draws.
 #include "core/app/account_context.h"
 #include "core/app/clock.h"
 #include "core/app/locale.h"
@@ -23,8 +23,9 @@
 #include "core/payees/payee_editor_list.h"
 #include "core/register/current_balance.h"
 #include "core/register/register_list.h"
+#include "core/session/main_face.h"
+#include "core/settings/settings_host.h"
 #include "core/settings/settings_store.h"
-#include "core/settings/settings_view.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,12 @@ public:
   // The register or the balance changed: a cheque booked, a record added, voided or deleted,
   // another account's files opened, the settings changed how the register reads.
   virtual void registerChanged() {}
+  // The main window's face changed (face()).
+  virtual void faceChanged() {}
+  // The account's layout was read anew.
+  virtual void layoutChanged() {}
+  // "Use QMP" was ticked or cleared (qmpWatchOn()).
+  virtual void qmpWatchChanged() {}
 };
 
 struct SessionServices {
@@ -60,7 +67,7 @@ struct SessionServices {
   // The installed printers, asked for when first needed and kept for the run.
   std::function<std::unique_ptr<app::PrinterList>()> printers;
   // A picture file with its size in twips, or nothing when it cannot be read.
-  std::function<std::optional<app::Picture>(const std::filesystem::path &)> loadPicture;
+  settings::PictureLoader loadPicture;
 };
 
 enum class OpenOutcome {
@@ -69,15 +76,13 @@ enum class OpenOutcome {
   Fatal,     // the settings could not be read: the program ends
 };
 
-class AccountSession final : public settings::SettingsView {
+class AccountSession final : public settings::SettingsHost {
 public:
   explicit AccountSession(SessionServices services);
   ~AccountSession() override;
   AccountSession(const AccountSession &) = delete;
   AccountSession &operator=(const AccountSession &) = delete;
 
-  // The window's own part of the settings view: labels, colours, pictures shown.
-  void setDisplay(settings::SettingsView *display) { display_ = display ? display : &noDisplay_; }
   void addListener(SessionListener *listener) { listeners_.push_back(listener); }
   void removeListener(SessionListener *listener) { std::erase(listeners_, listener); }
   // Tells every listener that the register or the balance changed.
@@ -102,6 +107,10 @@ public:
   bool payeeEditorOpen() const { return payeeEditorOpen_; }
   void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
+  const MainFace &face() const { return face_; }
+  bool qmpWatchOn() const { return qmpWatchOn_; }
+  // The main window tells when it is on the screen (the settings ask).
+  void setMainWindowShown(bool shown) { mainWindowShown_ = shown; }
   // Whether the account's layout is read: one that could not be read before is read again
   // (it may have been put back since). False when it still cannot be: nothing prints then.
   bool layoutReady();
@@ -155,6 +164,28 @@ public:
   void pickPayee(const std::string &payee);
   // A click on the next number, with the input box at (left, top) twips.
   void editNextNumber(int left, int top);
+  void enterPayee() { entry_.payeeHasFocus = true; }
+  // A command started by a key ran a field's leaving rules while the field kept the focus.
+  void stayInPayee() { entry_.payeeHasFocus = true; }
+  void stayInAmount() { entry_.amountLeft = false; }
+  // The cheque's date, as typed into the date box and left; false when it is no date (the
+  // message said so).
+  bool typeDate(const std::string &text);
+  // Today's date, as the main window starts with it.
+  void dateToday();
+  // A cheque filled from elsewhere (a batch entry, a captured cheque, the command line):
+  // each field as if typed and left.
+  struct ChequeFill {
+    std::string payee;
+    std::string memo;
+    std::string amount;
+    std::optional<std::array<std::string, 3>> notes; // nothing: the notes stay
+  };
+  void fillCheque(const ChequeFill &fill);
+  // The next number as the settings hold it, for a cheque booked without the main window
+  // (which shows only a number above 0).
+  void numberFromSettings();
+  const cheque::ChequeEntry &cheque() const { return entry_; }
 
   // ---- printing
   // Prints the cheque in progress and books it (DoPrint).
@@ -167,27 +198,21 @@ public:
   // A printer named on the command line: taken without the print dialog.
   void usePrinter(const app::PrinterInfo &printer) { namedPrinter_ = printer; }
 
-  // ---- SettingsView: what belongs to the cheque in progress is kept here
-  bool mainWindowVisible() const override { return display_->mainWindowVisible(); }
-  void setMainLabel(std::string_view label, const std::string &text) override;
-  void setAccountTitles(const std::string &name) override { display_->setAccountTitles(name); }
-  void setTwoLineAmount(bool twoLines) override { display_->setTwoLineAmount(twoLines); }
-  void setNotesShown(bool shown) override { display_->setNotesShown(shown); }
-  void setQmpTimer(bool on) override { display_->setQmpTimer(on); }
-  void colorsChanged() override { display_->colorsChanged(); }
-  settings::PictureFit pictureFit(const std::filesystem::path &file) const override;
-  settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
+  // ---- SettingsHost: what belongs to the cheque in progress is kept here, the rest is the
+  // face
+  bool mainWindowShown() const override { return mainWindowShown_; }
+  void showLabel(std::string_view label, const std::string &text) override;
+  void accountNamed(const std::string &name) override;
+  void setTwoLineAmount(bool twoLines) override;
+  void setNotesShown(bool shown) override;
+  void setQmpWatch(bool on) override;
+  void colorsChanged() override;
+  void setPrintSignature(const app::Picture &picture) override { entry_.face.signature = picture; }
   void clearPrintSignature() override { entry_.face.signature.reset(); }
-  settings::PictureFit setDisplaySignature(const std::filesystem::path &file) override {
-    return display_->setDisplaySignature(file);
-  }
-  void clearDisplaySignature() override { display_->clearDisplaySignature(); }
-  void setBackgroundPicture(const std::filesystem::path &file) override {
-    display_->setBackgroundPicture(file);
-  }
-  void clearBackgroundPicture() override { display_->clearBackgroundPicture(); }
-  void setCurrentPrinter(const std::string &name) override { display_->setCurrentPrinter(name); }
-  void clearDialogCancelled() override { display_->clearDialogCancelled(); }
+  void setDisplaySignature(const std::filesystem::path &file) override;
+  void clearDisplaySignature() override { setDisplaySignature({}); }
+  void setBackgroundPicture(const std::filesystem::path &file) override;
+  void clearBackgroundPicture() override { setBackgroundPicture({}); }
   settings::ChequeTexts chequeInProgress() const override;
   void setChequeInProgress(const settings::ChequeTexts &texts) override;
   void renewAmount(const std::string &amount) override;
@@ -197,13 +222,14 @@ public:
 
 private:
   void changed();
+  // Changes the face and tells the listeners when it is not as it was.
+  void changeFace(const std::function<void(MainFace &)> &change);
+  void faceChanged();
   void refillCombo();
   void loadLayout();
   void loadAddInfo();
 
   SessionServices services_;
-  settings::SettingsView noDisplay_;
-  settings::SettingsView *display_ = &noDisplay_;
   std::vector<SessionListener *> listeners_;
 
   settings::SettingsStore store_;
@@ -217,6 +243,9 @@ private:
   bool layoutLoaded_ = false;
   bool firstStart_ = true;
   bool payeeEditorOpen_ = false;
+  MainFace face_;
+  bool qmpWatchOn_ = false;
+  bool mainWindowShown_ = false;
 
   // One printing state for the run; made again when the settings or the account change.
   std::unique_ptr<app::PrinterList> printers_;

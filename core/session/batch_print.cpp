@@ -17,9 +17,9 @@ namespace {
 class QmpWatchPaused {
 public:
   explicit QmpWatchPaused(AccountSession &session) : session_(session) {
-    session_.setQmpTimer(false);
+    session_.setQmpWatch(false);
   }
-  ~QmpWatchPaused() { session_.setQmpTimer(session_.store().ticked("Check17")); }
+  ~QmpWatchPaused() { session_.setQmpWatch(session_.store().ticked("Check17")); }
   QmpWatchPaused(const QmpWatchPaused &) = delete;
   QmpWatchPaused &operator=(const QmpWatchPaused &) = delete;
 
@@ -30,13 +30,9 @@ private:
 } // namespace
 
 void fillFromEntry(AccountSession &session, const batch::BatchEntry &entry) {
-  auto &cheque = session.entry();
-  session.typed(&layout::ChequeFace::payee, entry.payee);
-  session.typed(&layout::ChequeFace::memo, entry.memo);
-  cheque.amountLeft = false;
-  cheque.amountWasFilled = false;
-  session.setAmount(payees::amountForCheque(entry.amount, session.store().currencyMark));
-  session.leaveAmount();
+  session.fillCheque({entry.payee, entry.memo,
+                      payees::amountForCheque(entry.amount, session.store().currencyMark),
+                      std::nullopt});
 }
 
 std::string batchSummaryText(const BatchSummary &summary) {
@@ -77,8 +73,8 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
       continue;
     }
     fillFromEntry(session, entry);
-    BatchChequeResult result{entry.payee, session.entry().face.amountText,
-                             cheque::PrintOutcome::NothingBooked, session.entry().nextNumber};
+    BatchChequeResult result{entry.payee, session.cheque().face.amountText,
+                             cheque::PrintOutcome::NothingBooked, session.cheque().nextNumber};
     prompter.processEvents();
     if (stopRequested && stopRequested()) {
       ++summary.skipped;

@@ -78,14 +78,15 @@ Slots writtenSlots(SettingsStore &store) {
 }
 
 void finalSteps(SettingsStore &store, const LoadRequest &request) {
-  auto &view = store.view();
-  if (view.settingsWindowVisible())
-    view.renewAmount(store.savedCheque.amount);
-  view.reformatCheckDate();
+  auto *host = store.host();
+  if (host && store.formShown())
+    host->renewAmount(store.savedCheque.amount);
+  if (host)
+    host->reformatCheckDate();
   store.setCaption("chk2copies",
                    std::string(msg::kCarbonCopyCaption) + app::lowerAscii(store.documentWord));
-  if (!request.skipMsg)
-    view.startFinancialProgram();
+  if (host && !request.skipMsg)
+    host->startFinancialProgram();
 }
 
 struct SecuritySnapshot {
@@ -130,7 +131,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     else
       store.setText(control, readText(line, value(key)));
   };
-  auto &view = store.view();
+  auto *host = store.host();
   const std::string folder = store.dataFolder;
 
   long long dateFormat = numberOf(value("DateFormat"));
@@ -142,11 +143,11 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   }
 
   box("CheckingName");
-  view.setAccountTitles(value("CheckingName"));
+  store.announceAccountName(value("CheckingName"));
   box("NextCheck");
   if (const std::string nextCheck = store.text("Text9"); numberOf(nextCheck) > 0) {
-    view.setMainLabel("ChkNo", nextCheck);
-    view.setMainLabel("Label9", value("NextCheck"));
+    store.announceLabel("ChkNo", nextCheck);
+    store.announceLabel("Label9", value("NextCheck"));
   }
 
   for (const auto key : {"Ands", "EnableFillers", "AdjustCase", "LeadingZero", "Partial"})
@@ -162,7 +163,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
       {"Account", "CheckingNo"}, {"Routing", "RoutingNo"},
   };
   for (const auto &[key, label] : kShownLines) {
-    view.setMainLabel(label, value(key));
+    store.announceLabel(label, value(key));
     box(key);
   }
 
@@ -170,14 +171,15 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   if (!signature.empty())
     store.applySignature(signature, state("UseScannedSignature"), folder);
   else
-    view.clearPrintSignature(); // the signature of an account read before is not this one's
+    store.clearPrintSignature(); // the signature of an account read before is not this one's
   box("DisplaySignatureImage");
-  view.clearDisplaySignature();
+  if (host)
+    host->clearDisplaySignature();
   if (!signature.empty()) {
     const auto file = signatureFile(signature, folder);
     const bool exists = app::fileExists(file);
-    if (exists && store.ticked("Check8"))
-      view.setDisplaySignature(file);
+    if (host && exists && store.ticked("Check8") && store.pictureFit(file) == PictureFit::Fits)
+      host->setDisplaySignature(file);
     if (!exists && store.ticked("Check8"))
       store.setCheck("Check8", 0);
   }
@@ -195,7 +197,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   store.mainColor = colourOr(value("MainColor"), store.mainColor, kDefaultMainColor);
   store.barColor = colourOr(value("BarColor"), store.barColor, kDefaultBarColor);
   store.fieldColor = colourOr(value("Fields"), store.fieldColor, kWindowBackgroundColor);
-  view.colorsChanged();
+  store.announceColors();
 
   for (const auto key : {"AddQMPpToPL", "AddNewToPL", "BackgroundImage"})
     box(key);
@@ -211,14 +213,15 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
       if (!name.empty() && app::fileExists(file)) {
         store.setEnabled("Text13", true);
         store.setText("Text13", full);
-        view.setBackgroundPicture(file);
+        if (host)
+          host->setBackgroundPicture(file);
       } else {
         store.setCheck("Check15", 0);
         store.prompter().message({std::string(msg::kBackgroundNotFound),
                                   std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
       }
-    } else {
-      view.clearBackgroundPicture();
+    } else if (host) {
+      host->clearBackgroundPicture();
     }
   }
 
@@ -236,7 +239,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     if (!isBlank(value("CurrSymbol")))
       store.setText("txtCurrMark", value("CurrSymbol"));
     store.currencyMark = store.text("txtCurrMark");
-    view.setMainLabel("lblCurrMark", store.currencyMark);
+    store.announceLabel("lblCurrMark", store.currencyMark);
     if (!isBlank(value("CurrName")))
       store.setText("txtCurrSpl(0)", value("CurrName"));
     store.setDollarsCaption(store.text("txtCurrSpl(0)") + "s");
@@ -259,7 +262,8 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   }
   for (const auto key : {"NoConf", "2C", "NoAstrAmt", "Addition"})
     box(key);
-  view.setTwoLineAmount(store.ticked("chk2Lines"));
+  if (host)
+    host->setTwoLineAmount(store.ticked("chk2Lines"));
   const std::string printer = value("Printer");
   auto printers = store.printerList();
   if (keepStoredPrinter && !printer.empty() &&
@@ -273,20 +277,16 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
   switch (numberOf(value("PrinterDialog"))) {
   case 0:
     store.setIndex("optAskPr", 0);
-    if (!store.printerList().empty())
-      view.setCurrentPrinter(store.printerList().front());
     break;
   case 1:
     store.setIndex("optAskPr", 1);
     break;
   case 2:
     store.setIndex("optAskPr", 2);
-    view.setCurrentPrinter(store.text("cboPrinters"));
     break;
   default:
     break;
   }
-  view.clearDialogCancelled();
 
   if (state("NoFrac") == 1) {
     if (numberOf(value("Addition")) == 0)
@@ -357,7 +357,7 @@ LoadOutcome loadData(SettingsStore &store, const LoadRequest &request) {
 
   // Without a known key the password above is still undecoded; the password window then
   // waits until the key has proved right and the real password is known.
-  const bool wantsLogin = request.askPassword && store.view().mainWindowVisible() && encoded;
+  const bool wantsLogin = request.askPassword && store.mainWindowShown() && encoded;
   auto loginRefused = [&] {
     if (!wantsLogin || isBlank(store.text("txtPassword")) ||
         settings::runLogin(store, request.title))

@@ -49,7 +49,7 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
       if (!number || *number < INT32_MIN || *number > INT32_MAX)
         return bad;
       store.*line->number = static_cast<int>(*number);
-      store.view().colorsChanged();
+      store.announceColors();
       return {};
     }
     [[fallthrough]];

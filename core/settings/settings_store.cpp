@@ -54,8 +54,10 @@ std::string InflateStr(std::string_view daString) {
   return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
-SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol)
-    : prompter_(&prompter), localeCurrencySymbol_(std::move(currencySymbol)) {
+SettingsStore::SettingsStore(app::Prompter &prompter, std::string currencySymbol,
+                             PictureLoader loader)
+    : prompter_(&prompter), localeCurrencySymbol_(std::move(currencySymbol)),
+      loadPicture_(std::move(loader)) {
   captions_["chk2copies"] = "Print a carbon copy of each check";
   // Greyed while their option is clear (optAskPr, chkRun).
   for (auto control : {"cboPrinters", "lblPrinter1", "Command1", "cmdRunNow", "txtRun"})
@@ -141,7 +143,7 @@ void SettingsStore::setPrinterList(std::vector<std::string> deviceNames) {
 
 void SettingsStore::setDollarsCaption(std::string caption) {
   dollarsCaption = std::move(caption);
-  view_->setMainLabel("lblDollars", dollarsCaption);
+  announceLabel("lblDollars", dollarsCaption);
 }
 
 // The change handlers of the settings window and its security page.
@@ -188,7 +190,8 @@ void SettingsStore::onChanged(ControlName name) {
   } else if (control == "cboLang") {
     wordLanguage = value;
   } else if (control == "chkLZero") {
-    view_->refillDateFormats();
+    if (form_)
+      form_->refillDateFormats();
   } else if (control == "cboDateF") {
     int row = value;
     if (isHeadingRow(row)) {
@@ -220,9 +223,11 @@ void SettingsStore::onChanged(ControlName name) {
     applyQmpSetting(value);
   } else if (control == "Check10") {
     setVisible("cmdBColour", value == 0);
-    view_->drawRegisterSample();
+    if (form_)
+      form_->drawRegisterSample();
   } else if (control == "Check7") {
-    view_->drawRegisterSample();
+    if (form_)
+      form_->drawRegisterSample();
   } else if (control == "Check15") {
     const bool enable = !enabled("Text13");
     setEnabled("Text13", enable);
@@ -235,7 +240,7 @@ void SettingsStore::onChanged(ControlName name) {
     setEnabled("lblPrinter1", value == 2);
   } else if (control == "Check8") {
     const auto file = signatureFile(text("Text10"), dataFolder);
-    if (value == 1 && app::fileExists(file) && view_->pictureFit(file) == PictureFit::TooLarge)
+    if (value == 1 && app::fileExists(file) && pictureFit(file) == PictureFit::TooLarge)
       prompter_->message({std::string(msg::kDisplaySignatureChanged) +
                               std::string(app::msg::kCrLf) + std::string(msg::kPickSmallerImage),
                           std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
@@ -282,7 +287,7 @@ void SettingsStore::applyCurrency(bool noWarning) {
   }
   setCaption("Label9", "Next " + app::lowerAscii(documentWord) + "#");
   setDollarsCaption(text("txtCurrSpl(0)") + suffix);
-  view_->setMainLabel("lblCurrMark", text("txtCurrMark"));
+  announceLabel("lblCurrMark", text("txtCurrMark"));
   currencyName = app::lowerAscii(text("txtCurrSpl(0)"));
   fractionName = app::lowerAscii(text("txtCurrSpl(1)"));
 }
@@ -321,12 +326,13 @@ void SettingsStore::applySignature(const std::string &path, int flag, const std:
     setVisible("Label2", true);
     const auto file = signatureFile(path, folder);
     if (!app::fileExists(file)) {
-      view_->clearPrintSignature();
+      clearPrintSignature();
       prompter_->message({std::string(msg::kSignatureNotFound), std::string(app::msg::kAppTitle),
                           MsgIcon::Exclamation});
       return;
     }
-    if (view_->setPrintSignature(file) == PictureFit::Fits) {
+    if (const auto picture = loadPicture(file); signatureFit(picture) == PictureFit::Fits) {
+      showPrintSignature(*picture);
       signatureReady = true;
       for (auto name : {"Frame3", "imgSign", "Label24"})
         setVisible(name, true);
@@ -334,7 +340,7 @@ void SettingsStore::applySignature(const std::string &path, int flag, const std:
     }
     for (auto name : {"Label24", "Frame3", "imgSign"})
       setVisible(name, false);
-    view_->clearPrintSignature();
+    clearPrintSignature();
     prompter_->message({std::string(msg::kSignatureTooLarge), std::string(app::msg::kAppTitle),
                         MsgIcon::Exclamation});
     return;
@@ -346,21 +352,56 @@ void SettingsStore::applySignature(const std::string &path, int flag, const std:
     setVisible(name, false);
   setCheck("Check8", 0);
   setEnabled("Check8", false);
-  view_->clearPrintSignature();
+  clearPrintSignature();
+}
+
+void SettingsStore::announceAccountName(const std::string &name) {
+  if (host_)
+    host_->accountNamed(name);
+  if (form_)
+    form_->accountNamed(name);
+}
+
+void SettingsStore::announceColors() {
+  if (host_)
+    host_->colorsChanged();
+  if (form_)
+    form_->colorsChanged();
+}
+
+void SettingsStore::announceLabel(std::string_view label, const std::string &text) {
+  if (host_)
+    host_->showLabel(label, text);
+}
+
+void SettingsStore::showPrintSignature(const app::Picture &picture) {
+  if (host_)
+    host_->setPrintSignature(picture);
+  if (form_)
+    form_->showSignaturePreview(picture.file);
+}
+
+void SettingsStore::clearPrintSignature() {
+  if (host_)
+    host_->clearPrintSignature();
+  if (form_)
+    form_->clearSignaturePreview();
 }
 
 void SettingsStore::applyNotesSetting(int n) {
   assign("Check9", n == 1 ? 1 : 0);
   setEnabled("chkRAdInfo", n == 1);
   setEnabled("chkAskQMPNotes", n == 1);
-  view_->setNotesShown(n == 1);
+  if (host_)
+    host_->setNotesShown(n == 1);
 }
 
 void SettingsStore::applyQmpSetting(int n) {
   assign("Check17", n == 1 ? 1 : 0);
   for (auto name : {"Check20", "Frame2", "cbAddQPayee", "chkAskQMPNotes"})
     setVisible(name, n == 1);
-  view_->setQmpTimer(n == 1);
+  if (host_)
+    host_->setQmpWatch(n == 1);
 }
 
 } // namespace qm::settings

@@ -2,15 +2,20 @@
 // The settings window's form model over the account's settings: the one copy that every
 // window and subsystem binds to. It writes the settings value (AccountSettings, which core
 // reads) and keeps the form's own state: enabled, visible and captions of the controls, the
-// printer drop-down, the view and the prompter, and the run state the window shares
+// printer drop-down, the prompter, and the run state the window shares
 // (savedCheque, trayMode, signatureReady, ...). A value assigned from code runs
 // the control's change handler exactly as a user's change would (see onChanged in
-// settings_store.cpp).
+// settings_store.cpp). What the handlers change elsewhere goes to the open account (its
+// host) and to the settings window while it is open (its form view).
 #include "core/app/prompter.h"
 #include "core/settings/account_settings.h"
-#include "core/settings/settings_view.h"
+#include "core/settings/settings_form_view.h"
+#include "core/settings/settings_host.h"
+#include "core/settings/signature_fit.h"
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,10 +26,24 @@ namespace qm::settings {
 class SettingsStore : public AccountSettings {
 public:
   // `currencySymbol` is the user's locale's own mark (applyCurrency reads it).
-  SettingsStore(app::Prompter &prompter, std::string currencySymbol);
+  SettingsStore(app::Prompter &prompter, std::string currencySymbol, PictureLoader loader = {});
 
-  void setView(SettingsView *view) { view_ = view ? view : &nullView_; }
-  SettingsView &view() const { return *view_; }
+  // The open account's session; nothing for a store that is not an open account's.
+  void setHost(SettingsHost *host) { host_ = host; }
+  SettingsHost *host() const { return host_; }
+  // The settings window while it shows this store; nothing otherwise.
+  void setFormView(SettingsFormView *form) { form_ = form; }
+  SettingsFormView *formView() const { return form_; }
+  bool mainWindowShown() const { return host_ != nullptr && host_->mainWindowShown(); }
+  bool formShown() const { return form_ != nullptr && form_->shown(); }
+  // Pictures are read as the cheque renderer reads them (set by whoever makes the store).
+  void setPictureLoader(PictureLoader loader) { loadPicture_ = std::move(loader); }
+  std::optional<app::Picture> loadPicture(const std::filesystem::path &file) const {
+    return loadPicture_ ? loadPicture_(file) : std::nullopt;
+  }
+  PictureFit pictureFit(const std::filesystem::path &file) const {
+    return signatureFit(loadPicture(file));
+  }
   app::Prompter &prompter() const { return *prompter_; }
   // Questions of one step can go elsewhere (the command line asks the key on a terminal).
   void setPrompter(app::Prompter &prompter) { prompter_ = &prompter; }
@@ -59,9 +78,25 @@ public:
   void applyNotesSetting(int n);
   void applyQmpSetting(int n);
 
+  // The account's name, shown in the titles of the main and settings windows.
+  void announceAccountName(const std::string &name);
+  // The colours were changed: the colour buttons and the main window show them.
+  void announceColors();
+  void announceLabel(std::string_view label, const std::string &text);
+  // The print signature is shown on the cheque and in the settings window's preview (it
+  // fits), or taken away from both.
+  void showPrintSignature(const app::Picture &picture);
+  void clearPrintSignature();
+
   // Keep the main window's cheque in progress while the settings window is open.
-  void storeCheck() { savedCheque = view_->chequeInProgress(); }
-  void restoreCheck() { view_->setChequeInProgress(savedCheque); }
+  void storeCheck() {
+    if (host_)
+      savedCheque = host_->chequeInProgress();
+  }
+  void restoreCheck() {
+    if (host_)
+      host_->setChequeInProgress(savedCheque);
+  }
 
   // Run state of the windows and the loader, not settings of the account.
   bool trayMode = false;
@@ -86,8 +121,9 @@ private:
 
   app::Prompter *prompter_;
   std::string localeCurrencySymbol_;
-  SettingsView nullView_;
-  SettingsView *view_ = &nullView_;
+  SettingsHost *host_ = nullptr;
+  SettingsFormView *form_ = nullptr;
+  PictureLoader loadPicture_;
   std::map<std::string, std::string, std::less<>> captions_;
   std::set<std::string, std::less<>> disabled_;
   std::set<std::string, std::less<>> hidden_;

@@ -9,6 +9,7 @@
 #include "core/cheque/messages.h"
 #include "core/security/registry_file.h"
 #include "core/settings/settings_file.h"
+#include "platform/calculator.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
 #include "ui/app/calendar_window.h"
@@ -18,7 +19,6 @@
 #include "ui/app/key_filter.h"
 #include "ui/app/messages.h"
 #include "ui/app/qt_text.h"
-#include "ui/app/run_calculator.h"
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
@@ -103,7 +103,6 @@ Quillmark::Quillmark(DesktopServices services)
   setObjectName("Quillmark");
   setWindowTitle(qs(std::string(app::msg::kAppTitle)));
   setWindowIcon(applicationIcon());
-  session_.setDisplay(this);
   session_.addListener(this);
   buildFace();
   buildToolbar();
@@ -128,7 +127,7 @@ Quillmark::~Quillmark() {
   // The windows kept for this one (the settings window) work on its store: they go while
   // the store is still there.
   qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
-  session_.setDisplay(nullptr);
+  session_.removeListener(this);
 }
 
 // ---------------------------------------------------------------- the face
@@ -471,7 +470,7 @@ bool Quillmark::fieldFocusEvent(QObject *watched, QEvent *event) {
   if (!in) {
     leaveField(watched);
   } else if (watched == payTo_->lineEdit()) {
-    entry_.payeeHasFocus = true;
+    session_.enterPayee();
   } else if (watched == amount_ && !session_.enterAmount()) {
     QTimer::singleShot(0, payTo_, [this] { payTo_->setFocus(); });
   }
@@ -501,9 +500,9 @@ bool Quillmark::commitFocusedField() {
   const bool accepted = leaveField(field);
   // The field still has the focus.
   if (field == payTo_->lineEdit())
-    entry_.payeeHasFocus = true;
+    session_.stayInPayee();
   else if (field == amount_)
-    entry_.amountLeft = false;
+    session_.stayInAmount();
   return accepted;
 }
 
@@ -612,7 +611,7 @@ void Quillmark::runCommand(Command command) {
     notAvailable(msg::kEndorseWindowName);
     break;
   case Command::Calculator:
-    runCalculator(account_.dataFolder, prompter_);
+    platform::runCalculator(account_.dataFolder, prompter_);
     break;
   }
 }
@@ -641,7 +640,6 @@ void Quillmark::openSettingsWindow() {
     return;
   }
   services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
-  redrawSignature();
 }
 
 // The new account's settings start from the template with its name and size. They are
@@ -651,6 +649,7 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
   newAccountStore_ =
       std::make_unique<settings::SettingsStore>(prompter_, services_.locale.currencySymbol);
   newAccountStore_->setPrinterList(store_.printerList());
+  newAccountStore_->setPictureLoader(platform::loadPicture);
   const security::RegistryFile registry(services_.registryFile);
   if (!accounts::presetNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
                                           request.name))
@@ -671,7 +670,6 @@ void Quillmark::openAccountsWindow() {
   accounts_->pReloadData();
   accounts_->setModal(true);
   accounts_->exec();
-  redrawSignature();
   session_.accountSwitched(before);
 }
 
@@ -742,7 +740,6 @@ bool Quillmark::loadWindow() {
   showOrTray();
   calendar_->setToday(services_.clock->today());
   session_.loadBalanceAndNotes();
-  redrawSignature();
   return !killed_;
 }
 
@@ -836,68 +833,45 @@ void Quillmark::killMe() {
     services_.exitProgram();
 }
 
-// ---------------------------------------------------------------- SettingsView
+// ---------------------------------------------------------------- the account's face
 
-void Quillmark::setMainLabel(std::string_view label, const std::string &text) {
-  if (auto *shown = canvas_->findChild<QLabel *>(QString::fromUtf8(label.data(), label.size())))
-    shown->setText(qs(text));
+void Quillmark::setVisible(bool visible) {
+  QMainWindow::setVisible(visible);
+  session_.setMainWindowShown(isVisible());
 }
 
-void Quillmark::setAccountTitles(const std::string &accountName) {
-  setWindowTitle(qs(std::string(app::msg::kAppTitle) + " -- " + accountName));
-}
-
-void Quillmark::setTwoLineAmount(bool twoLines) {
-  amountWord2_->setVisible(twoLines);
-}
-
-void Quillmark::setNotesShown(bool shown) {
+void Quillmark::faceChanged() {
+  const auto &face = session_.face();
+  for (const auto &[label, text] : face.labels)
+    if (auto *shown = canvas_->findChild<QLabel *>(qs(label)))
+      shown->setText(qs(text));
+  setWindowTitle(qs(face.title.empty() ? std::string(app::msg::kAppTitle) : face.title));
+  amountWord2_->setVisible(face.twoLineAmount);
   for (QLineEdit *note : notes_)
-    note->setVisible(shown);
-}
-
-void Quillmark::colorsChanged() {
-  canvas_->setFaceColor(store_.mainColor != 0 ? colorOf(store_.mainColor)
-                                              : palette().color(QPalette::Button));
+    note->setVisible(face.notesShown);
+  canvas_->setFaceColor(face.mainColor != 0 ? colorOf(face.mainColor)
+                                            : palette().color(QPalette::Button));
   setFieldColor();
+  if (face.displaySignature != shownFace_.displaySignature)
+    canvas_->setSignature(
+        face.displaySignature.empty() ? QPixmap() : QPixmap(qs(face.displaySignature.string())));
+  if (face.background != shownFace_.background)
+    canvas_->setBackgroundPicture(face.background.empty() ? QPixmap()
+                                                          : QPixmap(qs(face.background.string())));
+  shownFace_ = face;
 }
 
 // The entry fields in the field colour, framed lightly so that they sit on the paper like
 // the printed boxes of a cheque.
 void Quillmark::setFieldColor() {
-  const QColor field =
-      colorOf(store_.fieldColor != 0 ? store_.fieldColor : settings::kWindowBackgroundColor);
+  const auto fieldColor = session_.face().fieldColor;
+  const QColor field = colorOf(fieldColor != 0 ? fieldColor : settings::kWindowBackgroundColor);
   const QColor frame = canvas_->faceColor().darker(170);
   canvas_->setStyleSheet(QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
                                  "border-radius: 3px; padding: 0 3px; }"
                                  "QLineEdit:focus, QComboBox:focus { border: 1px solid %3; }"
                                  "QLineEdit#Text4 { border: none; background: transparent; }")
                              .arg(field.name(), frame.name(), frame.darker(150).name()));
-}
-
-settings::PictureFit Quillmark::setDisplaySignature(const fs::path &file) {
-  const auto fit = session_.pictureFit(file);
-  if (fit == settings::PictureFit::Fits)
-    displaySignature_ = QPixmap(qs(file.string()));
-  redrawSignature();
-  return fit;
-}
-
-void Quillmark::clearDisplaySignature() {
-  displaySignature_ = QPixmap();
-  redrawSignature();
-}
-
-void Quillmark::redrawSignature() {
-  canvas_->setSignature(store_.ticked("Check8") ? displaySignature_ : QPixmap());
-}
-
-void Quillmark::setBackgroundPicture(const fs::path &file) {
-  canvas_->setBackgroundPicture(QPixmap(qs(file.string())));
-}
-
-void Quillmark::clearBackgroundPicture() {
-  canvas_->setBackgroundPicture(QPixmap());
 }
 
 } // namespace qm::ui

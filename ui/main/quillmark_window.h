@@ -4,7 +4,6 @@
 // carries the toolbar, the Alt keys, the pop-up menu and the windows of the start-up.
 #include "core/accounts/account_creation.h"
 #include "core/session/account_session.h"
-#include "core/settings/settings_view.h"
 #include "ui/app/desktop_services.h"
 
 #include <QMainWindow>
@@ -26,9 +25,7 @@ class ChequeCanvas;
 class InstanceServer;
 class RegisterWindow;
 
-class Quillmark : public QMainWindow,
-                  public settings::SettingsView,
-                  public session::SessionListener {
+class Quillmark : public QMainWindow, public session::SessionListener {
   Q_OBJECT
 public:
   explicit Quillmark(DesktopServices services);
@@ -72,18 +69,9 @@ public:
   // SessionListener
   void entryChanged() override { showEntry(); }
   void dropDownChanged() override;
+  void faceChanged() override;
 
-  // SettingsView: what the settings reader shows on this window (the session keeps the rest).
-  bool mainWindowVisible() const override { return isVisible(); }
-  void setMainLabel(std::string_view label, const std::string &text) override;
-  void setAccountTitles(const std::string &accountName) override;
-  void setTwoLineAmount(bool twoLines) override;
-  void setNotesShown(bool shown) override;
-  void colorsChanged() override;
-  settings::PictureFit setDisplaySignature(const std::filesystem::path &file) override;
-  void clearDisplaySignature() override;
-  void setBackgroundPicture(const std::filesystem::path &file) override;
-  void clearBackgroundPicture() override;
+  void setVisible(bool visible) override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -130,7 +118,6 @@ private:
   void openRegister(std::string_view notFound, bool modal);
   void notAvailable(const QString &what);
   void showOrTray();
-  void redrawSignature();
 
   DesktopServices services_;
   app::Prompter &prompter_;
@@ -160,7 +147,7 @@ private:
   QLabel *chkNo_ = nullptr;
   QLabel *label9_ = nullptr;
   QPushButton *cmdCal_ = nullptr;
-  QPixmap displaySignature_;
+  session::MainFace shownFace_; // the face as last drawn: pictures are read only when they change
   AccountsWindow *accounts_ = nullptr;
   CalendarWindow *calendar_ = nullptr;
   InstanceServer *instances_ = nullptr;

@@ -12,9 +12,6 @@ SettingsWindowOpener::SettingsWindowOpener(SettingsWindowParts parts)
 
 void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   auto &store = request.store;
-  // While it is open the settings window is what the store changes; it passes the main
-  // window's part on.
-  settings::SettingsView &mainView = store.view();
   std::unique_ptr<FrmSettings> newAccountWindow;
   const bool built = app::trapErrors(store.prompter(), settings::msg::kFormLoadProcedure, [&] {
     if (request.newAccount)
@@ -23,16 +20,12 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
     else if (kept_.isNull())
       kept_ = new FrmSettings(store, parts_.shell, parts_.locale, request.owner);
   });
-  if (!built) {
-    store.setView(&mainView);
+  if (!built)
     return;
-  }
   FrmSettings *window = request.newAccount ? newAccountWindow.get() : kept_.data();
   window->setContext({parts_.dataFolder, request.settingsFile, &registry_});
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
-  window->setMainView(&mainView);
-  store.setView(window);
   window->refresh();
   const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
   window->setWindowTitle(
@@ -42,8 +35,6 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
                                     : request.owner->geometry().center() - window->rect().center());
   window->openModal(!request.newAccount);
   newAccountWindow.reset();
-  // The closed window leaves the store; the main window takes it back.
-  store.setView(&mainView);
 }
 
 } // namespace qm::ui

@@ -5,9 +5,9 @@
 #include "core/register/messages.h"
 #include "core/register/register_settings.h"
 #include "core/session/register_actions.h"
+#include "platform/calculator.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
-#include "ui/app/run_calculator.h"
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
@@ -502,7 +502,7 @@ void RegisterWindow::command(Command command) {
     viewBackup();
     break;
   case Command::Calculate:
-    runCalculator(session_.account().dataFolder, session_.prompter());
+    platform::runCalculator(session_.account().dataFolder, session_.prompter());
     break;
   }
 }

@@ -1,11 +1,9 @@
 #include "ui/settings/frm_settings.h"
 
-#include "core/forms/security_page.h"
-#include "core/layout/signature_fit.h"
 #include "core/settings/messages.h"
 #include "core/settings/stored_paths.h"
+#include "core/settings_window/security_page.h"
 #include "core/text/date_formats.h"
-#include "platform/qt_printers.h"
 #include "platform/shared_files.h"
 #include "ui/app/frm_about.h"
 #include "ui/app/help_window.h"
@@ -34,7 +32,6 @@ namespace qm::ui {
 namespace {
 
 using settings::ControlKind;
-using settings::PictureFit;
 
 // "optCurr(1)" -> "optCurr" and 1; a name without a member keeps -1.
 std::pair<std::string, int> splitMember(const std::string &name) {
@@ -76,7 +73,7 @@ FrmSettings::FrmSettings(settings::SettingsStore &store, app::Shell &shell, app:
   store_.setVisible("ProgressBar1", false);                   // shown while data is copied
   for (auto name : {"lblQMPFile", "txtFileport", "Command4"}) // shown by "Advanced"
     store_.setVisible(name, false);
-  store_.setView(this);
+  store_.setFormView(this);
   store_.applyCurrency(true);
   refillDateFormats();
   // At least 7150 x 5380 twips; opened at 7700 wide.
@@ -86,19 +83,19 @@ FrmSettings::FrmSettings(settings::SettingsStore &store, app::Shell &shell, app:
   installEventFilter(this);
   pages_[0]->show();
   tree_->setCurrentItem(tree_->topLevelItem(0));
-  banner_->setText(QString::fromStdString(forms::bannerText(1)));
+  banner_->setText(QString::fromStdString(settings_window::bannerText(1)));
   refreshQmpLamps();
   refresh();
   setStatus("");
 }
 
 FrmSettings::~FrmSettings() {
-  store_.setView(nullptr);
+  store_.setFormView(nullptr);
 }
 
 void FrmSettings::setInstalledPrinters(const std::vector<app::PrinterInfo> &printers) {
   installed_ = printers;
-  forms::fillPrinterList(store_, printers);
+  settings_window::fillPrinterList(store_, printers);
   refreshQmpLamps();
   refresh();
 }
@@ -171,10 +168,10 @@ void FrmSettings::refresh() {
 }
 
 void FrmSettings::choosePage(int page) {
-  if (page < 1 || page > forms::kPageCount)
+  if (page < 1 || page > settings_window::kPageCount)
     return;
-  banner_->setText(qs(forms::bannerText(page)));
-  helpTopic_ = forms::helpTopic(page);
+  banner_->setText(qs(settings_window::bannerText(page)));
+  helpTopic_ = settings_window::helpTopic(page);
   if (auto *item = tree_->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive).value(page - 1))
     tree_->setCurrentItem(item);
   const int shown = currentPage_ == 0 ? 1 : currentPage_;
@@ -235,7 +232,7 @@ void FrmSettings::userChanged(const std::string &name) {
     break;
   }
   if (name == "chkQMPAddress")
-    forms::qmpMemoOptionTicked(store_);
+    settings_window::qmpMemoOptionTicked(store_);
   refresh();
   if (name == "chkPassword" && store_.ticked("chkPassword")) {
     const auto usable = [this](const char *control) {
@@ -251,24 +248,24 @@ void FrmSettings::userChanged(const std::string &name) {
 void FrmSettings::controlLeft(const std::string &name) {
   bool keepFocus = false;
   if (name == "txtCurrMark")
-    keepFocus = !forms::currencyMarkLeft(store_);
+    keepFocus = !settings_window::currencyMarkLeft(store_);
   else if (name == "txtCurrSpl(0)")
-    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(0)");
+    keepFocus = !settings_window::currencyNameLeft(store_, "txtCurrSpl(0)");
   else if (name == "txtCurrSpl(1)")
-    keepFocus = !forms::currencyNameLeft(store_, "txtCurrSpl(1)");
+    keepFocus = !settings_window::currencyNameLeft(store_, "txtCurrSpl(1)");
   else if (name == "Text13")
-    forms::backgroundImageLeft(store_);
+    settings_window::backgroundImageLeft(store_);
   else if (name == "txtFileport")
-    forms::fileportLeft(store_);
+    settings_window::fileportLeft(store_);
   else if (name == "Text10")
-    forms::signatureFileLeft(store_);
+    settings_window::signatureFileLeft(store_);
   else if (name == "txtIDKey")
-    forms::idKeyLeft(store_);
+    settings_window::idKeyLeft(store_);
   else if (name == "txtPassword")
-    forms::passwordLeft(store_);
+    settings_window::passwordLeft(store_);
   else if (name == "txtPConfirm") {
     const bool differ = store_.text("txtPassword") != store_.text("txtPConfirm");
-    forms::passwordConfirmLeft(store_);
+    settings_window::passwordConfirmLeft(store_);
     if (differ) {
       refresh();
       focusControl("txtPassword");
@@ -300,29 +297,30 @@ void FrmSettings::buttonClicked(const std::string &name) {
     const auto programs =
         settings::resolveStoredName(settings::msg::kProgramsFolder, context_.dataFolder);
     const auto start = QFileInfo::exists(qs(programs.string())) ? programs.string() : "/usr/bin";
-    forms::acceptChosenFile(
+    settings_window::acceptChosenFile(
         store_, "txtRun",
         store_.prompter().chooseFile("", std::string(settings::msg::kProgramFilter), start));
   } else if (name == "cmdRunNow") {
-    forms::startFinancialProgram(store_, shell_, true);
+    settings_window::startFinancialProgram(store_, shell_, true);
     refresh();
   } else if (name == "Command8") {
     focusControl("Text13");
-    forms::acceptChosenFile(store_, "Text13", chooseImage());
+    settings_window::acceptChosenFile(store_, "Text13", chooseImage());
   } else if (name == "Command3") {
     focusControl("Text10");
-    forms::acceptChosenSignature(store_, chooseImage());
+    settings_window::acceptChosenSignature(store_, chooseImage());
     refresh();
     focusControl("Text10");
   } else if (name == "cmdIDSet") {
-    if (context_.registry != nullptr && !forms::saveIdKeyClicked(store_, *context_.registry)) {
+    if (context_.registry != nullptr &&
+        !settings_window::saveIdKeyClicked(store_, *context_.registry)) {
       refresh();
       focusControl("txtIDKey");
     }
   } else if (name == "Command10") {
     refreshQmpLamps();
   } else if (name == "cmdQMPAdv") {
-    forms::toggleFileportBox(store_);
+    settings_window::toggleFileportBox(store_);
   } else if (name == "Command4") {
     store_.setText("txtFileport", std::string(settings::msg::kDefaultFileport));
   } else if (name == "Command5") {
@@ -336,10 +334,10 @@ void FrmSettings::buttonClicked(const std::string &name) {
 
 void FrmSettings::okClicked() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto result = forms::verifyData(store_, context_);
+  const auto result = settings_window::verifyData(store_, context_);
   QApplication::restoreOverrideCursor();
   refresh();
-  if (result.outcome == forms::OkOutcome::Saved) {
+  if (result.outcome == settings_window::OkOutcome::Saved) {
     finish(QDialog::Accepted);
     return;
   }
@@ -349,7 +347,7 @@ void FrmSettings::okClicked() {
 }
 
 void FrmSettings::cancelClicked() {
-  forms::cancelSettings(store_, context_);
+  settings_window::cancelSettings(store_, context_);
   refresh();
   finish(QDialog::Rejected);
 }
@@ -409,11 +407,6 @@ void FrmSettings::refreshQmpLamps() {
   }
 }
 
-void FrmSettings::startFinancialProgram() {
-  forms::startFinancialProgram(store_, shell_, firstStart_);
-  refresh();
-}
-
 bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
   const auto it = names_.find(watched);
   if (it == names_.end())
@@ -436,14 +429,16 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
     // The key box tells how to make a key only while one can be typed.
     if (name == "txtIDKey" && store_.idKeyKnown)
       break;
-    if (auto text = forms::statusText(base, forms::StatusEvent::Pointer, word, member))
+    if (auto text =
+            settings_window::statusText(base, settings_window::StatusEvent::Pointer, word, member))
       setStatus(*text);
     break;
   }
   case QEvent::FocusIn: {
     if (name == "TreeView1")
       treeHasFocus_ = true;
-    if (auto text = forms::statusText(base, forms::StatusEvent::Focus, word, member))
+    if (auto text =
+            settings_window::statusText(base, settings_window::StatusEvent::Focus, word, member))
       setStatus(*text);
     if (selectsAllOnFocus(name))
       QTimer::singleShot(0, static_cast<QLineEdit *>(controls_[name]), &QLineEdit::selectAll);
@@ -462,7 +457,8 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
     const auto reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
       break;
-    if (auto text = forms::statusText(base, forms::StatusEvent::Leave, word, member))
+    if (auto text =
+            settings_window::statusText(base, settings_window::StatusEvent::Leave, word, member))
       setStatus(*text);
     controlLeft(name);
     break;
@@ -482,13 +478,8 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void FrmSettings::setMainLabel(std::string_view label, const std::string &text) {
-  main_->setMainLabel(label, text);
-}
-
-void FrmSettings::setAccountTitles(const std::string &accountName) {
+void FrmSettings::accountNamed(const std::string &accountName) {
   setWindowTitle(QString::fromUtf8(settings::msg::kSettingsTitle.data()) + " - " + qs(accountName));
-  main_->setAccountTitles(accountName);
 }
 
 void FrmSettings::colorsChanged() {
@@ -502,8 +493,6 @@ void FrmSettings::colorsChanged() {
   paint("cmdFColour", store_.fieldColor, QPalette::Base);
   paint("cmdBColour", store_.barColor, QPalette::Button);
   sample_->update();
-  if (!refreshing_)
-    main_->colorsChanged();
 }
 
 void FrmSettings::drawRegisterSample() {
@@ -521,27 +510,12 @@ void FrmSettings::refillDateFormats() {
   box->setCurrentIndex(store_.index("cboDateF"));
 }
 
-PictureFit FrmSettings::pictureFit(const std::filesystem::path &file) const {
-  // Measured as the cheque renderer measures it, at the picture's own resolution.
-  return layout::signatureFit(platform::loadPicture(file));
-}
-
-PictureFit FrmSettings::setPrintSignature(const std::filesystem::path &file) {
-  const auto fit = pictureFit(file);
-  if (fit == PictureFit::Fits) {
-    showSignaturePreview(file);
-    main_->setPrintSignature(file);
-  }
-  return fit;
-}
-
-void FrmSettings::clearPrintSignature() {
-  imgSign_->clear();
-  main_->clearPrintSignature();
-}
-
 void FrmSettings::showSignaturePreview(const std::filesystem::path &file) {
   imgSign_->setPixmap(QPixmap(qs(file.string())));
+}
+
+void FrmSettings::clearSignaturePreview() {
+  imgSign_->clear();
 }
 
 } // namespace qm::ui

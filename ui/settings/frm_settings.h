@@ -5,10 +5,10 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/shell.h"
-#include "core/forms/settings_pages.h"
-#include "core/forms/settings_window.h"
 #include "core/qmp/printer_check.h"
 #include "core/settings/settings_store.h"
+#include "core/settings_window/settings_pages.h"
+#include "core/settings_window/settings_window.h"
 
 #include <QDialog>
 #include <functional>
@@ -26,17 +26,14 @@ namespace qm::ui {
 class SettingsBanner;
 class RegisterSample;
 
-class FrmSettings : public QDialog, public settings::SettingsView {
+class FrmSettings : public QDialog, public settings::SettingsFormView {
   Q_OBJECT
 public:
   FrmSettings(settings::SettingsStore &store, app::Shell &shell, app::Locale locale,
               QWidget *parent = nullptr);
   ~FrmSettings() override;
 
-  void setContext(const forms::SettingsWindowContext &context) { context_ = context; }
-  // The main window's side of the settings (labels, pictures, the cheque in progress).
-  void setMainView(settings::SettingsView *view) { main_ = view ? view : &noMain_; }
-  void setFirstStart(bool on) { firstStart_ = on; }
+  void setContext(const settings_window::SettingsWindowContext &context) { context_ = context; }
   // The installed printers as the system lists them (the printer list and the QMP lamps).
   void setInstalledPrinters(const std::vector<app::PrinterInfo> &printers);
   // The help file's folder: topic n is the page "<folder>/<n>.html". The program's own
@@ -61,39 +58,14 @@ public:
   // Every control again from the store.
   void refresh();
 
-  // SettingsView: the window's own pictures and lists; the rest goes to the main window.
-  bool mainWindowVisible() const override { return main_->mainWindowVisible(); }
-  bool settingsWindowVisible() const override { return isVisible(); }
-  void setMainLabel(std::string_view label, const std::string &text) override;
-  void setAccountTitles(const std::string &accountName) override;
-  void setTwoLineAmount(bool twoLines) override { main_->setTwoLineAmount(twoLines); }
-  void setNotesShown(bool shown) override { main_->setNotesShown(shown); }
-  void setQmpTimer(bool on) override { main_->setQmpTimer(on); }
-  void colorsChanged() override;
+  // SettingsFormView: what the store shows on this window itself.
+  bool shown() const override { return isVisible(); }
+  void accountNamed(const std::string &accountName) override;
   void drawRegisterSample() override;
   void refillDateFormats() override;
-  settings::PictureFit pictureFit(const std::filesystem::path &file) const override;
-  settings::PictureFit setPrintSignature(const std::filesystem::path &file) override;
-  void clearPrintSignature() override;
-  settings::PictureFit setDisplaySignature(const std::filesystem::path &file) override {
-    return main_->setDisplaySignature(file);
-  }
-  void clearDisplaySignature() override { main_->clearDisplaySignature(); }
   void showSignaturePreview(const std::filesystem::path &file) override;
-  void setBackgroundPicture(const std::filesystem::path &file) override {
-    main_->setBackgroundPicture(file);
-  }
-  void clearBackgroundPicture() override { main_->clearBackgroundPicture(); }
-  void setCurrentPrinter(const std::string &name) override { main_->setCurrentPrinter(name); }
-  void clearDialogCancelled() override { main_->clearDialogCancelled(); }
-  settings::ChequeTexts chequeInProgress() const override { return main_->chequeInProgress(); }
-  void setChequeInProgress(const settings::ChequeTexts &texts) override {
-    main_->setChequeInProgress(texts);
-  }
-  void renewAmount(const std::string &amount) override { main_->renewAmount(amount); }
-  void reformatCheckDate() override { main_->reformatCheckDate(); }
-  void startFinancialProgram() override;
-  void reloadAfterSettings() override { main_->reloadAfterSettings(); }
+  void clearSignaturePreview() override;
+  void colorsChanged() override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -144,10 +116,7 @@ private:
   settings::SettingsStore &store_;
   app::Shell &shell_;
   app::Locale locale_;
-  forms::SettingsWindowContext context_;
-  settings::SettingsView noMain_;
-  settings::SettingsView *main_ = &noMain_;
-  bool firstStart_ = false;
+  settings_window::SettingsWindowContext context_;
   QString helpFolder_;
   std::function<void()> printerInfo_;
   std::function<void()> endProgram_;
@@ -157,7 +126,7 @@ private:
 
   std::map<std::string, QWidget *> controls_;
   std::map<const QObject *, std::string> names_;
-  std::array<QWidget *, forms::kPageCount> pages_{};
+  std::array<QWidget *, settings_window::kPageCount> pages_{};
   QTreeWidget *tree_ = nullptr;
   SettingsBanner *banner_ = nullptr;
   RegisterSample *sample_ = nullptr;

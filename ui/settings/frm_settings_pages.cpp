@@ -140,9 +140,9 @@ void FrmSettings::buildWindow() {
   tree_->header()->hide();
   tree_->setFixedWidth(104);
   tree_->setIndentation(12);
-  std::array<QTreeWidgetItem *, forms::kPageCount> items{};
-  for (int page = 1; page <= forms::kPageCount; ++page) {
-    const auto &node = forms::kSettingsPages[page - 1];
+  std::array<QTreeWidgetItem *, settings_window::kPageCount> items{};
+  for (int page = 1; page <= settings_window::kPageCount; ++page) {
+    const auto &node = settings_window::kSettingsPages[page - 1];
     auto *item =
         node.parent == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(items[node.parent - 1]);
     item->setText(0, qs(node.text));
@@ -170,7 +170,7 @@ void FrmSettings::buildWindow() {
       &FrmSettings::buildAdvancedPage, &FrmSettings::buildSecurityPage,
       &FrmSettings::buildQmpPage,      &FrmSettings::buildPrinterPage,
       &FrmSettings::buildSolutionsPage};
-  for (int page = 1; page <= forms::kPageCount; ++page) {
+  for (int page = 1; page <= settings_window::kPageCount; ++page) {
     QWidget *content = (this->*builders[page - 1])();
     content->setObjectName(QString("picTabContainer(%1)").arg(page));
     names_[content] = "picTabContainer";

@@ -41,7 +41,7 @@ void FrmSettings::otherButtonClicked(const std::string &name) {
     picker.setWindowTitle(button.title);
     picker.exec();
     color = picker.theColor();
-    colorsChanged();
+    store_.announceColors();
     return;
   }
   const settings::DataTransfer transfer{store_.prompter(), context_.dataFolder, [this](int value) {

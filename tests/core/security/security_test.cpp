@@ -1,7 +1,7 @@
-#include "core/forms/security_page.h"
 #include "core/security/cipher.h"
 #include "core/security/registry_file.h"
 #include "core/settings/id_key_settings.h"
+#include "core/settings_window/security_page.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -120,13 +120,13 @@ TEST(IdKey, StoredSpacedPrivateAndReadBackLocked) {
 
   for (const char *bad : {"", "   ", "0000000000"}) {
     store.setText("txtIDKey", bad);
-    EXPECT_FALSE(forms::saveIdKeyClicked(store, registry)) << bad;
+    EXPECT_FALSE(settings_window::saveIdKeyClicked(store, registry)) << bad;
     EXPECT_EQ(prompter.messages.back().title, "  ID Key");
   }
   EXPECT_FALSE(store.idKeyKnown);
 
   store.setText("txtIDKey", kKey);
-  EXPECT_TRUE(forms::saveIdKeyClicked(store, registry));
+  EXPECT_TRUE(settings_window::saveIdKeyClicked(store, registry));
   EXPECT_TRUE(store.idKeyKnown);
   EXPECT_FALSE(store.enabled("cmdIDSet"));
   EXPECT_FALSE(store.enabled("chkSecurity"));
@@ -151,7 +151,7 @@ TEST(SecurityPage, KeyBoxPasswordsAndTheChecksOfOk) {
   } keys[] = {{"123", "0000000123"}, {"123456789012", "1234567890"}, {"", "0000000000"}};
   for (const auto &c : keys) {
     store.setText("txtIDKey", c.typed);
-    forms::idKeyLeft(store);
+    settings_window::idKeyLeft(store);
     EXPECT_EQ(store.text("txtIDKey"), c.left) << c.typed;
   }
 
@@ -162,20 +162,20 @@ TEST(SecurityPage, KeyBoxPasswordsAndTheChecksOfOk) {
                                  "before enabling this feature.   ");
   store.setCheck("chkSecurity", 1);
   EXPECT_TRUE(store.visible("Frame4"));
-  EXPECT_FALSE(forms::securityChecksPass(store));
+  EXPECT_FALSE(settings_window::securityChecksPass(store));
 
   store.idKeyKnown = true;
   store.setCheck("chkPassword", 1);
   EXPECT_TRUE(store.enabled("txtPassword"));
   store.setText("txtPassword", "Secret");
   store.setText("txtPConfirm", "secret");
-  EXPECT_FALSE(forms::securityChecksPass(store));
-  forms::passwordConfirmLeft(store);
+  EXPECT_FALSE(settings_window::securityChecksPass(store));
+  settings_window::passwordConfirmLeft(store);
   EXPECT_EQ(store.text("txtPassword"), "");
   EXPECT_EQ(store.text("txtPConfirm"), "");
   store.setText("txtPassword", "Secret");
   store.setText("txtPConfirm", "Secret");
-  EXPECT_TRUE(forms::securityChecksPass(store));
+  EXPECT_TRUE(settings_window::securityChecksPass(store));
   store.setCheck("chkPassword", 0);
   EXPECT_EQ(store.text("txtPassword"), "");
   EXPECT_FALSE(store.enabled("txtPassword"));

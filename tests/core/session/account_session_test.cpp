@@ -18,9 +18,12 @@ using namespace qm;
 namespace {
 
 struct Listener : session::SessionListener {
-  int entries = 0, dropDowns = 0;
+  int entries = 0, dropDowns = 0, faces = 0, layouts = 0, qmpWatches = 0;
   void entryChanged() override { ++entries; }
   void dropDownChanged() override { ++dropDowns; }
+  void faceChanged() override { ++faces; }
+  void layoutChanged() override { ++layouts; }
+  void qmpWatchChanged() override { ++qmpWatches; }
 };
 
 class Session : public ::testing::Test {
@@ -65,6 +68,21 @@ TEST_F(Session, OpensAnAccountInItsOrderAndTellsTheWindows) {
   EXPECT_EQ(session->balance()->current, "2,000.00");
   EXPECT_GT(listener.entries, 0);
   EXPECT_GT(listener.dropDowns, 0);
+  EXPECT_EQ(listener.layouts, 1);
+  // What the main window shows around the cheque comes from the settings, through the
+  // session: no window is asked while they are read.
+  EXPECT_GT(listener.faces, 0);
+  const auto &face = session->face();
+  EXPECT_EQ(face.title, "Quillmark -- Home");
+  EXPECT_EQ(face.labels.at("lblCurrMark"), "$");
+  EXPECT_FALSE(face.labels.contains("ChkNo")); // the number is the cheque's, not the face's
+
+  // Ticking "Use QMP" turns the watch on once; ticking it again changes nothing.
+  EXPECT_FALSE(session->qmpWatchOn());
+  session->store().setCheck("Check17", 1);
+  session->store().setCheck("Check17", 1);
+  EXPECT_TRUE(session->qmpWatchOn());
+  EXPECT_EQ(listener.qmpWatches, 1);
 }
 
 // One printing state serves the whole run: the printer chosen for one cheque is offered for

@@ -15,9 +15,10 @@ using batch::BatchEntry;
 
 namespace {
 
-struct QmpWatch : settings::SettingsView {
+struct QmpWatch : session::SessionListener {
+  const session::AccountSession *session = nullptr;
   std::vector<bool> timer;
-  void setQmpTimer(bool on) override { timer.push_back(on); }
+  void qmpWatchChanged() override { timer.push_back(session->qmpWatchOn()); }
 };
 
 class BatchPrint : public ::testing::Test {
@@ -40,7 +41,8 @@ protected:
                           {"NoConf", skipConfirmation ? "1" : "0"}});
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
     session = test::startSession(folder, clock, prompter, printers.factory());
-    session->setDisplay(&display);
+    display.session = session.get();
+    session->addListener(&display);
     test::openHome(*session);
     prompter.messages.clear();
     display.timer.clear();

@@ -3,7 +3,7 @@
 #include "core/security/registry_file.h"
 #include "core/settings/printer_options.h"
 #include "core/settings/settings_file.h"
-#include "tests/core/settings/recording_view.h"
+#include "tests/core/settings/recording_host.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 
@@ -40,11 +40,11 @@ std::string plainWith(const std::map<std::string, std::string> &replaced, int ke
 struct Harness {
   test::TempFolder folder;
   test::ScriptedPrompter prompter;
-  test::RecordingView view;
+  test::RecordingHost host;
   SettingsStore store{prompter, "$"};
 
   Harness() {
-    store.setView(&view);
+    store.setHost(&host);
     store.setPrinterList({"Print to PDF", "Office Laser"});
   }
   LoadOutcome load(const std::string &bytes, LoadRequest request = {}) {
@@ -157,7 +157,7 @@ TEST(SettingsFile, ReaderEdgeCases) {
        {{"NextCheck", "NextCheck=0"}},
        [](Harness &h) {
          EXPECT_EQ(h.store.text("Text9"), "0");
-         EXPECT_FALSE(h.view.labels.contains("ChkNo"));
+         EXPECT_FALSE(h.host.labels.contains("ChkNo"));
        }},
       {"NoFrac=1 with Addition=1 stays clear",
        {{"NoFrac", "NoFrac=1"}, {"Addition", "Addition=1"}, {"CustomCurrency", "CustomCurrency=0"}},
@@ -165,7 +165,7 @@ TEST(SettingsFile, ReaderEdgeCases) {
          EXPECT_EQ(h.store.check("chkNoFrac"), 0);
          EXPECT_EQ(h.store.check("chk2Lines"), 1);
          EXPECT_FALSE(h.store.enabled("chkNoFrac"));
-         EXPECT_TRUE(h.view.called("amount:2"));
+         EXPECT_TRUE(h.host.called("amount:2"));
        }},
       {"NoFrac=1 alone ticks it and marks the currency label",
        {{"NoFrac", "NoFrac=1"}, {"CustomCurrency", "CustomCurrency=0"}},
@@ -192,7 +192,7 @@ TEST(SettingsFile, ReaderEdgeCases) {
          EXPECT_EQ(h.store.documentWord, "Cheque");
          EXPECT_EQ(h.store.internationalStyle, 1);
          EXPECT_EQ(h.store.wordLanguage, 2);
-         EXPECT_EQ(h.view.labels["lblDollars"], "Euros");
+         EXPECT_EQ(h.host.labels["lblDollars"], "Euros");
          EXPECT_EQ(h.store.caption("Label9"), "Next cheque#");
        }},
       {"SpellFractr=1 and SpellFract=0 both read",
@@ -219,18 +219,18 @@ TEST(SettingsFile, ReaderEdgeCases) {
        {{"Printer", "Printer=Gone"}},
        [](Harness &h) {
          EXPECT_EQ(h.store.text("cboPrinters"), "Print to PDF");
-         EXPECT_TRUE(h.view.called("printer:Print to PDF"));
+         EXPECT_EQ(h.store.index("optAskPr"), 2);
        }},
       {"the account and routing forms",
        {},
        [](Harness &h) {
          EXPECT_EQ(h.store.text("Text7"), "12345678");
-         EXPECT_EQ(h.view.labels["CheckingNo"], "1 2 3 4 5 6 7 8 !");
+         EXPECT_EQ(h.host.labels["CheckingNo"], "1 2 3 4 5 6 7 8 !");
          EXPECT_EQ(h.store.text("Text8"), "071000013");
-         EXPECT_EQ(h.view.labels["Label11"], "Smith, John");
-         EXPECT_EQ(h.view.labels["ChkNo"], "1042");
-         EXPECT_EQ(h.view.labels["Label9"], "1 0 4 2");
-         EXPECT_TRUE(h.view.called("titles:Household"));
+         EXPECT_EQ(h.host.labels["Label11"], "Smith, John");
+         EXPECT_EQ(h.host.labels["ChkNo"], "1042");
+         EXPECT_EQ(h.host.labels["Label9"], "1 0 4 2");
+         EXPECT_TRUE(h.host.called("titles:Household"));
        }},
   };
   for (const auto &c : cases) {
@@ -431,7 +431,7 @@ TEST(SettingsFile, EncodedFileOutcomes) {
 TEST(SettingsFile, ARefusedPasswordKeepsTheOpenAccountsSecurity) {
   Harness h;
   h.knowKey();
-  h.view.mainVisible = true;
+  h.host.mainShown = true;
   ASSERT_EQ(h.load(plainWith({})), LoadOutcome::Loaded); // account A: plain, no password
   h.store.setText("Text1", "Account A");
   LoadRequest request;
@@ -456,7 +456,7 @@ TEST(SettingsFile, ARefusedPasswordKeepsTheOpenAccountsSecurity) {
 
 TEST(SettingsFile, UnknownKeyAndALockedAccountAskTheKeyBeforeThePassword) {
   Harness h;
-  h.view.mainVisible = true;
+  h.host.mainShown = true;
   h.prompter.inputs.push_back(kKey);
   h.prompter.passwords = {std::string("Open Sesame")};
   LoadRequest request;

@@ -1,5 +1,5 @@
 #include "core/settings/settings_store.h"
-#include "tests/core/settings/recording_view.h"
+#include "tests/core/settings/recording_host.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,13 @@ namespace {
 
 struct Store {
   test::ScriptedPrompter prompter;
-  test::RecordingView view;
+  test::RecordingHost host;
+  test::RecordingForm form;
   SettingsStore store{prompter, "$"};
-  Store() { store.setView(&view); }
+  Store() {
+    store.setHost(&host);
+    store.setFormView(&form);
+  }
 };
 
 } // namespace
@@ -65,13 +69,13 @@ TEST(SettingsStore, HandlersRunAsAUsersChangeWould) {
   EXPECT_EQ(store.wordLanguage, 1);
 
   store.setCheck("chkLZero", 1);
-  EXPECT_TRUE(s.view.called("dates"));
+  EXPECT_TRUE(s.form.called("dates"));
 
   store.setCheck("Check17", 1);
-  EXPECT_TRUE(s.view.called("qmp:on"));
+  EXPECT_TRUE(s.host.called("qmp:on"));
   EXPECT_TRUE(store.visible("Check20"));
   store.setCheck("Check9", 1);
-  EXPECT_TRUE(s.view.called("notes:on"));
+  EXPECT_TRUE(s.host.called("notes:on"));
   EXPECT_TRUE(store.enabled("chkRAdInfo"));
   store.setIndex("optAskPr", 2);
   EXPECT_TRUE(store.enabled("cboPrinters"));
@@ -144,16 +148,13 @@ TEST(SettingsStore, CurrencySetupFollowsTheLocaleMark) {
 }
 
 TEST(SettingsStore, TheChequeInProgressIsKeptAndPutBack) {
-  struct ChequeView : test::RecordingView {
-    ChequeTexts cheque{{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"};
-    ChequeTexts chequeInProgress() const override { return cheque; }
-    void setChequeInProgress(const ChequeTexts &texts) override { cheque = texts; }
-  } view;
+  test::RecordingHost host;
+  host.cheque = {{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"};
   test::ScriptedPrompter prompter;
   SettingsStore store(prompter, "$");
-  store.setView(&view);
+  store.setHost(&host);
   store.storeCheck();
-  view.cheque = {};
+  host.cheque = {};
   store.restoreCheck();
-  EXPECT_EQ(view.cheque, (ChequeTexts{{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"}));
+  EXPECT_EQ(host.cheque, (ChequeTexts{{"n1", "n2", "n3"}, "Payee", "12.50", "Memo"}));
 }

@@ -262,8 +262,9 @@ TEST_F(MainWindow, SettingsFromTheToolbarAreSavedAndShownOnTheCheque) {
   EXPECT_EQ(find<QLabel>("Label11")->text().toStdString(), "Margaret & Tom Whitfield");
   EXPECT_NE(folder.read("Default1.dat").find("Names=Margaret & Tom Whitfield\r\n"),
             std::string::npos);
-  // The window is the store's view again: a later change of the settings reaches it.
-  main->store().view().setMainLabel("Label7", "Prairie Credit Union");
+  // The closed settings window leaves the window drawing the account's face: a later change
+  // of the settings reaches it.
+  main->store().announceLabel("Label7", "Prairie Credit Union");
   EXPECT_EQ(find<QLabel>("Label7")->text().toStdString(), "Prairie Credit Union");
 }
 

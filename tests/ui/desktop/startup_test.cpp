@@ -1,8 +1,8 @@
 #include "tests/ui/desktop/desktop_fixture.h"
 
 #include "core/app/data_files.h"
-#include "core/forms/security_page.h"
 #include "core/settings/id_key_settings.h"
+#include "core/settings_window/security_page.h"
 #include "ui/accounts/accounts_window.h"
 
 #include <QCheckBox>
@@ -171,7 +171,7 @@ TEST_F(StartUp, AKeySavedInANewAccountsSettingsOpensThatAccount) {
   keyed.settingsWindow = [this](const ui::SettingsWindowRequest &request) {
     security::RegistryFile registry(folder / "registry.ini");
     request.store.setText("txtIDKey", "4815162342");
-    ASSERT_TRUE(forms::saveIdKeyClicked(request.store, registry));
+    ASSERT_TRUE(settings_window::saveIdKeyClicked(request.store, registry));
     request.store.setCheck("chkSecurity", 1);
     ASSERT_TRUE(settings::saveData(request.store, folder.path(), request.settingsFile));
   };

@@ -37,11 +37,11 @@ TEST_F(Settings, EveryPageIsReachedFromItsNodeWithItsBannerAndHelpTopic) {
                            "View - Register ",     "View - Personal ",   "Advanced - Signature",
                            "Advanced - Security ", "Advanced - QMP ",    "Printer",
                            "Printer - Solutions "};
-  for (int page = 1; page <= forms::kPageCount; ++page) {
+  for (int page = 1; page <= settings_window::kPageCount; ++page) {
     window->choosePage(page);
     EXPECT_EQ(window->banner().toStdString(), banners[page - 1]);
     EXPECT_EQ(window->helpTopic(), 200 + page);
-    for (int other = 1; other <= forms::kPageCount; ++other)
+    for (int other = 1; other <= settings_window::kPageCount; ++other)
       EXPECT_EQ(control(QString("picTabContainer(%1)").arg(other).toUtf8())->isVisible(),
                 other == page)
           << page << " " << other;
@@ -295,8 +295,9 @@ TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
   QString version;
   onNextModal([&version](QWidget *about) {
     version = about->findChild<QLabel *>("Label3")->text();
-    EXPECT_TRUE(about->findChild<QLabel *>("lblLicence")->text().contains(
-        "GNU General Public License, version 3 or later"));
+    EXPECT_TRUE(about->findChild<QLabel *>("lblLicence")
+                    ->text()
+                    .contains("GNU General Public License, version 3 or later"));
     about->findChild<QAbstractButton *>("OKButton")->click();
   });
   click("Command2");
@@ -304,7 +305,6 @@ TEST_F(Settings, HelpWithoutAHelpFileSaysSoAndAboutShowsTheVersion) {
 }
 
 TEST_F(Settings, RunNowStartsTheFinancialProgramOnlyWhenItIsNotRunning) {
-  window->setFirstStart(true);
   folder.write("money", "#!/bin/sh\n");
   click("chkRun");
   type("txtRun", "money");
@@ -320,7 +320,6 @@ TEST_F(Settings, RunNowStartsTheFinancialProgramOnlyWhenItIsNotRunning) {
   EXPECT_NE(prompter.lastText().find("Program you've selected to start cannot be found."),
             std::string::npos);
   // After start-up the button still starts it; unticked, its controls are greyed.
-  window->setFirstStart(false);
   shell.startWorks = true;
   const auto tries = shell.started.size();
   click("cmdRunNow");

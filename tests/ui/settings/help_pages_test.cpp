@@ -30,7 +30,7 @@ QString readAll(const QString &path) {
 TEST_F(SettingsWindowTest, F1AndHelpOpenTheProgramsOwnPageOfEveryPage) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("file", &catcher, "open");
-  for (int page = 1; page <= forms::kPageCount; ++page) {
+  for (int page = 1; page <= settings_window::kPageCount; ++page) {
     window->choosePage(page);
     if (page % 2 == 1)
       QTest::keyClick(window.get(), Qt::Key_F1);
@@ -47,7 +47,7 @@ TEST_F(SettingsWindowTest, F1AndHelpOpenTheProgramsOwnPageOfEveryPage) {
 TEST(HelpPages, EveryLinkLeadsToAPageAndEveryPageIsInTheContents) {
   const QDir folder(platform::helpFolder());
   const QStringList pages = folder.entryList({"*.html"}, QDir::Files);
-  ASSERT_GE(pages.size(), forms::kPageCount + 1);
+  ASSERT_GE(pages.size(), settings_window::kPageCount + 1);
   const QRegularExpression link(R"re((?:href|src)="([^"#:]*)(#[^"]*)?")re");
   const QString contents = readAll(folder.filePath("index.html"));
   for (const QString &page : pages) {

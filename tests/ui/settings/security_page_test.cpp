@@ -7,7 +7,7 @@ namespace {
 using SecurityPage = SettingsWindowTest;
 
 TEST_F(SecurityPage, TheKeyBoxPadsOrCutsToTenDigitsWhenLeft) {
-  window->choosePage(forms::kSecurityPage);
+  window->choosePage(settings_window::kSecurityPage);
   click("chkSecurity");
   struct Case {
     const char *typed, *shown;
@@ -21,7 +21,7 @@ TEST_F(SecurityPage, TheKeyBoxPadsOrCutsToTenDigitsWhenLeft) {
 }
 
 TEST_F(SecurityPage, SavingAKeyStoresItSpacedAndLocksTheBox) {
-  window->choosePage(forms::kSecurityPage);
+  window->choosePage(settings_window::kSecurityPage);
   click("chkSecurity");
   type("txtIDKey", "0");
   leave("txtIDKey");
@@ -52,7 +52,7 @@ TEST_F(SecurityPage, SavingAKeyStoresItSpacedAndLocksTheBox) {
 }
 
 TEST_F(SecurityPage, PasswordNeedsAKeyAndBothBoxesToMatch) {
-  window->choosePage(forms::kSecurityPage);
+  window->choosePage(settings_window::kSecurityPage);
   click("chkSecurity");
   click("chkPassword");
   EXPECT_TRUE(prompter.lastText().starts_with("ID Key not found.    \r\n"));
@@ -79,7 +79,7 @@ TEST_F(SecurityPage, PasswordNeedsAKeyAndBothBoxesToMatch) {
   store.setText("txtPConfirm", "Other");
   window->choosePage(1);
   click("cmdOK");
-  EXPECT_EQ(window->currentPage(), forms::kSecurityPage);
+  EXPECT_EQ(window->currentPage(), settings_window::kSecurityPage);
   EXPECT_TRUE(control("txtPassword")->hasFocus());
   type("txtPConfirm", "Secret");
   click("cmdOK");

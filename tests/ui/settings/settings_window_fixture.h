@@ -3,6 +3,7 @@
 // Shell that only records.
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
+#include "platform/qt_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/ui/ui_test_support.h"
@@ -94,7 +95,7 @@ public:
   security::RegistryFile registry{userConfig / "registry.ini"};
   ScriptedPrompter prompter;
   RecordingShell shell;
-  settings::SettingsStore store{prompter, "$"};
+  settings::SettingsStore store{prompter, "$", platform::loadPicture};
   std::unique_ptr<ui::FrmSettings> window;
 };
 

@@ -1,19 +1,19 @@
-#include "core/forms/settings_window.h"
+#include "core/settings_window/settings_window.h"
 
 #include "core/app/account_context.h"
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
-#include "core/forms/security_page.h"
-#include "core/forms/settings_pages.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
 #include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/stored_paths.h"
+#include "core/settings_window/security_page.h"
+#include "core/settings_window/settings_pages.h"
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 using namespace settings; // the form edits the account's settings
 namespace {
@@ -73,11 +73,11 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
     store.setEnabled("AccountName", true);
     return {OkOutcome::Refused, 1, "AccountName"};
   }
-  auto &view = store.view();
-  if (!store.ticked("Check15"))
-    view.clearBackgroundPicture();
-  if (!store.ticked("Check8"))
-    view.clearDisplaySignature();
+  auto *host = store.host();
+  if (host && !store.ticked("Check15"))
+    host->clearBackgroundPicture();
+  if (host && !store.ticked("Check8"))
+    host->clearDisplaySignature();
 
   const std::string signature = fullStoredName(store.text("Text10"), folder);
   const auto signaturePicture = signatureFile(signature, context.dataFolder);
@@ -91,7 +91,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       store.signatureReady = false;
       return {OkOutcome::Refused, 9, "Text10"};
     }
-    if (const auto fit = view.pictureFit(signaturePicture); fit != PictureFit::Fits) {
+    if (const auto fit = store.pictureFit(signaturePicture); fit != PictureFit::Fits) {
       store.setVisible("Frame3", false);
       store.setVisible("imgSign", false);
       tell(store, sizeMessage(msg::kSignatureTooLarge, fit), app::msg::kAppTitle,
@@ -108,12 +108,15 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
       store.signatureReady = false;
       return {OkOutcome::Refused, 5, "Check8"};
     }
-    if (const auto fit = view.setDisplaySignature(signaturePicture); fit != PictureFit::Fits) {
-      view.clearDisplaySignature();
+    if (const auto fit = store.pictureFit(signaturePicture); fit != PictureFit::Fits) {
+      if (host)
+        host->clearDisplaySignature();
       tell(store, sizeMessage(msg::kDisplaySignatureTooLarge, fit), app::msg::kAppTitleSpaced,
            MsgIcon::Exclamation);
       return {OkOutcome::Refused, 5, "Check8"};
     }
+    if (host)
+      host->setDisplaySignature(signaturePicture);
   }
   if (!securityChecksPass(store))
     return {OkOutcome::Refused, kSecurityPage, store.idKeyKnown ? "txtPassword" : "txtIDKey"};
@@ -123,10 +126,11 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
     reportVerifyError(store, error, context);
     return {OkOutcome::Failed, 0, {}};
   }
-  view.reloadAfterSettings();
+  if (host)
+    host->reloadAfterSettings();
   store.prompter().processEvents();
   loadData(store, reloadRequest(context));
-  if (view.mainWindowVisible())
+  if (store.mainWindowShown())
     store.restoreCheck();
   store.setCaption("cmdOK", "O&K");
   return {OkOutcome::Saved, 0, {}};
@@ -134,7 +138,7 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
 
 void cancelSettings(SettingsStore &store, const SettingsWindowContext &context) {
   loadData(store, reloadRequest(context));
-  if (store.view().mainWindowVisible())
+  if (store.mainWindowShown())
     store.restoreCheck();
 }
 
@@ -173,13 +177,14 @@ void signatureFileLeft(SettingsStore &store) {
     show(false);
     return;
   }
-  if (const auto fit = store.view().pictureFit(file); fit != PictureFit::Fits) {
+  if (const auto fit = store.pictureFit(file); fit != PictureFit::Fits) {
     store.setCaption("Label2", fit == PictureFit::Unreadable ? std::string(msg::kPictureUnreadable)
                                                              : std::string(msg::kImageTooLarge));
     show(false);
     return;
   }
-  store.view().showSignaturePreview(file);
+  if (auto *form = store.formView())
+    form->showSignaturePreview(file);
   show(true);
 }
 
@@ -195,7 +200,7 @@ void toggleFileportBox(SettingsStore &store) {
 }
 
 void qmpMemoOptionTicked(SettingsStore &store) {
-  if (store.ticked("chkQMPAddress") && store.view().settingsWindowVisible())
+  if (store.ticked("chkQMPAddress") && store.formShown())
     tell(store, std::string(qmp::msg::kMemosDisabled), app::msg::kAppTitle, MsgIcon::Information);
 }
 
@@ -218,12 +223,13 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
     tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
     return false;
   }
-  if (const auto fit = store.view().pictureFit(chosen); fit != PictureFit::Fits) {
+  const auto picture = store.loadPicture(chosen);
+  if (const auto fit = signatureFit(picture); fit != PictureFit::Fits) {
     tell(store, sizeMessage(msg::kSignatureTooLarge, fit), app::msg::kAppTitle,
          MsgIcon::Exclamation);
     return false;
   }
-  store.view().setPrintSignature(chosen);
+  store.showPrintSignature(*picture);
   for (auto name : {"Frame3", "imgSign", "Label24"})
     store.setVisible(name, true);
   store.setText("Text10", chosen);
@@ -262,4 +268,4 @@ void fillPrinterList(SettingsStore &store, const std::vector<app::PrinterInfo> &
   store.setPrinterList(std::move(names));
 }
 
-} // namespace qm::forms
+} // namespace qm::settings_window

@@ -1,4 +1,4 @@
-#include "core/forms/security_page.h"
+#include "core/settings_window/security_page.h"
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
@@ -6,7 +6,7 @@
 #include "core/security/messages.h"
 #include "core/settings/id_key_settings.h"
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 using app::MsgIcon;
 
@@ -68,4 +68,4 @@ bool saveIdKeyClicked(settings::SettingsStore &store, security::RegistryFile &re
   return stored;
 }
 
-} // namespace qm::forms
+} // namespace qm::settings_window

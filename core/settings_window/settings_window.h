@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 struct SettingsWindowContext {
   std::filesystem::path dataFolder;
@@ -66,4 +66,4 @@ void startFinancialProgram(settings::SettingsStore &store, app::Shell &shell, bo
 // text-only printer that QMP captures through. Also sets the caption of optAskPr(0).
 void fillPrinterList(settings::SettingsStore &store, const std::vector<app::PrinterInfo> &printers);
 
-} // namespace qm::forms
+} // namespace qm::settings_window

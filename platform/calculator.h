@@ -1,13 +1,13 @@
 #pragma once
-// runCalculator: starts the desktop's calculator in the data folder.
+// The desktop's calculator, started in the data folder.
 #include "core/app/prompter.h"
 
 #include <filesystem>
 
-namespace qm::ui {
+namespace qm::platform {
 
 // The first found of $QUILLMARK_CALCULATOR, gnome-calculator, kcalc, galculator,
 // qalculate-gtk, xcalc; "Calculator not found.    " when none starts.
 void runCalculator(const std::filesystem::path &dataFolder, app::Prompter &prompter);
 
-} // namespace qm::ui
+} // namespace qm::platform

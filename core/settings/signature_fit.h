@@ -1,11 +1,14 @@
 #pragma once
 // Whether a signature picture, as it was read, can stand on the cheque.
 #include "core/app/surface.h"
-#include "core/settings/settings_view.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 
-namespace qm::layout {
+namespace qm::settings {
+
+enum class PictureFit { Fits, TooLarge, Unreadable };
 
 // The largest signature picture, in twips; a screen pixel is 15 twips (96 dpi), so the
 // limit reads "250 x 65 pixels" to the user (66 pixels are 990 twips and still fit).
@@ -15,6 +18,9 @@ inline bool signatureFits(long widthTwips, long heightTwips) {
   return widthTwips <= kSignatureMaxWidth && heightTwips <= kSignatureMaxHeight;
 }
 
-settings::PictureFit signatureFit(const std::optional<app::Picture> &picture);
+PictureFit signatureFit(const std::optional<app::Picture> &picture);
 
-} // namespace qm::layout
+// Reads a picture file with its size in twips; nothing when it cannot be read.
+using PictureLoader = std::function<std::optional<app::Picture>(const std::filesystem::path &)>;
+
+} // namespace qm::settings

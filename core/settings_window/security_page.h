@@ -5,7 +5,7 @@
 #include "core/security/registry_file.h"
 #include "core/settings/settings_store.h"
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 // txtIDKey loses the focus: the key becomes its first ten digits, zeros in front.
 void idKeyLeft(settings::SettingsStore &store);
@@ -20,4 +20,4 @@ bool securityChecksPass(settings::SettingsStore &store);
 // the key box. Returns whether the key was stored.
 bool saveIdKeyClicked(settings::SettingsStore &store, security::RegistryFile &registry);
 
-} // namespace qm::forms
+} // namespace qm::settings_window

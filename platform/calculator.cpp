@@ -1,11 +1,11 @@
-#include "ui/app/run_calculator.h"
+#include "platform/calculator.h"
 
 #include "core/app/messages.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace qm::ui {
+namespace qm::platform {
 
 void runCalculator(const std::filesystem::path &dataFolder, app::Prompter &prompter) {
   QStringList candidates;
@@ -26,4 +26,4 @@ void runCalculator(const std::filesystem::path &dataFolder, app::Prompter &promp
                     app::MsgIcon::Exclamation});
 }
 
-} // namespace qm::ui
+} // namespace qm::platform

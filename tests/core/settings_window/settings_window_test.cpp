@@ -1,23 +1,23 @@
 #include "core/app/twips.h"
-#include "core/forms/settings_pages.h"
-#include "core/forms/settings_window.h"
-#include "core/layout/signature_fit.h"
+#include "core/settings/signature_fit.h"
+#include "core/settings_window/settings_pages.h"
+#include "core/settings_window/settings_window.h"
 #include "tests/support/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 
 using namespace qm;
 using namespace qm::settings;
-using namespace qm::forms;
+using namespace qm::settings_window;
 
 TEST(SettingsWindowRules, SignatureLimitsHoldToTheTwip) {
-  EXPECT_TRUE(layout::signatureFits(3750, 1000));
-  EXPECT_FALSE(layout::signatureFits(3751, 1000));
-  EXPECT_FALSE(layout::signatureFits(3750, 1001));
+  EXPECT_TRUE(settings::signatureFits(3750, 1000));
+  EXPECT_FALSE(settings::signatureFits(3751, 1000));
+  EXPECT_FALSE(settings::signatureFits(3750, 1001));
   // In screen pixels: 250 x 66 fit, one pixel more in either direction does not.
-  EXPECT_TRUE(layout::signatureFits(250 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
-  EXPECT_FALSE(layout::signatureFits(251 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
-  EXPECT_FALSE(layout::signatureFits(250 * app::kTwipsPerPixel, 67 * app::kTwipsPerPixel));
+  EXPECT_TRUE(settings::signatureFits(250 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(settings::signatureFits(251 * app::kTwipsPerPixel, 66 * app::kTwipsPerPixel));
+  EXPECT_FALSE(settings::signatureFits(250 * app::kTwipsPerPixel, 67 * app::kTwipsPerPixel));
 }
 
 TEST(SettingsWindowRules, StatusTextsNameTheDocumentAndKeepTheirBlanks) {

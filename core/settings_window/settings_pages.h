@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 struct SettingsPage {
   std::string_view key;  // the tree node's key
@@ -41,4 +41,4 @@ enum class StatusEvent { Pointer, Focus, Leave };
 std::optional<std::string> statusText(std::string_view control, StatusEvent event,
                                       std::string_view documentWord, int option = -1);
 
-} // namespace qm::forms
+} // namespace qm::settings_window

@@ -1,9 +1,9 @@
-#include "core/forms/settings_pages.h"
+#include "core/settings_window/settings_pages.h"
 
 #include "core/app/ascii_case.h"
 #include <cctype>
 
-namespace qm::forms {
+namespace qm::settings_window {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::optional<std::string> statusText(std::string_view control, StatusEvent even
   return std::nullopt;
 }
 
-} // namespace qm::forms
+} // namespace qm::settings_window
