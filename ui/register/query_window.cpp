@@ -119,7 +119,7 @@ QueryWindow::QueryWindow(session::AccountSession &session, QWidget *parent)
   listView1_->setMinimumWidth(columnsWidth + 2 * listView1_->frameWidth() +
                               listView1_->verticalScrollBar()->sizeHint().width());
   connect(listView1_->header(), &QHeaderView::sectionClicked, this,
-          [this](int index) { sortByColumn(index + 1); });
+          [this](int column) { sortByColumn(column); });
 
   auto *status = new QStatusBar(this);
   status->setObjectName("StatusBar1");
@@ -188,8 +188,8 @@ void QueryWindow::showRows() {
 void QueryWindow::sortByColumn(int column) {
   if (!result_.found)
     return;
-  reg::sortRows(result_.rows, column, sort_.click(column), session_.locale());
-  showRows();
+  if (sort_.sort(result_.rows, column, reg::rowText, session_.locale()))
+    showRows();
 }
 
 void QueryWindow::cmdPrint() {

@@ -409,14 +409,13 @@ void RegisterWindow::applyStates() {
 
 void RegisterWindow::sortByColumn(int column) {
   auto *rows = mutableList();
-  if (!rows || column < 0 || column > 4)
+  if (!rows || column < 0 || column >= model_->columnCount())
     return;
-  const auto order = sort_.click(column + 1);
   const auto selected = selectedRow();
   const std::optional<std::size_t> kept =
       selected ? std::optional(rows->rows()[*selected].fileIndex) : std::nullopt;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  rows->sortByColumn(column + 1, order.kind, order.ascending, session_.locale());
+  rows->sortByClick(sort_, column, session_.locale());
   showRows();
   QApplication::restoreOverrideCursor();
   // The record that was selected stays selected where the sort put it.

@@ -99,12 +99,10 @@ private:
   QMenu *start_ = nullptr;
   QLabel *strip_ = nullptr;
   std::array<QLabel *, 3> panels_{};
-  std::map<QObject *, QString> hints_; // toolbar buttons and their hints
-  std::map<Command, bool> wanted_;     // command states before the masks
-  // sortme1 .. sortme5: numbers, dates, texts, texts, numbers.
-  reg::ColumnSort sort_{{reg::SortKind::Numbers, reg::SortKind::Dates, reg::SortKind::Texts,
-                         reg::SortKind::Texts, reg::SortKind::Numbers}};
-  bool busy_ = false; // a stub or a report is printing
+  std::map<QObject *, QString> hints_;               // toolbar buttons and their hints
+  std::map<Command, bool> wanted_;                   // command states before the masks
+  reg::ColumnSort sort_ = reg::registerColumnSort(); // sortme1 .. sortme5
+  bool busy_ = false;                                // a stub or a report is printing
 };
 
 } // namespace qm::ui
