@@ -1,8 +1,8 @@
 #include "ui/register/query_window.h"
 
-#include "core/app/numbers.h"
 #include "core/app/twips.h"
 #include "core/register/record_messages.h"
+#include "core/register/register_report.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
 #include "ui/app/header_fit.h"
@@ -196,8 +196,7 @@ void QueryWindow::cmdPrint() {
   if (!result_.found)
     return;
   const auto options = session::searchOptions(session_, false).registerOptions;
-  printRegisterReport(session_, result_.rows,
-                      app::formatCents(result_.total, app::NumberPattern::Standard, options.locale),
+  printRegisterReport(session_, result_.rows, reg::reportTotalText(result_.total, options.locale),
                       this, result_.searched);
 }
 

@@ -1,8 +1,8 @@
 #include "ui/register/register_window.h"
 
-#include "core/app/numbers.h"
 #include "core/app/twips.h"
 #include "core/register/messages.h"
+#include "core/register/register_report.h"
 #include "core/register/register_settings.h"
 #include "core/session/register_actions.h"
 #include "ui/app/help_window.h"
@@ -98,38 +98,6 @@ const MenuEntry kMenuEntries[] = {
     {"rCancel", "Cancel", std::nullopt},
     {"rClose", "Close ", Command::Close},
 };
-
-// Commands that change the register or the balance: never in a backup's window.
-bool changesRegister(Command command) {
-  switch (command) {
-  case Command::Add:
-  case Command::Void:
-  case Command::Delete:
-  case Command::Deposit:
-  case Command::Balance:
-  case Command::Search:
-  case Command::Backup:
-    return true;
-  default:
-    return false;
-  }
-}
-
-// Commands held back while a stub or a report prints: the register must not change under
-// the job, and the cheque in progress is the stub's until it is given back.
-bool heldWhilePrinting(Command command) {
-  switch (command) {
-  case Command::Paste:
-  case Command::Stub:
-  case Command::Void:
-  case Command::Delete:
-  case Command::Backup:
-  case Command::Print:
-    return true;
-  default:
-    return false;
-  }
-}
 
 // The command an action of the toolbar or the record menu runs, kept in its data.
 void bind(QAction *action, Command command) {
@@ -396,10 +364,8 @@ void RegisterWindow::applyStates() {
     if (!command)
       return;
     const auto wanted = wanted_.find(*command);
-    const bool on = (wanted == wanted_.end() || wanted->second) &&
-                    !(readOnly() && changesRegister(*command)) &&
-                    !(busy_ && heldWhilePrinting(*command));
-    action->setEnabled(on);
+    action->setEnabled((wanted == wanted_.end() || wanted->second) &&
+                       reg::commandAllowed(*command, readOnly(), busy_));
   };
   for (QAction *action : toolbar_->actions())
     apply(action);
@@ -455,7 +421,7 @@ void RegisterWindow::whilePrinting(const std::function<void()> &work) {
 }
 
 void RegisterWindow::command(Command command) {
-  if ((readOnly() && changesRegister(command)) || (busy_ && heldWhilePrinting(command)))
+  if (!reg::commandAllowed(command, readOnly(), busy_))
     return;
   const auto row = selectedRow();
   switch (command) {
@@ -540,8 +506,7 @@ void RegisterWindow::printReport() {
   const auto *rows = list();
   if (!rows)
     return;
-  const std::string total =
-      app::formatCents(rows->withdrawalTotal, app::NumberPattern::Standard, session_.locale());
+  const std::string total = reg::reportTotalText(rows->withdrawalTotal, session_.locale());
   whilePrinting([&] { printRegisterReport(session_, rows->rows(), total, this); });
 }
 
@@ -581,8 +546,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event) {
     break;
   case QEvent::KeyPress:
     if (watched == view_ && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-      // The key acts only on a list of two rows or more, as the list's own keys do.
-      if (selectedRow() && list() && list()->rows().size() >= 2)
+      if (reg::deleteKeyActs(selectedRow().has_value(), list() ? list()->rows().size() : 0))
         command(Command::Delete);
       return true;
     }

@@ -4,6 +4,7 @@
 // voided, deleted, added, reprinted on a stub, taken back into the main window, searched,
 // printed and backed up from here. Made once and kept for the run: closing only hides it.
 // The same window, given a backup file, shows that backup read-only (View).
+#include "core/register/register_commands.h"
 #include "core/register/register_list.h"
 #include "core/session/account_session.h"
 
@@ -51,21 +52,7 @@ public:
   void sortByColumn(int column);
 
   // The toolbar's commands, in its order; the record menu runs the same ones.
-  enum class Command {
-    Close,
-    Add,
-    Paste,
-    Stub,
-    Void,
-    Delete,
-    Deposit,
-    Balance,
-    Search,
-    Backup,
-    Print,
-    View,
-    Calculate
-  };
+  using Command = reg::RegisterCommand;
   void command(Command command);
 
   // SessionListener
