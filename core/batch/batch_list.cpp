@@ -12,7 +12,7 @@
 #include "core/payees/list_file.h"
 #include "core/payees/payee_amount.h"
 #include "core/payees/payee_editing.h"
-#include "core/register/sort_list_view.h"
+#include "core/register/column_sort.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -95,7 +95,7 @@ bool BatchList::loadRecords(const fs::path &file) {
     if (!read)
       throw std::runtime_error("Cannot read " + file.string());
     entries = std::move(read->entries);
-    sortColumn_ = -1;
+    sort_.reset();
     changed_ = false;
     loaded = true;
     if (!read->unread.empty())
@@ -175,23 +175,21 @@ void BatchList::importCsv() {
 }
 
 void BatchList::sortByColumn(int column) {
-  if (column < 0 || column > 3)
-    return;
-  if (column == sortColumn_)
-    sortAscending_ = !sortAscending_;
-  else
-    sortAscending_ = column != 0; // the marked entries first on the first click
-  sortColumn_ = column;
-  std::vector<std::string_view> texts;
-  texts.reserve(entries.size());
-  for (const auto &entry : entries)
-    texts.push_back(column == 0   ? std::string_view(entry.marked ? "1" : "0")
-                    : column == 1 ? std::string_view(entry.payee)
-                    : column == 2 ? std::string_view(entry.memo)
-                                  : std::string_view(entry.amount));
-  reg::applyOrder(
-      entries, reg::SortListView(texts, column == 3 ? reg::SortKind::Numbers : reg::SortKind::Texts,
-                                 sortAscending_, context_.locale));
+  sort_.sort(
+      entries, column,
+      [](const BatchEntry &entry, int by) -> std::string_view {
+        switch (by) {
+        case 0:
+          return entry.marked ? "1" : "0";
+        case 1:
+          return entry.payee;
+        case 2:
+          return entry.memo;
+        default:
+          return entry.amount;
+        }
+      },
+      context_.locale);
 }
 
 void BatchList::setMarked(std::size_t row, bool marked) {

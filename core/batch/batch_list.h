@@ -9,6 +9,7 @@
 #include "core/app/prompter.h"
 #include "core/batch/batch_file.h"
 #include "core/batch/batch_location.h"
+#include "core/register/column_sort.h"
 
 #include <filesystem>
 #include <optional>
@@ -80,8 +81,11 @@ private:
   BatchListContext context_;
   app::Prompter &prompter_;
   BatchLocation location_;
-  int sortColumn_ = -1;
-  bool sortAscending_ = true;
+  // Amounts sort as numbers, the rest as texts (marked entries first on the first click);
+  // another column starts from its first click again.
+  reg::ColumnSort sort_{
+      {reg::SortKind::Texts, reg::SortKind::Texts, reg::SortKind::Texts, reg::SortKind::Numbers},
+      reg::ColumnSort::Memory::LastColumn};
   bool changed_ = false;
 };
 

@@ -125,21 +125,26 @@ bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_vi
 
 void RegisterList::sortByColumn(int column, SortKind kind, bool ascending,
                                 const app::Locale &locale) {
-  sortRows(rows_, column, {kind, ascending}, locale);
+  sortBy(
+      rows_, {kind, ascending},
+      [column](const RegisterRow &row) { return columnText(row.record, column); }, locale);
 }
 
-void sortRows(std::vector<RegisterRow> &rows, int column, SortOrder order,
-              const app::Locale &locale) {
-  std::vector<std::string_view> texts;
-  texts.reserve(rows.size());
-  for (const auto &row : rows)
-    texts.push_back(columnText(row.record, column));
-  applyOrder(rows, SortListView(texts, order.kind, order.ascending, locale));
+ColumnSort registerColumnSort() {
+  return ColumnSort(
+      {SortKind::Numbers, SortKind::Dates, SortKind::Texts, SortKind::Texts, SortKind::Numbers});
+}
+
+void applySortSetting(std::vector<RegisterRow> &rows, const RegisterOptions &options) {
+  if (options.sorting != SortSetting::Index)
+    sortBy(
+        rows, {SortKind::Numbers, options.sorting == SortSetting::Ascending},
+        [](const RegisterRow &row) -> std::string_view { return row.record.number; },
+        options.locale);
 }
 
 void RegisterList::applySortSetting(const RegisterOptions &options) {
-  if (options.sorting != SortSetting::Index)
-    sortByColumn(1, SortKind::Numbers, options.sorting == SortSetting::Ascending, options.locale);
+  reg::applySortSetting(rows_, options);
 }
 
 void RegisterList::removeRow(std::size_t index) {

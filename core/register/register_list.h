@@ -3,8 +3,8 @@
 // with the numbers and totals kept beside them.
 #include "core/app/locale.h"
 #include "core/app/prompter.h"
+#include "core/register/column_sort.h"
 #include "core/register/register_record.h"
-#include "core/register/sort_list_view.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -50,6 +50,18 @@ struct ChequeToBook {
   bool qmpPrinting = false;
 };
 
+// A row's text in a list column (0 number .. 4 amount).
+inline std::string_view rowText(const RegisterRow &row, int column) {
+  return columnText(row.record, column + 1);
+}
+
+// The register window's column headers: number and amount sort as numbers, the date as
+// dates, payee and memo as texts.
+ColumnSort registerColumnSort();
+
+// The order the Option2 setting asks for: by number, ascending or descending, or the file's.
+void applySortSetting(std::vector<RegisterRow> &rows, const RegisterOptions &options);
+
 class RegisterList {
 public:
   explicit RegisterList(std::filesystem::path registerFile);
@@ -67,8 +79,12 @@ public:
   bool saveIt(const ChequeToBook &cheque, bool valid, std::string_view voidText,
               const RegisterOptions &options, std::string *error = nullptr);
 
-  // Orders the rows by a column (1 number .. 5 amount), as the column header does.
+  // Orders the rows by a column (1 number .. 5 amount).
   void sortByColumn(int column, SortKind kind, bool ascending, const app::Locale &locale);
+  // A click on a column header (0 number .. 4 amount) of the register window.
+  bool sortByClick(ColumnSort &sort, int column, const app::Locale &locale) {
+    return sort.sort(rows_, column, rowText, locale);
+  }
   // The order the Option2 setting asks for after every load or booking.
   void applySortSetting(const RegisterOptions &options);
 
@@ -89,9 +105,5 @@ private:
   std::filesystem::path registerFile_;
   std::vector<RegisterRow> rows_;
 };
-
-// Orders rows by a column (1 number .. 5 amount); equal rows keep their order.
-void sortRows(std::vector<RegisterRow> &rows, int column, SortOrder order,
-              const app::Locale &locale);
 
 } // namespace qm::reg

@@ -111,6 +111,10 @@ std::string money(std::int64_t cents, const ReportContent &content) {
 
 } // namespace
 
+std::string reportTotalText(std::int64_t cents, const app::Locale &locale) {
+  return app::formatCents(cents, app::NumberPattern::Standard, locale);
+}
+
 std::string cutText(std::string_view text, std::size_t limit) {
   std::size_t characters = 0, keepBytes = text.size();
   for (std::size_t i = 0; i < text.size(); ++i) {

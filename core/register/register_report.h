@@ -7,6 +7,7 @@
 #include "core/register/register_list.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ struct ReportContent {
 
 inline constexpr int kFirstPageRows = 54;
 inline constexpr int kPageRows = 55;
+
+// A payments total as the report's closing block shows it ("1,234.50").
+std::string reportTotalText(std::int64_t cents, const app::Locale &locale);
 
 // A text longer than `limit` characters: its first limit - 1 and "..." (payee 35, memo 25).
 std::string cutText(std::string_view text, std::size_t limit);

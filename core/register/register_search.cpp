@@ -75,6 +75,11 @@ std::string_view findLabel(SearchBy by) {
   return kLabels[static_cast<int>(by)];
 }
 
+ColumnSort resultColumnSort() {
+  return ColumnSort(
+      {SortKind::Texts, SortKind::Dates, SortKind::Texts, SortKind::Texts, SortKind::Numbers});
+}
+
 std::string totalPaidText(std::int64_t cents, const RegisterOptions &options) {
   return std::string(msg::kTotalPaid) + options.currencyMark + " " +
          app::formatCents(cents, app::NumberPattern::Standard, options.locale);
@@ -115,9 +120,7 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
     if (!read)
       app::reportError(prompter, "Cannot read " + registerFile.string(), msg::kFindProcedure);
   }
-  if (reg.sorting != SortSetting::Index)
-    sortRows(result.rows, 1, {SortKind::Numbers, reg.sorting == SortSetting::Ascending},
-             reg.locale);
+  applySortSetting(result.rows, reg);
   result.found = !result.rows.empty();
   if (!result.found) {
     result.rows.push_back(placeholderRow(msg::kNotFound));

@@ -48,11 +48,6 @@ std::string totalPaidText(std::int64_t cents, const RegisterOptions &options);
 
 // The result list's column headers: column 1 sorts as text (first click descending), column 2
 // as dates and column 5 as numbers, columns 3 and 4 as texts (first click ascending).
-class ResultSort : public ColumnSort {
-public:
-  ResultSort()
-      : ColumnSort({SortKind::Texts, SortKind::Dates, SortKind::Texts, SortKind::Texts,
-                    SortKind::Numbers}) {}
-};
+ColumnSort resultColumnSort();
 
 } // namespace qm::reg

@@ -10,7 +10,7 @@
 #include "core/payees/messages.h"
 #include "core/payees/payee_amount.h"
 #include "core/payees/payee_list_report.h"
-#include "core/register/sort_list_view.h"
+#include "core/register/column_sort.h"
 
 #include <exception>
 

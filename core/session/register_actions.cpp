@@ -1,5 +1,6 @@
 #include "core/session/register_actions.h"
 
+#include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
@@ -193,10 +194,18 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
   return printed ? ReportOutcome::Printed : ReportOutcome::Failed;
 }
 
+bool registerFileMissing(AccountSession &session, std::string_view notFound) {
+  const auto &account = session.account();
+  if (app::fileExists(account.pathOf(account.files.registerFile)))
+    return false;
+  session.prompter().message(
+      {std::string(notFound), std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation});
+  return true;
+}
+
 std::string withdrawalTotalText(AccountSession &session) {
   const auto *list = session.registerList();
-  return app::formatCents(list ? list->withdrawalTotal : 0, app::NumberPattern::Standard,
-                          session.locale());
+  return reg::reportTotalText(list ? list->withdrawalTotal : 0, session.locale());
 }
 
 } // namespace qm::session

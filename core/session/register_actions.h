@@ -52,6 +52,10 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
                                   const std::function<void()> &whilePrinting = {},
                                   std::string_view searched = {});
 
+// Opening the register window: true, after telling the person `notFound`, when the account's
+// register file is missing.
+bool registerFileMissing(AccountSession &session, std::string_view notFound);
+
 // The register's withdrawal total as the report takes it ("1,234.50").
 std::string withdrawalTotalText(AccountSession &session);
 

@@ -8,13 +8,13 @@
 #include "ui/app/header_fit.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
-#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
+#include "ui/batch/batch_list_model.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -38,7 +38,8 @@ batch::BatchListContext contextOf(session::AccountSession &session) {
 
 BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
     : QDialog(parent), session_(session), list_(contextOf(session), session.prompter()),
-      toolbar_(new QToolBar(this)), listView_(new QTableWidget(this)) {
+      toolbar_(new QToolBar(this)), model_(new BatchListModel(list_, this)),
+      listView_(new QTableView(this)) {
   setObjectName("frmBatch");
   setWindowTitle(qs(msg::kWindowTitle));
   setModal(true);
@@ -70,27 +71,14 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
             [this, command = button.command] { toolbarClicked(command); });
   }
 
-  listView_->setColumnCount(4);
-  listView_->setHorizontalHeaderLabels(
-      {"", qs(msg::kPayeeColumn), qs(msg::kMemoColumn), qs(msg::kAmountColumn)});
-  listView_->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  for (const auto &[column, twips] : {std::pair{0, 320}, {1, 3500}, {2, 2400}, {3, 1465}})
-    listView_->setColumnWidth(column, app::pixelsOf(twips));
+  setUpTickListView(listView_, model_);
   listView_->horizontalHeader()->setStretchLastSection(false);
   listView_->horizontalHeader()->setSectionsClickable(true);
-  listView_->verticalHeader()->hide();
-  listView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  listView_->setSelectionMode(QAbstractItemView::SingleSelection);
   // The memo and the amount are edited in place; the payee is the list's own.
   listView_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
-  listView_->verticalHeader()->setDefaultSectionSize(listView_->fontMetrics().height() + 6);
   connect(listView_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     list_.sortByColumn(column);
     showList();
-  });
-  connect(listView_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-    if (!filling_)
-      itemEdited(item);
   });
   listView_->installEventFilter(this);
   fitHeaderTexts(listView_->horizontalHeader());
@@ -116,74 +104,23 @@ void BatchWindow::run(session::AccountSession &session, QWidget *parent) {
 }
 
 void BatchWindow::showList() {
-  const auto &store = session_.store();
-  filling_ = true;
-  listView_->setShowGrid(!store.ticked("Check7"));
-  listView_->setAlternatingRowColors(!store.ticked("Check10"));
-  QPalette palette = listView_->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::AlternateBase, colorOf(store.barColor));
-  listView_->setPalette(palette);
-  listView_->setRowCount(static_cast<int>(list_.entries.size()));
-  int row = 0;
-  for (const auto &entry : list_.entries) {
-    auto *mark = new QTableWidgetItem;
-    mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    mark->setCheckState(entry.marked ? Qt::Checked : Qt::Unchecked);
-    listView_->setItem(row, 0, mark);
-    const std::string *texts[] = {&entry.payee, &entry.memo, &entry.amount};
-    for (int column = 1; column <= 3; ++column) {
-      auto *item = new QTableWidgetItem(qs(*texts[column - 1]));
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                     (column == 1 ? Qt::NoItemFlags : Qt::ItemIsEditable));
-      if (column == 3)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      listView_->setItem(row, column, item);
-    }
-    ++row;
-  }
+  showTickListBars(listView_, session_.store());
+  model_->reload();
   if (!list_.entries.empty()) {
     listView_->selectRow(0);
     listView_->scrollToTop();
   }
-  filling_ = false;
-}
-
-// The list takes an edit only through its rules; the cell then shows what the list holds
-// (the amount as stored, or as it was when the edit was refused).
-void BatchWindow::itemEdited(QTableWidgetItem *item) {
-  const int row = item->row();
-  if (row < 0 || row >= static_cast<int>(list_.entries.size()))
-    return;
-  const auto index = static_cast<std::size_t>(row);
-  const auto &entry = list_.entries[index];
-  filling_ = true;
-  switch (item->column()) {
-  case 0:
-    list_.setMarked(index, item->checkState() == Qt::Checked);
-    break;
-  case 2:
-    list_.setMemo(index, ss(item->text()));
-    item->setText(qs(entry.memo));
-    break;
-  case 3:
-    (void)list_.setAmount(index, ss(item->text()));
-    item->setText(qs(entry.amount));
-    break;
-  default:
-    break;
-  }
-  filling_ = false;
 }
 
 // F2 on the payee or the mark edits the entry's amount, the cell most often changed.
 bool BatchWindow::eventFilter(QObject *watched, QEvent *event) {
   if (watched == listView_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_F2) {
-    const int row = listView_->currentRow();
-    if (row >= 0 && listView_->currentColumn() != 2 && listView_->currentColumn() != 3) {
-      listView_->setCurrentCell(row, 3);
-      listView_->editItem(listView_->item(row, 3));
+    const QModelIndex current = listView_->currentIndex();
+    if (current.isValid() && !(model_->flags(current) & Qt::ItemIsEditable)) {
+      const QModelIndex amount = model_->index(current.row(), TickListModel::kAmount);
+      listView_->setCurrentIndex(amount);
+      listView_->edit(amount);
       return true;
     }
   }

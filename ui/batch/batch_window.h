@@ -7,8 +7,7 @@
 
 #include <QDialog>
 
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class QToolBar;
 
 namespace qm::session {
@@ -16,6 +15,8 @@ class AccountSession;
 }
 
 namespace qm::ui {
+
+class BatchListModel;
 
 class BatchWindow : public QDialog {
   Q_OBJECT
@@ -40,16 +41,15 @@ protected:
 private:
   void printMarked();
   void showList();
-  void itemEdited(QTableWidgetItem *item);
 
   session::AccountSession &session_;
   batch::BatchList list_;
   QToolBar *toolbar_;
-  QTableWidget *listView_;
+  BatchListModel *model_;
+  QTableView *listView_;
   bool loaded_ = false;
   bool printing_ = false;
   bool stopRequested_ = false; // asked to close while printing: the run ends after this cheque
-  bool filling_ = false;
 };
 
 } // namespace qm::ui

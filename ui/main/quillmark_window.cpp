@@ -2,12 +2,12 @@
 
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
-#include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/twips.h"
 #include "core/cheque/messages.h"
 #include "core/security/registry_file.h"
+#include "core/session/register_actions.h"
 #include "core/settings/settings_file.h"
 #include "platform/calculator.h"
 #include "platform/qt_printers.h"
@@ -617,11 +617,8 @@ void Quillmark::runCommand(Command command) {
 }
 
 void Quillmark::openRegister(std::string_view notFound, bool modal) {
-  if (!app::fileExists(account_.pathOf(account_.files.registerFile))) {
-    prompter_.message(
-        {std::string(notFound), std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+  if (session::registerFileMissing(session_, notFound))
     return;
-  }
   if (!register_)
     register_ = new RegisterWindow(session_, this);
   if (register_->isVisible()) {

@@ -6,10 +6,10 @@
 #include "core/session/payee_editor_session.h"
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
-#include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
 #include "ui/payees/payee_dialog.h"
+#include "ui/payees/payee_list_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -65,15 +65,10 @@ private:
   bool highlighted_ = false;
 };
 
-namespace {
-
-enum Column { kTick = 0, kPayee, kMemo, kAmount };
-
-} // namespace
-
 PayeeEditorWindow::PayeeEditorWindow(session::AccountSession &session, QWidget *parent)
     : QDialog(parent), session_(session), editing_(session.payeeEditor()),
-      strip_(new RecordsStrip(this)), toolbar_(new QToolBar(this)), list_(new QTableWidget(this)),
+      strip_(new RecordsStrip(this)), toolbar_(new QToolBar(this)),
+      model_(new PayeeListModel(editing_, this)), list_(new QTableView(this)),
       tipPanel_(new QLabel(this)), countPanel_(new QLabel(this)) {
   setObjectName("frmFPayees");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -81,18 +76,9 @@ PayeeEditorWindow::PayeeEditorWindow(session::AccountSession &session, QWidget *
     buildToolbar();
     buildMenu();
     list_->setObjectName("ListView1");
-    list_->setColumnCount(4);
-    list_->setHorizontalHeaderLabels({"", "Payee ", "Memo", "Est. Amount"});
-    list_->horizontalHeaderItem(kAmount)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int widths[] = {320, 3500, 2400, 1465};
-    for (int column = 0; column < 4; ++column)
-      list_->setColumnWidth(column, pixelsOf(widths[column]));
+    setUpTickListView(list_, model_);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->horizontalHeader()->setHighlightSections(false);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setContextMenuPolicy(Qt::NoContextMenu);
     list_->setWordWrap(false);
@@ -100,21 +86,17 @@ PayeeEditorWindow::PayeeEditorWindow(session::AccountSession &session, QWidget *
     list_->viewport()->installEventFilter(this);
     list_->viewport()->setMouseTracking(true);
     connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-      if (column == kPayee)
+      if (column == TickListModel::kPayee)
         sortByPayee();
     });
-    connect(list_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-      if (!showing_ && item->column() == kTick)
-        editing_.setTicked(static_cast<std::size_t>(item->row()),
-                           item->checkState() == Qt::Checked);
-    });
-    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
-      if (showing_ || row < 0)
-        return;
-      editing_.select(static_cast<std::size_t>(row));
-      updateControls();
-    });
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { makeACheck(); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+              if (showing_ || !current.isValid())
+                return;
+              editing_.select(static_cast<std::size_t>(current.row()));
+              updateControls();
+            });
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this] { makeACheck(); });
 
     auto *status = new QStatusBar(this);
     status->setObjectName("StatusBar1");
@@ -267,37 +249,12 @@ void PayeeEditorWindow::buildMenu() {
 
 void PayeeEditorWindow::showList() {
   showing_ = true;
-  const auto &store = session_.store();
-  const bool bars = !store.ticked("Check10");
-  list_->setAlternatingRowColors(bars);
-  if (bars) {
-    QPalette colours = list_->palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::AlternateBase, colorOf(store.barColor));
-    list_->setPalette(colours);
-  }
-  list_->setShowGrid(!store.ticked("Check7"));
-  const auto &entries = editing_.entries();
-  list_->clearContents();
-  list_->setRowCount(static_cast<int>(entries.size()));
-  for (int row = 0; row < static_cast<int>(entries.size()); ++row) {
-    const auto &entry = entries[static_cast<std::size_t>(row)];
-    auto *tick = new QTableWidgetItem(qs(entry.text));
-    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    tick->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
-    list_->setItem(row, kTick, tick);
-    const std::string *texts[] = {&entry.payee, &entry.memo, &entry.amount};
-    for (int column = kPayee; column <= kAmount; ++column) {
-      auto *item = new QTableWidgetItem(qs(*texts[column - 1]));
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      if (column == kAmount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      list_->setItem(row, column, item);
-    }
-  }
+  showTickListBars(list_, session_.store());
+  model_->reload();
   if (const auto selected = editing_.selected()) {
-    list_->setCurrentCell(static_cast<int>(*selected), kPayee);
-    list_->scrollToItem(list_->item(static_cast<int>(*selected), kPayee));
+    const QModelIndex index = model_->index(static_cast<int>(*selected), TickListModel::kPayee);
+    list_->setCurrentIndex(index);
+    list_->scrollTo(index);
   } else {
     list_->clearSelection();
   }

@@ -10,11 +10,12 @@
 
 class QLabel;
 class QMenu;
-class QTableWidget;
+class QTableView;
 class QToolBar;
 
 namespace qm::ui {
 
+class PayeeListModel;
 class RecordsStrip;
 
 class PayeeEditorWindow : public QDialog {
@@ -61,7 +62,8 @@ private:
   payees::PayeeEditing editing_;
   RecordsStrip *strip_;
   QToolBar *toolbar_;
-  QTableWidget *list_;
+  PayeeListModel *model_;
+  QTableView *list_;
   QLabel *tipPanel_;
   QLabel *countPanel_;
   QMenu *menu_ = nullptr;

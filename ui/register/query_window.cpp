@@ -1,8 +1,8 @@
 #include "ui/register/query_window.h"
 
-#include "core/app/numbers.h"
 #include "core/app/twips.h"
 #include "core/register/record_messages.h"
+#include "core/register/register_report.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
 #include "ui/app/header_fit.h"
@@ -119,7 +119,7 @@ QueryWindow::QueryWindow(session::AccountSession &session, QWidget *parent)
   listView1_->setMinimumWidth(columnsWidth + 2 * listView1_->frameWidth() +
                               listView1_->verticalScrollBar()->sizeHint().width());
   connect(listView1_->header(), &QHeaderView::sectionClicked, this,
-          [this](int index) { sortByColumn(index + 1); });
+          [this](int column) { sortByColumn(column); });
 
   auto *status = new QStatusBar(this);
   status->setObjectName("StatusBar1");
@@ -188,16 +188,15 @@ void QueryWindow::showRows() {
 void QueryWindow::sortByColumn(int column) {
   if (!result_.found)
     return;
-  reg::sortRows(result_.rows, column, sort_.click(column), session_.locale());
-  showRows();
+  if (sort_.sort(result_.rows, column, reg::rowText, session_.locale()))
+    showRows();
 }
 
 void QueryWindow::cmdPrint() {
   if (!result_.found)
     return;
   const auto options = session::searchOptions(session_, false).registerOptions;
-  printRegisterReport(session_, result_.rows,
-                      app::formatCents(result_.total, app::NumberPattern::Standard, options.locale),
+  printRegisterReport(session_, result_.rows, reg::reportTotalText(result_.total, options.locale),
                       this, result_.searched);
 }
 

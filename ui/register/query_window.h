@@ -36,7 +36,7 @@ private:
 
   session::AccountSession &session_;
   reg::SearchResult result_;
-  reg::ResultSort sort_;
+  reg::ColumnSort sort_ = reg::resultColumnSort();
   QRadioButton *option1_[5];
   QLabel *label1_;
   QLineEdit *txtfind_;

@@ -3,9 +3,7 @@
 #include "core/register/record_messages.h"
 #include "core/session/account_session.h"
 #include "core/session/register_records.h"
-#include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
-#include "ui/register/record_window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,20 +17,12 @@
 
 namespace qm::ui {
 using reg::ManualKind;
-using reg::RecordField;
 
 RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      session_(session), form_(session::startManualRecord(session)), label1_(new QLabel(this)),
-      label2_(new QLabel(this)), label3_(new QLabel(this)), label4_(new QLabel(this)),
-      label5_(new QLabel(this)), text1_(new QLineEdit(this)), text2_(new QLineEdit(this)),
-      text4_(new QLineEdit(this)), text5_(new QLineEdit(this)), text3_(new QComboBox(this)),
-      check1_(new QCheckBox("Subtract from balance", this)), check2_(new QCheckBox("Void ", this)),
-      boxes_(new FormBoxes(this)) {
-  const std::string &word = session.store().documentWord;
+    : RecordFormWindow(session, parent, "Subtract from balance"),
+      form_(session::startManualRecord(session)), check2_(new QCheckBox("Void ", this)) {
   setObjectName("frmRecordAdd");
-  setWindowTitle(qs(std::string(reg::msg::kRecordAddCaption) + word));
-  setModal(true);
+  setWindowTitle(qs(std::string(reg::msg::kRecordAddCaption) + session.store().documentWord));
 
   auto *types = new QGroupBox("Record type", this);
   auto *typeColumn = new QVBoxLayout(types);
@@ -49,61 +39,24 @@ RecordAddWindow::RecordAddWindow(session::AccountSession &session, QWidget *pare
   }
   typeColumn->addStretch();
 
-  int n = 1;
-  for (QLabel *label : {label1_, label2_, label3_, label4_, label5_})
-    label->setObjectName(QString("Label%1").arg(n++));
-  n = 1;
-  for (QWidget *box : std::initializer_list<QWidget *>{text1_, text2_, text3_, text4_, text5_})
-    box->setObjectName(QString("Text%1").arg(n++));
-  check1_->setObjectName("Check1");
   check2_->setObjectName("Check2");
-  text3_->setEditable(true);
-  text3_->setInsertPolicy(QComboBox::NoInsert);
   for (const auto &payee : session::manualRecordPayees(session))
     text3_->addItem(qs(payee));
-  text5_->setAlignment(Qt::AlignRight);
-  label5_->setText(qs("Amount " + session.store().currencyMark));
-
-  auto *fields = new QGridLayout;
-  fields->addWidget(label1_, 0, 0);
-  fields->addWidget(label2_, 0, 1);
-  fields->addWidget(text1_, 1, 0);
-  fields->addWidget(text2_, 1, 1);
-  fields->addWidget(label3_, 2, 0, 1, 2);
-  fields->addWidget(text3_, 3, 0, 1, 2);
-  fields->addWidget(label4_, 4, 0, 1, 2);
-  fields->addWidget(text4_, 5, 0, 1, 2);
-  fields->addWidget(label5_, 6, 0);
-  fields->addWidget(text5_, 7, 0);
-  fields->addWidget(check2_, 7, 1);
-  fields->setColumnStretch(1, 1);
-
-  auto *buttons = okCancelRow(*this, check1_, [this] { cmdOK(); });
-
-  auto *top = new QHBoxLayout;
-  top->addWidget(types);
-  top->addLayout(fields, 1);
-  auto *layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
-
-  followRecordBoxes(*boxes_, session_, text1_, text2_, text5_, [this] {
-    readForm();
-    reg::leaveAmount(form_, session_.locale());
-    showForm();
-  });
+  fields_->addWidget(check2_, 7, 1);
   connect(check2_, &QCheckBox::toggled, this, [this](bool on) {
     readForm();
     reg::setVoided(form_, on);
     showForm();
   });
 
+  auto *top = new QHBoxLayout;
+  top->addWidget(types);
+  top->addLayout(fields_, 1);
   {
     const QSignalBlocker quiet(option1_[0]);
     option1_[0]->setChecked(true);
   }
-  showForm();
-  setMinimumWidth(560);
+  finish(top, 560);
 }
 
 void RecordAddWindow::chooseKind(ManualKind kind) {
@@ -144,29 +97,12 @@ void RecordAddWindow::showForm() {
   check1_->setChecked(form_.subtractFromBalance);
 }
 
-QWidget *RecordAddWindow::boxOf(RecordField field) const {
-  switch (field) {
-  case RecordField::Number:
-    return text1_->isHidden() ? nullptr : text1_;
-  case RecordField::Date:
-    return text2_;
-  case RecordField::Payee:
-    return text3_->isEnabled() ? text3_ : nullptr;
-  case RecordField::Memo:
-    return text4_;
-  case RecordField::Amount:
-    return text5_->isReadOnly() ? nullptr : text5_;
-  case RecordField::None:
-    break;
-  }
-  return nullptr;
+void RecordAddWindow::amountLeft() {
+  reg::leaveAmount(form_, session_.locale());
 }
 
-void RecordAddWindow::cmdOK() {
-  readForm();
-  FormBoxes::answerOk(
-      *this, session::addManualRecord(session_, form_), [this] { showForm(); },
-      [this](RecordField field) { return boxOf(field); });
+reg::AddResult RecordAddWindow::book() {
+  return session::addManualRecord(session_, form_);
 }
 
 } // namespace qm::ui

@@ -1,8 +1,8 @@
 #include "ui/register/register_window.h"
 
-#include "core/app/numbers.h"
 #include "core/app/twips.h"
 #include "core/register/messages.h"
+#include "core/register/register_report.h"
 #include "core/register/register_settings.h"
 #include "core/session/register_actions.h"
 #include "platform/calculator.h"
@@ -98,38 +98,6 @@ const MenuEntry kMenuEntries[] = {
     {"rCancel", "Cancel", std::nullopt},
     {"rClose", "Close ", Command::Close},
 };
-
-// Commands that change the register or the balance: never in a backup's window.
-bool changesRegister(Command command) {
-  switch (command) {
-  case Command::Add:
-  case Command::Void:
-  case Command::Delete:
-  case Command::Deposit:
-  case Command::Balance:
-  case Command::Search:
-  case Command::Backup:
-    return true;
-  default:
-    return false;
-  }
-}
-
-// Commands held back while a stub or a report prints: the register must not change under
-// the job, and the cheque in progress is the stub's until it is given back.
-bool heldWhilePrinting(Command command) {
-  switch (command) {
-  case Command::Paste:
-  case Command::Stub:
-  case Command::Void:
-  case Command::Delete:
-  case Command::Backup:
-  case Command::Print:
-    return true;
-  default:
-    return false;
-  }
-}
 
 // The command an action of the toolbar or the record menu runs, kept in its data.
 void bind(QAction *action, Command command) {
@@ -396,10 +364,8 @@ void RegisterWindow::applyStates() {
     if (!command)
       return;
     const auto wanted = wanted_.find(*command);
-    const bool on = (wanted == wanted_.end() || wanted->second) &&
-                    !(readOnly() && changesRegister(*command)) &&
-                    !(busy_ && heldWhilePrinting(*command));
-    action->setEnabled(on);
+    action->setEnabled((wanted == wanted_.end() || wanted->second) &&
+                       reg::commandAllowed(*command, readOnly(), busy_));
   };
   for (QAction *action : toolbar_->actions())
     apply(action);
@@ -409,14 +375,13 @@ void RegisterWindow::applyStates() {
 
 void RegisterWindow::sortByColumn(int column) {
   auto *rows = mutableList();
-  if (!rows || column < 0 || column > 4)
+  if (!rows || column < 0 || column >= model_->columnCount())
     return;
-  const auto order = sort_.click(column + 1);
   const auto selected = selectedRow();
   const std::optional<std::size_t> kept =
       selected ? std::optional(rows->rows()[*selected].fileIndex) : std::nullopt;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  rows->sortByColumn(column + 1, order.kind, order.ascending, session_.locale());
+  rows->sortByClick(sort_, column, session_.locale());
   showRows();
   QApplication::restoreOverrideCursor();
   // The record that was selected stays selected where the sort put it.
@@ -456,7 +421,7 @@ void RegisterWindow::whilePrinting(const std::function<void()> &work) {
 }
 
 void RegisterWindow::command(Command command) {
-  if ((readOnly() && changesRegister(command)) || (busy_ && heldWhilePrinting(command)))
+  if (!reg::commandAllowed(command, readOnly(), busy_))
     return;
   const auto row = selectedRow();
   switch (command) {
@@ -541,8 +506,7 @@ void RegisterWindow::printReport() {
   const auto *rows = list();
   if (!rows)
     return;
-  const std::string total =
-      app::formatCents(rows->withdrawalTotal, app::NumberPattern::Standard, session_.locale());
+  const std::string total = reg::reportTotalText(rows->withdrawalTotal, session_.locale());
   whilePrinting([&] { printRegisterReport(session_, rows->rows(), total, this); });
 }
 
@@ -582,8 +546,7 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event) {
     break;
   case QEvent::KeyPress:
     if (watched == view_ && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-      // The key acts only on a list of two rows or more, as the list's own keys do.
-      if (selectedRow() && list() && list()->rows().size() >= 2)
+      if (reg::deleteKeyActs(selectedRow().has_value(), list() ? list()->rows().size() : 0))
         command(Command::Delete);
       return true;
     }

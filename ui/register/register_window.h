@@ -4,6 +4,7 @@
 // voided, deleted, added, reprinted on a stub, taken back into the main window, searched,
 // printed and backed up from here. Made once and kept for the run: closing only hides it.
 // The same window, given a backup file, shows that backup read-only (View).
+#include "core/register/register_commands.h"
 #include "core/register/register_list.h"
 #include "core/session/account_session.h"
 
@@ -51,21 +52,7 @@ public:
   void sortByColumn(int column);
 
   // The toolbar's commands, in its order; the record menu runs the same ones.
-  enum class Command {
-    Close,
-    Add,
-    Paste,
-    Stub,
-    Void,
-    Delete,
-    Deposit,
-    Balance,
-    Search,
-    Backup,
-    Print,
-    View,
-    Calculate
-  };
+  using Command = reg::RegisterCommand;
   void command(Command command);
 
   // SessionListener
@@ -99,12 +86,10 @@ private:
   QMenu *start_ = nullptr;
   QLabel *strip_ = nullptr;
   std::array<QLabel *, 3> panels_{};
-  std::map<QObject *, QString> hints_; // toolbar buttons and their hints
-  std::map<Command, bool> wanted_;     // command states before the masks
-  // sortme1 .. sortme5: numbers, dates, texts, texts, numbers.
-  reg::ColumnSort sort_{{reg::SortKind::Numbers, reg::SortKind::Dates, reg::SortKind::Texts,
-                         reg::SortKind::Texts, reg::SortKind::Numbers}};
-  bool busy_ = false; // a stub or a report is printing
+  std::map<QObject *, QString> hints_;               // toolbar buttons and their hints
+  std::map<Command, bool> wanted_;                   // command states before the masks
+  reg::ColumnSort sort_ = reg::registerColumnSort(); // sortme1 .. sortme5
+  bool busy_ = false;                                // a stub or a report is printing
 };
 
 } // namespace qm::ui

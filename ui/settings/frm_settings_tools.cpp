@@ -1,9 +1,9 @@
 // The settings window's tools: backup, restore and uninstall on the Program page, and the
 // colour buttons of the View and Lists pages.
 #include "core/settings/backup.h"
+#include "ui/colour/frm_color_pick.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/settings/settings_widgets.h"
-#include "ui/util/frm_color_pick.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -114,14 +114,14 @@ TEST(RegisterSearch, ResultsFollowTheSortingSettingAndTheColumnClicks) {
 
   // Column 1 sorts as text, descending first; the amount column as numbers, ascending first
   // ("**VOID**" is no number).
-  ResultSort sort;
+  auto sort = resultColumnSort();
   const auto locale = app::Locale::enUS();
-  sortRows(result.rows, 1, sort.click(1), locale);
+  sort.sort(result.rows, 0, rowText, locale);
   EXPECT_EQ(numbers(result), "D05 C07 103 102 101 ");
-  sortRows(result.rows, 1, sort.click(1), locale);
+  sort.sort(result.rows, 0, rowText, locale);
   EXPECT_EQ(numbers(result), "101 102 103 C07 D05 ");
-  sortRows(result.rows, 5, sort.click(5), locale);
+  sort.sort(result.rows, 4, rowText, locale);
   EXPECT_EQ(numbers(result), "103 C07 101 D05 102 ");
-  sortRows(result.rows, 5, sort.click(5), locale);
+  sort.sort(result.rows, 4, rowText, locale);
   EXPECT_EQ(numbers(result), "102 101 D05 C07 103 ");
 }

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -20,6 +20,16 @@ const char *const kPayees = "\"1\",\"City Water\",\"Acct 17\",\"$ 45.10\"\r\n"
                             "\"1\",\"Elm Street Rentals\",\"Flat 2\",\"$ 950\"\r\n"
                             "\"0\",\"Garden Club\",\"Dues\",\"$ 25.00\"\r\n"
                             "\"1\",\"Prairie Power\",\"\",\"$ 88.40\"\r\n";
+
+std::string cell(QTableView *list, int row, int column) {
+  return list->model()->index(row, column).data().toString().toStdString();
+}
+Qt::CheckState mark(QTableView *list, int row) {
+  return static_cast<Qt::CheckState>(list->model()->index(row, 0).data(Qt::CheckStateRole).toInt());
+}
+void setMark(QTableView *list, int row, Qt::CheckState state) {
+  list->model()->setData(list->model()->index(row, 0), state, Qt::CheckStateRole);
+}
 
 class BatchWindowTest : public test::DesktopTest {
 protected:
@@ -46,15 +56,15 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
     ASSERT_NE(window, nullptr);
     shown = true;
     EXPECT_EQ(window->windowTitle().toStdString(), "Batch Printing");
-    auto *list = window->findChild<QTableWidget *>("ListView1");
-    ASSERT_EQ(list->rowCount(), 5);
-    EXPECT_EQ(list->item(2, 1)->text().toStdString(), "Elm Street Rentals");
-    EXPECT_EQ(list->item(0, 0)->checkState(), Qt::Checked);
+    auto *list = window->findChild<QTableView *>("ListView1");
+    ASSERT_EQ(list->model()->rowCount(), 5);
+    EXPECT_EQ(cell(list, 2, 1), "Elm Street Rentals");
+    EXPECT_EQ(mark(list, 0), Qt::Checked);
     test::saveScreenshot(window, "batch_window");
 
     // The user marks Garden Club too and leaves Prairie Power out.
-    list->item(3, 0)->setCheckState(Qt::Checked);
-    list->item(4, 0)->setCheckState(Qt::Unchecked);
+    setMark(list, 3, Qt::Checked);
+    setMark(list, 4, Qt::Unchecked);
     bool toolbarWaited = true;
     prompter.onMessage = [&](const app::MessageRequest &request) {
       if (request.text != batch::msg::kReadyToPrint)
@@ -66,7 +76,7 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
     EXPECT_EQ(prompter.lastText(),
               "Batch printing finished.    \r\nPrinted: 3\r\nMisprinted: 0\r\nSkipped: 0");
     // Marks stay as they were.
-    EXPECT_EQ(list->item(3, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(mark(list, 3), Qt::Checked);
     // The marks changed: closing asks whether to keep them in a batch list.
     prompter.answers = {app::MsgAnswer::No};
     window->findChild<QAction *>("Close")->trigger();
@@ -91,14 +101,14 @@ TEST_F(BatchWindowTest, ClearEmptiesTheListAndAColumnClickSortsIt) {
   open();
   ui::BatchWindow window(main->session(), main.get());
   ASSERT_TRUE(window.loaded());
-  auto *list = window.findChild<QTableWidget *>("ListView1");
+  auto *list = window.findChild<QTableView *>("ListView1");
   emit list->horizontalHeader()->sectionClicked(0);
-  EXPECT_EQ(list->item(0, 1)->text().toStdString(), "City Water");
-  EXPECT_EQ(list->item(3, 1)->text().toStdString(), "Dr. Patel");
+  EXPECT_EQ(cell(list, 0, 1), "City Water");
+  EXPECT_EQ(cell(list, 3, 1), "Dr. Patel");
   emit list->horizontalHeader()->sectionClicked(3);
-  EXPECT_EQ(list->item(0, 1)->text().toStdString(), "Garden Club");
+  EXPECT_EQ(cell(list, 0, 1), "Garden Club");
   window.toolbarClicked(ui::BatchWindow::Command::ClearList);
-  EXPECT_EQ(list->rowCount(), 0);
+  EXPECT_EQ(list->model()->rowCount(), 0);
   EXPECT_EQ(folder.read("FPayee1.dat"), kPayees); // no file changes
 }
 
@@ -110,9 +120,9 @@ TEST_F(BatchWindowTest, AmountsAndMemosAreEditedInPlaceAndClosingAsksToSave) {
   ui::BatchWindow window(main->session(), main.get());
   window.show();
   QApplication::setActiveWindow(&window);
-  auto *list = window.findChild<QTableWidget *>("ListView1");
+  auto *list = window.findChild<QTableView *>("ListView1");
   auto type = [&](int row, int column, const QString &text) {
-    list->setCurrentCell(row, column);
+    list->setCurrentIndex(list->model()->index(row, column));
     QTest::keyClick(list, Qt::Key_F2);
     auto *editor = list->findChild<QLineEdit *>();
     ASSERT_NE(editor, nullptr) << "no editor at " << row << "," << column;
@@ -123,14 +133,14 @@ TEST_F(BatchWindowTest, AmountsAndMemosAreEditedInPlaceAndClosingAsksToSave) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   type(1, 1, "130");
-  EXPECT_EQ(list->item(1, 3)->text().toStdString(), "$ 130.00");
+  EXPECT_EQ(cell(list, 1, 3), "$ 130.00");
   type(1, 3, "0");
   EXPECT_EQ(prompter.lastText(),
             "The amount must be more than 0.00.  Please enter correct amount.     ");
-  EXPECT_EQ(list->item(1, 3)->text().toStdString(), "$ 130.00");
+  EXPECT_EQ(cell(list, 1, 3), "$ 130.00");
   type(1, 2, "Check-up");
-  EXPECT_EQ(list->item(1, 2)->text().toStdString(), "Check-up");
-  EXPECT_FALSE(list->item(1, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(cell(list, 1, 2), "Check-up");
+  EXPECT_FALSE(list->model()->index(1, 1).flags() & Qt::ItemIsEditable);
   test::saveScreenshot(&window, "batch_window_edited");
 
   prompter.answers = {app::MsgAnswer::Cancel};

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -102,10 +102,10 @@ TEST_F(PayeeEditor, AddedPayeeBecomesTheChequeAndTheDropDown) {
     editor->addPayee();
     EXPECT_EQ(editor->recordsPanel(), " Records: 2");
     // The second went in at the selection, so Acme is now second; take it.
-    auto *list = editor->findChild<QTableWidget *>("ListView1");
-    EXPECT_EQ(list->item(0, 1)->text(), "Bolt Ltd");
-    EXPECT_EQ(list->item(1, 3)->text(), "$ 1,234.50");
-    list->setCurrentCell(1, 1);
+    auto *list = editor->findChild<QTableView *>("ListView1");
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Bolt Ltd");
+    EXPECT_EQ(list->model()->index(1, 3).data().toString(), "$ 1,234.50");
+    list->setCurrentIndex(list->model()->index(1, 1));
     editor->findChild<QAction *>("tbPaste")->trigger();
   });
   main->runCommand(ui::Quillmark::Command::Payees);
@@ -138,8 +138,15 @@ TEST_F(PayeeEditor, ScreenshotsOfTheListAndTheDialogAndTheirControls) {
   EXPECT_TRUE(button(editor, "tbDown")->isEnabled());
   test::saveScreenshot(&editor, "payee_editor");
 
-  auto *list = editor.findChild<QTableWidget *>("ListView1");
-  EXPECT_FALSE(list->item(3, 0)->checkState() == Qt::Checked);
+  auto *list = editor.findChild<QTableView *>("ListView1");
+  // A tick set in the list is the entry's; the payee is not the list's to change.
+  const QModelIndex tick = list->model()->index(3, 0);
+  EXPECT_FALSE(tick.data(Qt::CheckStateRole).toInt() == Qt::Checked);
+  EXPECT_TRUE(list->model()->setData(tick, Qt::Checked, Qt::CheckStateRole));
+  EXPECT_TRUE(editor.editing().entries()[3].ticked);
+  EXPECT_FALSE(list->model()->setData(list->model()->index(3, 1), "Renamed", Qt::EditRole));
+  EXPECT_TRUE(list->model()->setData(tick, Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_FALSE(editor.editing().entries()[3].ticked);
   // A press below the last entry, then Insert: the new payee goes at the end.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     QPoint(40, list->viewport()->height() - 3));
@@ -167,7 +174,7 @@ TEST_F(PayeeEditor, ScreenshotsOfTheListAndTheDialogAndTheirControls) {
   EXPECT_FALSE(button(editor, "tbDown")->isEnabled()); // the new last entry is selected
 
   // Moving keeps the tick; Delete asks first.
-  list->setCurrentCell(3, 1);
+  list->setCurrentIndex(list->model()->index(3, 1));
   QTest::keyClick(list, Qt::Key_Up);
   EXPECT_EQ(editor.editing().selected(), 2u);
   QTest::keyClick(list, Qt::Key_Down);

@@ -1,8 +1,8 @@
-#include "core/util/color_pick.h"
+#include "core/colour/color_pick.h"
 
 #include <gtest/gtest.h>
 
-using namespace qm::util;
+using namespace qm::colour;
 
 namespace {
 constexpr ColorNumber kButtonFace = 0xF0F0F0;

@@ -3,7 +3,7 @@
 // and blue and hue, saturation and brightness on the scale of 0 to 240.
 #include <cstdint>
 
-namespace qm::util {
+namespace qm::colour {
 
 // Colour numbers: red in the lowest byte, green in the next, blue in the third.
 using ColorNumber = std::int32_t;
@@ -23,4 +23,4 @@ ColorNumber rgbColor(int red, int green, int blue);
 Hsl rgbToHsl(ColorNumber color);
 ColorNumber hslToRgb(int hue, int saturation, int luminance);
 
-} // namespace qm::util
+} // namespace qm::colour

@@ -1,10 +1,10 @@
 #pragma once
-// Sorting the rows of a list by one column, as numbers, dates or texts. Each row's text in
-// the column becomes a sort key that orders as plain text; equal keys keep their order.
+// Sorting the rows of a list by one column, as numbers, dates or texts, and the column
+// headers' clicks that ask for it. Each row's text in the column becomes a sort key that
+// orders as plain text; equal keys keep their order.
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -55,17 +55,48 @@ struct SortOrder {
   bool ascending;
 };
 
-// A list's five column headers: each click on a column turns its direction. The first column
-// sorts descending on its first click, the others ascending.
+// Orders `rows` by the text `textOf(row)` gives each of them.
+template <typename Row, typename TextOf>
+void sortBy(std::vector<Row> &rows, SortOrder order, TextOf textOf, const app::Locale &locale) {
+  std::vector<std::string_view> texts;
+  texts.reserve(rows.size());
+  for (const auto &row : rows)
+    texts.push_back(textOf(row));
+  applyOrder(rows, SortListView(texts, order.kind, order.ascending, locale));
+}
+
+// A list's column headers, one sort kind a column: each click on a column turns its
+// direction. The first column sorts descending on its first click, the others ascending.
 class ColumnSort {
 public:
-  explicit ColumnSort(std::array<SortKind, 5> kinds) : kinds_(kinds) {}
-  // `column` 1 to 5.
-  SortOrder click(int column);
+  // Whether a column keeps its direction while another column is clicked, or every column
+  // starts again from its first click once another one was sorted.
+  enum class Memory { EachColumn, LastColumn };
+
+  explicit ColumnSort(std::vector<SortKind> kinds, Memory memory = Memory::EachColumn)
+      : kinds_(std::move(kinds)), flags_(kinds_.size(), false), memory_(memory) {}
+
+  // A click on `column` (0 the first): the order it asks for; nothing for a column the list
+  // does not have.
+  std::optional<SortOrder> click(int column);
+  // Every column back to its first click, as when the list was loaded.
+  void reset() { flags_.assign(kinds_.size(), false); }
+
+  // A click on `column` that orders `rows` by it; `textOf(row, column)` is a row's text
+  // there. False when the list has no such column.
+  template <typename Row, typename TextOf>
+  bool sort(std::vector<Row> &rows, int column, TextOf textOf, const app::Locale &locale) {
+    const auto order = click(column);
+    if (order)
+      sortBy(
+          rows, *order, [&](const Row &row) { return textOf(row, column); }, locale);
+    return order.has_value();
+  }
 
 private:
-  std::array<SortKind, 5> kinds_;
-  std::array<bool, 5> flags_{};
+  std::vector<SortKind> kinds_;
+  std::vector<bool> flags_;
+  Memory memory_;
 };
 
 } // namespace qm::reg

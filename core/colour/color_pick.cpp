@@ -1,9 +1,9 @@
-#include "core/util/color_pick.h"
+#include "core/colour/color_pick.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace qm::util {
+namespace qm::colour {
 namespace {
 
 constexpr ColorNumber kRed = 255;
@@ -95,4 +95,4 @@ ColorNumber ColorPick::accept() {
   return theColor_;
 }
 
-} // namespace qm::util
+} // namespace qm::colour

@@ -1,4 +1,4 @@
-#include "core/register/sort_list_view.h"
+#include "core/register/column_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +86,36 @@ TEST(SortListView, LongSharedBeginningsOrderAsTheWholeTexts) {
     });
     EXPECT_EQ(SortListView(texts, SortKind::Texts, ascending, app::Locale::enUS()), expected);
   }
+}
+
+// The register and search lists remember each column's direction; the batch list forgets
+// them once another column was sorted. The first column starts descending either way.
+TEST(ColumnSort, ClicksTurnTheDirectionAsTheListRemembersIt) {
+  using Memory = ColumnSort::Memory;
+  struct Case {
+    Memory memory;
+    std::vector<int> clicks;
+    std::string directions; // a ascending, d descending, - no such column
+  };
+  const Case cases[] = {
+      {Memory::EachColumn, {1, 1, 1, 0, 0}, "adada"},
+      {Memory::EachColumn, {1, 2, 1, 2}, "aadd"},
+      {Memory::LastColumn, {1, 2, 1, 1}, "aaad"},
+      {Memory::LastColumn, {0, 1, 0}, "dad"},
+      {Memory::EachColumn, {-1, 3}, "--"},
+  };
+  for (const auto &c : cases) {
+    ColumnSort sort({SortKind::Texts, SortKind::Numbers, SortKind::Dates}, c.memory);
+    std::string directions;
+    for (const int column : c.clicks) {
+      const auto order = sort.click(column);
+      directions += !order ? '-' : order->ascending ? 'a' : 'd';
+    }
+    EXPECT_EQ(directions, c.directions) << ::testing::PrintToString(c.clicks);
+  }
+  ColumnSort sort({SortKind::Texts, SortKind::Numbers}, Memory::EachColumn);
+  (void)sort.click(1);
+  sort.reset();
+  EXPECT_TRUE(sort.click(1)->ascending);
+  EXPECT_EQ(sort.click(1)->kind, SortKind::Numbers);
 }

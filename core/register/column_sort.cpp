@@ -1,4 +1,4 @@
-#include "core/register/sort_list_view.h"
+#include "core/register/column_sort.h"
 
 #include "core/app/numbers.h"
 #include "core/text/parse_date.h"
@@ -179,13 +179,15 @@ std::vector<std::size_t> SortListView(const std::vector<std::string_view> &colum
   return order;
 }
 
-SortOrder ColumnSort::click(int column) {
-  if (column < 1 || column > 5)
-    return {SortKind::Texts, true};
-  bool &flag = flags_[static_cast<std::size_t>(column - 1)];
-  const bool ascending = column == 1 ? flag : !flag;
-  flag = !flag;
-  return {kinds_[static_cast<std::size_t>(column - 1)], ascending};
+std::optional<SortOrder> ColumnSort::click(int column) {
+  if (column < 0 || static_cast<std::size_t>(column) >= kinds_.size())
+    return std::nullopt;
+  const auto at = static_cast<std::size_t>(column);
+  const bool flag = flags_[at];
+  if (memory_ == Memory::LastColumn)
+    reset();
+  flags_[at] = !flag;
+  return SortOrder{kinds_[at], column == 0 ? flag : !flag};
 }
 
 } // namespace qm::reg

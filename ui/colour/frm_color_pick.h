@@ -1,8 +1,8 @@
 #pragma once
 // frmColorPick: choose one colour from swatches, a colour chart, brightness, hue and
 // saturation sliders or red, green and blue numbers. The choices and their arithmetic
-// live in util::ColorPick; the window shows it.
-#include "core/util/color_pick.h"
+// live in colour::ColorPick; the window shows it.
+#include "core/colour/color_pick.h"
 
 #include <QDialog>
 #include <array>
@@ -21,9 +21,10 @@ class FrmColorPick : public QDialog {
 public:
   // `isOne`: a main-window colour (plain sample) rather than the bar colour (sample rows,
   // with grid lines unless `hideGrid`). A starting colour of 0 starts on red.
-  FrmColorPick(util::ColorNumber startColor, bool isOne, bool hideGrid, QWidget *parent = nullptr);
+  FrmColorPick(colour::ColorNumber startColor, bool isOne, bool hideGrid,
+               QWidget *parent = nullptr);
 
-  util::ColorNumber theColor() const { return pick_.theColor(); }
+  colour::ColorNumber theColor() const { return pick_.theColor(); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,8 +37,8 @@ private:
   void pickFromChart(const QPoint &point);
   void moveHighlight(int swatch);
 
-  util::ColorPick pick_;
-  std::array<QFrame *, util::ColorPick::kSwatches> swatches_{};
+  colour::ColorPick pick_;
+  std::array<QFrame *, colour::ColorPick::kSwatches> swatches_{};
   QFrame *highlight_;
   QLabel *chart_;
   ColorSample *sample_;

@@ -1,11 +1,11 @@
 #pragma once
 // The colour picker's state and the reactions of its boxes: the window only shows it.
-#include "core/util/mod_hsl.h"
+#include "core/colour/mod_hsl.h"
 
 #include <array>
 #include <string>
 
-namespace qm::util {
+namespace qm::colour {
 
 enum class HslBox { Brightness, Hue, Saturation };
 
@@ -55,4 +55,4 @@ private:
   std::array<std::string, 3> rgb_{};
 };
 
-} // namespace qm::util
+} // namespace qm::colour

@@ -1,8 +1,8 @@
-#include "core/util/mod_hsl.h"
+#include "core/colour/mod_hsl.h"
 
 #include <gtest/gtest.h>
 
-using namespace qm::util;
+using namespace qm::colour;
 
 TEST(ModHsl, ColourPartsAndConversionsAgreeWithTheColourDialog) {
   struct Case {

@@ -1,6 +1,6 @@
-#include "core/util/mod_hsl.h"
+#include "core/colour/mod_hsl.h"
 #include "tests/support/ui/ui_test_support.h"
-#include "ui/util/frm_color_pick.h"
+#include "ui/colour/frm_color_pick.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,7 +13,7 @@
 namespace qm::ui {
 namespace {
 
-using util::rgbColor;
+using colour::rgbColor;
 
 class ColorPickWindow : public ::testing::Test {
 protected:
@@ -48,16 +48,16 @@ TEST_F(ColorPickWindow, ShowsTheStartingColourAndTakesASwatchOrAPointOfTheChart)
   EXPECT_EQ(child<QSlider>(picker, "Slider2")->value(), 132);
 
   QTest::mouseClick(child(picker, "Picture1(8)"), Qt::LeftButton);
-  const auto hsl = util::rgbToHsl(rgbColor(192, 192, 255));
-  EXPECT_EQ(picker.theColor(), util::hslToRgb(hsl.hue, hsl.saturation, hsl.luminance));
+  const auto hsl = colour::rgbToHsl(rgbColor(192, 192, 255));
+  EXPECT_EQ(picker.theColor(), colour::hslToRgb(hsl.hue, hsl.saturation, hsl.luminance));
 
   auto *chart = child<QLabel>(picker, "picPick");
   const QPoint point(30, 20);
   const QColor under = chart->pixmap().toImage().pixelColor(point);
   QTest::mousePress(chart, Qt::LeftButton, {}, point);
   QTest::mouseRelease(chart, Qt::LeftButton, {}, point);
-  const auto chosen = util::rgbToHsl(rgbColor(under.red(), under.green(), under.blue()));
-  EXPECT_EQ(picker.theColor(), util::hslToRgb(chosen.hue, chosen.saturation, chosen.luminance));
+  const auto chosen = colour::rgbToHsl(rgbColor(under.red(), under.green(), under.blue()));
+  EXPECT_EQ(picker.theColor(), colour::hslToRgb(chosen.hue, chosen.saturation, chosen.luminance));
 }
 
 TEST_F(ColorPickWindow, BoxesAndSlidersRecolourAndCancelGivesTheStartBack) {
@@ -72,13 +72,13 @@ TEST_F(ColorPickWindow, BoxesAndSlidersRecolourAndCancelGivesTheStartBack) {
   type(picker, "litText", "20");
   leave(picker);
   EXPECT_EQ(text(picker, "litText"), "70");
-  EXPECT_EQ(picker.theColor(), util::hslToRgb(239, 240, 70));
+  EXPECT_EQ(picker.theColor(), colour::hslToRgb(239, 240, 70));
 
   child<QSlider>(picker, "Slider3")->setValue(100);
   EXPECT_EQ(text(picker, "satText"), "100");
   type(picker, "Text3", "999");
   leave(picker);
-  EXPECT_EQ(text(picker, "Text3"), QString::number(util::bluePart(picker.theColor())));
+  EXPECT_EQ(text(picker, "Text3"), QString::number(colour::bluePart(picker.theColor())));
 
   child<QAbstractButton>(picker, "CancelButton")->click();
   EXPECT_EQ(picker.theColor(), 255);

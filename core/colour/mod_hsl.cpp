@@ -1,9 +1,9 @@
-#include "core/util/mod_hsl.h"
+#include "core/colour/mod_hsl.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace qm::util {
+namespace qm::colour {
 namespace {
 
 // Halves go to the even neighbour, as the colour dialog's arithmetic rounds.
@@ -72,4 +72,4 @@ ColorNumber hslToRgb(int hue, int saturation, int luminance) {
   return rgbColor(part(h + 80), part(h), part(h - 80));
 }
 
-} // namespace qm::util
+} // namespace qm::colour

@@ -1,4 +1,4 @@
-#include "ui/util/frm_color_pick.h"
+#include "ui/colour/frm_color_pick.h"
 
 #include "core/app/twips.h"
 #include "ui/app/key_filter.h"
@@ -25,17 +25,17 @@
 namespace qm::ui {
 namespace {
 
-using util::HslBox;
+using colour::HslBox;
 
 int px(double twips) {
   return app::pixelsOf(twips);
 }
 
-QColor qcolor(util::ColorNumber number) {
-  return QColor(util::redPart(number), util::greenPart(number), util::bluePart(number));
+QColor qcolor(colour::ColorNumber number) {
+  return QColor(colour::redPart(number), colour::greenPart(number), colour::bluePart(number));
 }
-util::ColorNumber numberOf(const QColor &color) {
-  return util::rgbColor(color.red(), color.green(), color.blue());
+colour::ColorNumber numberOf(const QColor &color) {
+  return colour::rgbColor(color.red(), color.green(), color.blue());
 }
 
 // The chart: every hue across, from light at the top to dark at the bottom.
@@ -45,7 +45,7 @@ QImage colorChart(int width, int height) {
     for (int y = 0; y < height; ++y) {
       const int hue = x * 239 / std::max(1, width - 1);
       const int luminance = 220 - y * 190 / std::max(1, height - 1);
-      chart.setPixelColor(x, y, qcolor(util::hslToRgb(hue, 240, luminance)));
+      chart.setPixelColor(x, y, qcolor(colour::hslToRgb(hue, 240, luminance)));
     }
   return chart;
 }
@@ -61,7 +61,7 @@ public:
     setObjectName("Picture2");
     setFixedSize(px(1410), px(870));
   }
-  void setColor(util::ColorNumber color) {
+  void setColor(colour::ColorNumber color) {
     color_ = color;
     update();
   }
@@ -89,10 +89,11 @@ protected:
 private:
   bool isOne_;
   bool hideGrid_;
-  util::ColorNumber color_ = 0;
+  colour::ColorNumber color_ = 0;
 };
 
-FrmColorPick::FrmColorPick(util::ColorNumber startColor, bool isOne, bool hideGrid, QWidget *parent)
+FrmColorPick::FrmColorPick(colour::ColorNumber startColor, bool isOne, bool hideGrid,
+                           QWidget *parent)
     : QDialog(parent),
       pick_(startColor, numberOf(QApplication::palette().color(QPalette::Button))) {
   setObjectName("frmColorPick");
@@ -119,7 +120,7 @@ FrmColorPick::FrmColorPick(util::ColorNumber startColor, bool isOne, bool hideGr
   highlight_->setObjectName("Shape1");
   highlight_->setStyleSheet("border: 2px dotted black;");
   highlight_->hide();
-  for (int i = 0; i < util::ColorPick::kSwatches; ++i) {
+  for (int i = 0; i < colour::ColorPick::kSwatches; ++i) {
     auto *swatch = new QFrame;
     swatch->setObjectName(QString("Picture1(%1)").arg(i));
     swatch->setFixedSize(px(330), px(330));
@@ -177,7 +178,7 @@ FrmColorPick::FrmColorPick(util::ColorNumber startColor, bool isOne, bool hideGr
     box->setFixedWidth(40);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textEdited, this, [this, box, which = h.box](const QString &text) {
-      pick_.setHsl(which, util::ColorPick::typedHsl(text.toStdString()));
+      pick_.setHsl(which, colour::ColorPick::typedHsl(text.toStdString()));
       refresh();
       const int value = pick_.hslValue(which);
       if (value == 0 || value == (which == HslBox::Hue ? 239 : 240))
@@ -276,7 +277,7 @@ bool FrmColorPick::eventFilter(QObject *watched, QEvent *event) {
     }
     return QDialog::eventFilter(watched, event);
   }
-  for (int i = 0; i < util::ColorPick::kSwatches; ++i) {
+  for (int i = 0; i < colour::ColorPick::kSwatches; ++i) {
     if (watched != swatches_[i])
       continue;
     if (event->type() == QEvent::MouseButtonPress) {
