@@ -168,7 +168,7 @@ int runRegisterDelete(CliContext &context, const std::vector<std::string> &args)
   const std::string &number = args[0];
   SubcommandPrompter prompter(*context.prompter);
   prompter.ownAnswer = [](const app::MessageRequest &request) -> std::optional<app::MsgAnswer> {
-    if (request.title == reg::msg::kDeleteTitle)
+    if (request.id == reg::msg::kDeleteQuestion)
       return app::MsgAnswer::Yes; // --yes
     return std::nullopt;
   };
@@ -237,7 +237,7 @@ int runRegisterBackup(CliContext &context, const std::vector<std::string> &args)
   prompter.saveFile = fs::absolute(args[0]).string();
   prompter.ownAnswer =
       [clear](const app::MessageRequest &request) -> std::optional<app::MsgAnswer> {
-    if (request.text.ends_with(reg::msg::kClearRegister))
+    if (request.id == reg::msg::kClearQuestion)
       return clear ? app::MsgAnswer::Yes : app::MsgAnswer::No;
     return std::nullopt;
   };

@@ -3,6 +3,7 @@
 // shows real dialogs; the command line answers from its --answer option; tests script it.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qm::app {
 
@@ -23,6 +24,10 @@ struct MessageRequest {
   // Set by the error reporter: the error alone, for a reader with no window (the text around
   // it names the procedure, which only the window's box shows).
   std::string errorDescription = {};
+  // Names the question for a script or a test that answers it on its own, so that no answer
+  // hangs on the wording; empty where nobody does. Each subsystem declares its ids beside its
+  // messages.
+  std::string_view id = {};
 };
 
 struct InputRequest {

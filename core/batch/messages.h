@@ -29,6 +29,7 @@ inline constexpr std::string_view kReadyToPrint =
     "'Skip confirmation' and 'Use default printer' options are set in Settings.  Remember, if "
     "you check 'Skip confirmation' you will have to manually edit misprinted checks in the "
     "Register.  Proceed? ";
+inline constexpr std::string_view kReadyToPrintQuestion = "batch.ready";
 
 inline constexpr std::string_view kSaveTitle = "Save Batch list";
 inline constexpr std::string_view kSaveFilter =

@@ -22,6 +22,10 @@ inline constexpr std::string_view kRegisterTitleTail = " Register";
 inline constexpr std::string_view kRegisterDashTail = " Register -- ";
 inline constexpr std::string_view kDeleteTitle = "Delete Record";
 
+// Ids of the questions the command line answers from its own options.
+inline constexpr std::string_view kDeleteQuestion = "register.delete";
+inline constexpr std::string_view kClearQuestion = "register.clear";
+
 inline constexpr std::string_view kVoidBackupNote =
     "A backup of current register will be saved to file Register.bak in your Quillmark folder.  ";
 inline constexpr std::string_view kVoidAskHead = "Are you sure you want to void record # ";

@@ -106,9 +106,13 @@ BackupResult BackupRegister(RegisterList &list, const BackupContext &context,
     return result;
   }
   result.outcome = BackupOutcome::Saved;
-  if (prompter.message({named + std::string(msg::kHasBeenSaved) + br + br +
-                            std::string(msg::kUseView) + br + br + std::string(msg::kClearRegister),
-                        title(context), MsgIcon::None, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
+  if (prompter.message({.text = named + std::string(msg::kHasBeenSaved) + br + br +
+                                std::string(msg::kUseView) + br + br +
+                                std::string(msg::kClearRegister),
+                        .title = title(context),
+                        .buttons = MsgButtons::YesNo,
+                        .defaultButton = 1,
+                        .id = msg::kClearQuestion}) != MsgAnswer::Yes)
     return result;
 
   std::string error;

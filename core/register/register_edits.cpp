@@ -214,8 +214,12 @@ EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected
   const std::string question = std::string(msg::kDeleteWarning) + crLf(1) +
                                std::string(msg::kDeleteAskHead) + record.number +
                                std::string(msg::kDeleteAskTail);
-  if (show(prompter, question, std::string(msg::kDeleteTitle), MsgIcon::Information,
-           MsgButtons::YesNo, 1) != MsgAnswer::Yes)
+  if (prompter.message({.text = question,
+                        .title = std::string(msg::kDeleteTitle),
+                        .icon = MsgIcon::Information,
+                        .buttons = MsgButtons::YesNo,
+                        .defaultButton = 1,
+                        .id = msg::kDeleteQuestion}) != MsgAnswer::Yes)
     return EditOutcome::Nothing;
 
   if (app::fileExists(list.registerFile())) {

@@ -1,7 +1,7 @@
 #pragma once
 // The printed register: the rows in the order given, five columns under a heading that is
-// repeated on every page (54 rows on the first page, 55 on each later one), then the
-// account, the payments total, the deposits among the rows and the current balance.
+// repeated on every page, then the account, the payments total, the deposits among the rows
+// and the current balance.
 #include "core/app/locale.h"
 #include "core/app/printer.h"
 #include "core/register/register_list.h"
@@ -25,18 +25,14 @@ struct ReportContent {
   bool hideRowRules = false; // Check12 "Disable line printing "
 };
 
-inline constexpr int kFirstPageRows = 54;
-inline constexpr int kPageRows = 55;
-
 // A payments total as the report's closing block shows it ("1,234.50").
 std::string reportTotalText(std::int64_t cents, const app::Locale &locale);
 
 // A text longer than `limit` characters: its first limit - 1 and "..." (payee 35, memo 25).
 std::string cutText(std::string_view text, std::size_t limit);
 
-// Draws the report, from the report origin of app/report_page.h, on a started document
-// (app/print_document.h starts and ends it). A drawing command that fails is passed over and the
-// report goes on with the next. The number of pages is returned.
+// Draws the report with app/report_writer.h's pen on a started document (app::printReport
+// starts and ends it). The number of pages is returned.
 int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,
                        const ReportContent &content);
 

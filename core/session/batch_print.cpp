@@ -49,8 +49,12 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
                                         bool showSummary,
                                         const std::function<bool()> &stopRequested) {
   auto &prompter = session.prompter();
-  if (prompter.message({std::string(batch::msg::kReadyToPrint), std::string(app::msg::kAppTitle),
-                        MsgIcon::Question, MsgButtons::YesNo, 1}) != MsgAnswer::Yes)
+  if (prompter.message({.text = std::string(batch::msg::kReadyToPrint),
+                        .title = std::string(app::msg::kAppTitle),
+                        .icon = MsgIcon::Question,
+                        .buttons = MsgButtons::YesNo,
+                        .defaultButton = 1,
+                        .id = batch::msg::kReadyToPrintQuestion}) != MsgAnswer::Yes)
     return std::nullopt;
   const QmpWatchPaused paused(session);
   BatchSummary summary;

@@ -2,8 +2,7 @@
 
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
-#include "core/app/print_document.h"
-#include "core/app/report_page.h"
+#include "core/app/report_writer.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/layout/messages.h"
@@ -66,16 +65,14 @@ bool printPayeeList(AccountSession &session, const std::function<void()> &printi
   const auto options = layout::printerOptionsFrom(store);
   const app::ReportTitle title{std::string(payees::msg::kPayeeListTitle), session.account().name,
                                "", session.dateContext().today};
-  app::PrintJobSetup setup{app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""};
-  setup.fileTitle = app::reportFileTitle(title);
+  const payees::PayeeListLayout layout{!store.ticked("Check12"),
+                                       app::titleLine(title, session.locale()),
+                                       session.locale().decimalSeparator};
   try {
-    auto printer = session.printers().open(printing.state().current, setup);
-    app::startDocument(*printer, options);
-    payees::drawPayeeList(*printer, session.payeeEditor().entries,
-                          {!store.ticked("Check12"), app::titleLine(title, session.locale()),
-                           session.locale().decimalSeparator});
-    app::finishDocument(*printer, options);
-    app::tellWhereItWent(session.prompter(), *printer);
+    app::printReport(session.printers(), printing.state().current, options, title,
+                     session.prompter(), [&](app::Printer &printer) {
+                       payees::drawPayeeList(printer, session.payeeEditor().entries, layout);
+                     });
   } catch (const std::exception &error) {
     session.prompter().message({std::string(layout::msg::kPrintFailed) + error.what() + " (" +
                                     printing.state().current.deviceName + ")" +

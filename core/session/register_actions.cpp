@@ -5,8 +5,7 @@
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
-#include "core/app/print_document.h"
-#include "core/app/report_page.h"
+#include "core/app/report_writer.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/register/messages.h"
@@ -182,14 +181,10 @@ ReportOutcome PrintRegisterReport(AccountSession &session,
   const auto content = reportContent(session, paymentsTotal, title);
   // The report is printed portrait whatever the cheques use; the cheque jobs that follow
   // take their own orientation from the layout again.
-  app::PrintJobSetup setup{app::Orientation::Portrait, std::string(app::msg::kAppTitle), ""};
-  setup.fileTitle = app::reportFileTitle(title);
   const bool printed = app::trapErrors(session.prompter(), reg::msg::kReportProcedure, [&] {
-    auto printer = session.printers().open(printing.state().current, setup);
-    app::startDocument(*printer, options);
-    reg::drawRegisterReport(*printer, rows, content);
-    app::finishDocument(*printer, options);
-    app::tellWhereItWent(session.prompter(), *printer);
+    app::printReport(
+        session.printers(), printing.state().current, options, title, session.prompter(),
+        [&](app::Printer &printer) { reg::drawRegisterReport(printer, rows, content); });
   });
   return printed ? ReportOutcome::Printed : ReportOutcome::Failed;
 }

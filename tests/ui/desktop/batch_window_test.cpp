@@ -67,7 +67,7 @@ TEST_F(BatchWindowTest, PrintsTheMarkedPayeesToPdfAndBooksThem) {
     setMark(list, 4, Qt::Unchecked);
     bool toolbarWaited = true;
     prompter.onMessage = [&](const app::MessageRequest &request) {
-      if (request.text != batch::msg::kReadyToPrint)
+      if (request.id != batch::msg::kReadyToPrintQuestion)
         toolbarWaited = toolbarWaited && !window->findChild<QToolBar *>("Toolbar1")->isEnabled();
     };
     window->findChild<QAction *>("Print Marked")->trigger();
