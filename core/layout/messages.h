@@ -151,4 +151,28 @@ inline constexpr std::string_view kPositionHelp[8][4] = {
      "the lines"},
 };
 
+// The alignment window's placement buttons, by button number 1 to 9.
+inline constexpr std::string_view kPortraitClick =
+    " Click to set Portrait -- use with older printers";
+inline constexpr std::string_view kPlacementHelp[10] = {
+    "",
+    kPortraitClick,
+    " Click to set Landscape -- for printers with sizable envelope slot/bin in the center  "
+    "( Top / Rear )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the left  "
+    "( Top / Rear )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the right  "
+    "( Top / Rear )",
+    kPortraitClick,
+    kPortraitClick,
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the left  "
+    "( Front / Bottom )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin in the center  "
+    "( Front / Bottom )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the right  "
+    "( Front / Bottom )",
+};
+inline constexpr std::string_view kTopLabel = "Top ";
+inline constexpr std::string_view kBottomLabel = "Bottom ";
+
 } // namespace qm::layout::msg

@@ -97,9 +97,7 @@ Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
                       char decimalSeparator) {
   const double top = inchesOf(request.top, decimalSeparator);
   const double left = inchesOf(request.left, decimalSeparator);
-  Point origin = pageOrigin(record, decimalSeparator);
-  origin.x -= 288;
-  origin.y -= 288;
+  const Point origin = pageOrigin(record, decimalSeparator);
   return {std::lround(origin.x + top * 1440),
           std::lround(origin.y + (record.checkHeight - left) * 1440 - request.stamp.height)};
 }

@@ -83,9 +83,9 @@ TEST_F(PdfPrint, TextsLandWhereTheLayoutPutsThem) {
     const auto words = readWords(html, width, height);
     EXPECT_NEAR(width, landscape ? 792 : 612, 0.5);
     EXPECT_NEAR(height, landscape ? 612 : 792, 0.5);
-    // The printing origin: the placement less 288 twips (and 114 more down in portrait).
-    const double ox = (landscape ? 7200 : 4140) - 288;
-    const double oy = (landscape ? 4140 : 7200) - 288 - (landscape ? 0 : 114);
+    // The printing origin is the page preview's: the placement on the whole sheet.
+    const double ox = landscape ? 7200 : 4140;
+    const double oy = landscape ? 4140 : 7200;
     auto expectAt = [&](const std::string &word, long x, long y) {
       const auto found = words.find(word);
       ASSERT_NE(found, words.end()) << word << "\n" << html;
