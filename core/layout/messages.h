@@ -175,4 +175,13 @@ inline constexpr std::string_view kPlacementHelp[10] = {
 inline constexpr std::string_view kTopLabel = "Top ";
 inline constexpr std::string_view kBottomLabel = "Bottom ";
 
+// The endorsement window.
+inline constexpr std::string_view kLeftMarginRange = " Left margin range: -2.00 to 2.00 inch.    ";
+inline constexpr std::string_view kTopMarginRange = " Top margin range: -2.00 to 2.00 inch.    ";
+inline constexpr std::string_view kMaximumStamps = " Maximum of 50 checks at one time please.   ";
+inline constexpr std::string_view kNoSignature =
+    "Signature image not set in the Settings dialog.   ";
+inline constexpr std::string_view kEndorseTitleHead = " Endorse ";
+inline constexpr std::string_view kEndorseTitleMiddle = "s -- ";
+
 } // namespace qm::layout::msg

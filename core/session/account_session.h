@@ -48,6 +48,8 @@ public:
   // The register or the balance changed: a cheque booked, a record added, voided or deleted,
   // another account's files opened, the settings changed how the register reads.
   virtual void registerChanged() {}
+  // The layout record changed: edited, saved, restored or read again.
+  virtual void layoutChanged() {}
 };
 
 struct SessionServices {
@@ -102,6 +104,17 @@ public:
   bool payeeEditorOpen() const { return payeeEditorOpen_; }
   void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
+  // The layout editor's way in; it tells the listeners with layoutChanged().
+  layout::LayoutRecord &editLayout() { return layout_; }
+  void layoutChanged();
+  // The layout views show the sample texts and the cheque outline (the layout editor's
+  // "Sample view"), or the cheque in progress.
+  bool sampleView() const { return sampleView_; }
+  void setSampleView(bool on);
+  // A window's page preview and cheque picture become the renderer's views (none: no window
+  // shows them); then the layout views are drawn again.
+  void setLayoutViews(app::Surface *pagePreview, app::Surface *chequePicture);
+  void redrawLayout();
   // Whether the account's layout is read: one that could not be read before is read again
   // (it may have been put back since). False when it still cannot be: nothing prints then.
   bool layoutReady();
@@ -199,6 +212,8 @@ private:
   void changed();
   void refillCombo();
   void loadLayout();
+  // An edited layout is never read over: its changes are saved or let go first.
+  void settleEditedLayout();
   void loadAddInfo();
 
   SessionServices services_;
@@ -220,7 +235,10 @@ private:
 
   // One printing state for the run; made again when the settings or the account change.
   std::unique_ptr<app::PrinterList> printers_;
-  app::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
+  app::NullSurface noView_; // the layout views while no window shows them
+  app::Surface *pagePreview_ = &noView_;
+  app::Surface *chequePicture_ = &noView_;
+  bool sampleView_ = false;
   std::unique_ptr<cheque::LayoutChequePrinting> printing_;
   std::optional<app::PrinterInfo> namedPrinter_;
 };
