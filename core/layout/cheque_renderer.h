@@ -86,6 +86,7 @@ public:
   std::vector<CutField> cutFields(app::Surface &measure);
 
   void setTarget(app::Surface &target) { target_ = &target; }
+  char decimalSeparator() const { return settings_.decimalSeparator; }
   void targetPagePreview() { target_ = &pagePreview_; }
   std::string previewCaption() const;
 

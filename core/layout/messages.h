@@ -184,4 +184,11 @@ inline constexpr std::string_view kNoSignature =
 inline constexpr std::string_view kEndorseTitleHead = " Endorse ";
 inline constexpr std::string_view kEndorseTitleMiddle = "s -- ";
 
+// The layout editor's grids: the field names (Field's order) and the column headers.
+inline constexpr std::string_view kFieldNames[8] = {
+    "Date", "Partial year", "Payee", "Amount", "Word amount", "Memo", "Signature", "Notes"};
+inline constexpr std::string_view kPositionHeaders[5] = {"Field", "X Start", "X End", "Y Pos",
+                                                         "Y space"};
+inline constexpr std::string_view kFontHeaders[5] = {"Field", "Font", "Size", "Bold", "Italic"};
+
 } // namespace qm::layout::msg

@@ -42,8 +42,18 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 }
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
-  return {context.record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
-          std::string(app::msg::kAppTitle), context.chequeNumber};
+  const auto &record = context.record;
+  app::PrintJobSetup setup{
+      record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
+      std::string(app::msg::kAppTitle), context.chequeNumber};
+  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
+  const char sep = context.renderer.decimalSeparator();
+  const long width = twipsOf(record.pageWidth, sep), height = twipsOf(record.pageHeight, sep);
+  if (width > 0 && height > 0) { // a damaged file keeps Letter
+    setup.paperWidth = width;
+    setup.paperHeight = height;
+  }
+  return setup;
 }
 
 // Steps shared by cheque and stamp jobs. Only opening the printer and starting its page

@@ -18,6 +18,11 @@ layout::EditingSettings LayoutEditorSession::editingSettings() const {
           store.ticked("chk2Lines")};
 }
 
+long LayoutEditorSession::signatureWidth() {
+  const auto &signature = session_.entry().face.signature;
+  return signature ? signature->width : 0;
+}
+
 std::string LayoutEditorSession::title() const {
   return std::string(layout::msg::kEditorTitleHead) + session_.account().name;
 }

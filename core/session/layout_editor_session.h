@@ -20,6 +20,8 @@ public:
   char decimalSeparator() const { return session_.locale().decimalSeparator; }
   // The settings that decide which cells apply.
   layout::EditingSettings editingSettings() const;
+  // The print signature's width in twips (0 without one): Signature's X End follows it.
+  long signatureWidth();
   // " Layout Editor - " and the account's name.
   std::string title() const;
 
