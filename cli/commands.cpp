@@ -45,6 +45,27 @@ const std::vector<Command> &commandTable() {
        runPayees, true},
       {"sample", "sample [--printer NAME | --pdf FILE]  print the layout's print sample", runSample,
        true},
+      {"layout",
+       "layout                        the layout editor's grids (cells the settings leave out\n"
+       "                                in brackets) and the cheque's place on the sheet\n"
+       "  layout set ROW COLUMN VALUE one cell, checked as the editor checks it, then saved;\n"
+       "                                ROW a field (Date, Partial year, ... Notes), COLUMN\n"
+       "                                X Start, X End, Y Pos, Y space, Font, Size, Bold, Italic\n"
+       "  layout backup|restore [--drive-a]\n"
+       "                                back the layout up to the .old file (or drive A:), or\n"
+       "                                restore it from there and save it (--answer)",
+       runLayout, true},
+      {"align",
+       "align [BUTTON] [--offset-x X] [--offset-y Y] [--page letter|a4] [--sample FILE.pdf]\n"
+       "                                place the cheque on the sheet: placement button 1-9,\n"
+       "                                offsets in inches from its default place; saved; with\n"
+       "                                --sample the print sample of the result",
+       runAlign, true},
+      {"endorse",
+       "endorse --count N [--left X] [--top Y] [--printer NAME | --pdf DIR]\n"
+       "                                print N endorsement stamps (at most 50), one a document;\n"
+       "                                margins in inches (-2 to 2) are kept for the account",
+       runEndorse, true},
       {"print",
        "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
        "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",

@@ -17,5 +17,8 @@ int runPayees(CliContext &context, const std::vector<std::string> &args);
 int runPrint(CliContext &context, const std::vector<std::string> &args);
 int runBatch(CliContext &context, const std::vector<std::string> &args);
 int runSample(CliContext &context, const std::vector<std::string> &args);
+int runLayout(CliContext &context, const std::vector<std::string> &args);
+int runAlign(CliContext &context, const std::vector<std::string> &args);
+int runEndorse(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,11 @@ void PainterSurface::fillRect(long x1, long y1, long x2, long y2, unsigned colou
 }
 
 void PainterSurface::drawPicture(const app::Picture &picture, long x, long y) {
-  const QImage image(QString::fromStdString(picture.file.string()));
+  QImage image(QString::fromStdString(picture.file.string()));
   if (image.isNull())
     throw std::runtime_error("Invalid picture: " + picture.file.string());
+  if (picture.quarterTurns != 0) // the screen's y runs down: anticlockwise is negative
+    image = image.transformed(QTransform().rotate(-90.0 * picture.quarterTurns));
   painter_.drawImage(QRectF(device(x), device(y), device(picture.width), device(picture.height)),
                      image);
 }

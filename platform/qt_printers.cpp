@@ -43,8 +43,10 @@ public:
       auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfFile_->string()));
       writer->setTitle(documentName);
       writer->setResolution(kPdfResolution);
-      writer->setPageLayout(
-          QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      // Letter and A4 are known by their sizes, so the file names its paper.
+      const QPageSize paper(QSizeF(setup.paperWidth / 1440.0, setup.paperHeight / 1440.0),
+                            QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+      writer->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       device_ = std::move(writer);
     } else {
       auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -53,6 +53,9 @@ struct PrintJobSetup {
   std::string documentName; // shown in the queue
   std::string chequeNumber; // names the file of a PDF job
   std::string fileTitle{};  // names the file of a PDF job instead: what it is, whose, when
+  // The sheet, upright, in twips: a PDF job is made on it (a printer keeps its own paper).
+  long paperWidth = 12240;
+  long paperHeight = 15840;
 };
 
 class PrinterList {

@@ -17,11 +17,20 @@ struct FontSpec {
   bool operator==(const FontSpec &) const = default;
 };
 
-// A picture file drawn at a given size (twips).
+// A picture file drawn at a given size (twips), turned by whole quarter turns anticlockwise
+// as it is drawn (the size is the turned picture's).
 struct Picture {
   std::filesystem::path file;
   long width = 0;
   long height = 0;
+  int quarterTurns = 0;
+
+  // The same picture turned `quarters` more quarter turns anticlockwise.
+  Picture turned(int quarters) const {
+    const int turns = ((quarterTurns + quarters) % 4 + 4) % 4;
+    const bool across = quarters % 2 != 0;
+    return {file, across ? height : width, across ? width : height, turns};
+  }
 };
 
 class Surface {

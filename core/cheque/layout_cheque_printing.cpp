@@ -84,4 +84,17 @@ void LayoutChequePrinting::showSample() {
   renderer_.reloadDoc();
 }
 
+void LayoutChequePrinting::redraw(bool sampleView) {
+  renderer_.sampleView = sampleView;
+  renderer_.targetPagePreview();
+  renderer_.reloadDoc();
+}
+
+bool LayoutChequePrinting::printStamp(const layout::EndorseRequest &request) {
+  if (!p_.layoutReady())
+    return false;
+  auto context = job("");
+  return layout::endorsePrint(context, request, p_.decimalSeparator);
+}
+
 } // namespace qm::cheque

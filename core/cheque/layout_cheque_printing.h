@@ -43,6 +43,13 @@ public:
   bool chooseSamplePrinter() { return choosePrinterFor(1); }
   bool printSample();
   void showSample() override;
+  // The layout views drawn again, with the sample texts and outline or with the cheque's.
+  void redraw(bool sampleView);
+  // The endorsement window's Endorse: the printer for `copies` stamps as the print dialog
+  // rules give it (false when the dialog was cancelled); then each stamp as a document of its
+  // own (false when it was not handed to the printer).
+  bool chooseStampPrinter(int copies) { return choosePrinterFor(copies); }
+  bool printStamp(const layout::EndorseRequest &request);
   std::string deviceName() const override { return state_.current.deviceName; }
   std::vector<layout::CutField> cutFields() override;
 

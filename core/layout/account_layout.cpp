@@ -7,26 +7,37 @@
 
 namespace qm::layout {
 
+LayoutFiles accountLayoutFiles(const app::AccountContext &account, char decimalSeparator,
+                               app::Prompter &prompter) {
+  LayoutFiles files;
+  files.dataFolder = account.dataFolder;
+  files.drivesFolder = app::drivesFolder(account.dataFolder);
+  files.layoutFile = account.files.layout;
+  files.fontsFile = account.files.fonts;
+  files.settingsFile = account.files.settings;
+  files.decimalSeparator = decimalSeparator;
+  files.prompter = &prompter;
+  return files;
+}
+
 LoadResult loadAccountLayout(LayoutRecord &record, settings::SettingsStore &store,
                              const app::AccountContext &account, char decimalSeparator,
-                             app::Prompter &prompter, bool mayAskSize) {
+                             app::Prompter &prompter, bool mayAskSize, LayoutCopy copy) {
   std::string chequeSize = store.text("txtChkSize");
-  const LayoutFiles files{
-      account.dataFolder,
-      app::drivesFolder(account.dataFolder),
-      account.files.layout,
-      account.files.fonts,
-      account.files.settings,
-      decimalSeparator,
-      &prompter,
-      mayAskSize ? &chequeSize : nullptr,
-      [&] {
-        store.setText("txtChkSize", chequeSize);
-        std::string error;
-        if (!settings::saveData(store, account.dataFolder, account.files.settings, &error))
-          app::reportError(prompter, error, msg::kProcLoad);
-      }};
-  return loadLayout(record, files, LayoutCopy::Live);
+  auto files = accountLayoutFiles(account, decimalSeparator, prompter);
+  files.chequeSize = mayAskSize ? &chequeSize : nullptr;
+  files.saveSettings = [&] {
+    store.setText("txtChkSize", chequeSize);
+    std::string error;
+    if (!settings::saveData(store, account.dataFolder, account.files.settings, &error))
+      app::reportError(prompter, error, msg::kProcLoad);
+  };
+  return loadLayout(record, files, copy);
+}
+
+bool saveAccountLayout(LayoutRecord &record, const app::AccountContext &account,
+                       char decimalSeparator, app::Prompter &prompter, LayoutCopy copy) {
+  return saveLayout(record, accountLayoutFiles(account, decimalSeparator, prompter), copy);
 }
 
 } // namespace qm::layout

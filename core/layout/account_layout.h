@@ -14,6 +14,16 @@ namespace qm::layout {
 // size and the settings are never written.
 LoadResult loadAccountLayout(LayoutRecord &record, settings::SettingsStore &store,
                              const app::AccountContext &account, char decimalSeparator,
-                             app::Prompter &prompter, bool mayAskSize = true);
+                             app::Prompter &prompter, bool mayAskSize = true,
+                             LayoutCopy copy = LayoutCopy::Live);
+
+// Writes the account's layout to the chosen copy (and its fonts to the live fonts file);
+// false, with the failure reported, when it could not be written.
+bool saveAccountLayout(LayoutRecord &record, const app::AccountContext &account,
+                       char decimalSeparator, app::Prompter &prompter, LayoutCopy copy);
+
+// Where the account's layout copies are.
+LayoutFiles accountLayoutFiles(const app::AccountContext &account, char decimalSeparator,
+                               app::Prompter &prompter);
 
 } // namespace qm::layout

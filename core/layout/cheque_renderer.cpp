@@ -91,13 +91,6 @@ Point pageOrigin(const LayoutRecord &record, char decimalSeparator) {
   return record.landscape ? Point{top, right} : Point{right, top};
 }
 
-Point printOrigin(const LayoutRecord &record, char decimalSeparator) {
-  Point origin = pageOrigin(record, decimalSeparator);
-  origin.x -= 288;
-  origin.y -= record.landscape ? 288 : 288 + 114;
-  return origin;
-}
-
 void ChequeRenderer::reloadDoc() {
   if (!pagePreview_.shown() && !chequePicture_.shown())
     return; // no window shows them: drawing them would be wasted
@@ -314,7 +307,7 @@ void ChequeRenderer::drawSignature() {
 void ChequeRenderer::printToObject() {
   app::Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
-  origin_ = printing ? printOrigin(record_, sep) : pageOrigin(record_, sep);
+  origin_ = pageOrigin(record_, sep);
   const long ox = origin_.x;
   const long oy = origin_.y;
   const long chequeWidth = std::lround(record_.checkWidth * 1440);

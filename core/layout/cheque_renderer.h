@@ -40,11 +40,9 @@ struct Point {
   long x = 0;
   long y = 0;
 };
-// On the page: the right margin across and the top margin down, swapped in landscape.
+// On the page: the right margin across and the top margin down, swapped in landscape. Jobs
+// print on the whole sheet, so the printed cheque stands where the page preview draws it.
 Point pageOrigin(const LayoutRecord &record, char decimalSeparator);
-// On the printer the page starts 288 twips further in than on the preview (and 114 more
-// down in portrait).
-Point printOrigin(const LayoutRecord &record, char decimalSeparator);
 
 // Field placement in twips, from the layout's inches.
 struct FieldBox {
@@ -88,6 +86,7 @@ public:
   std::vector<CutField> cutFields(app::Surface &measure);
 
   void setTarget(app::Surface &target) { target_ = &target; }
+  char decimalSeparator() const { return settings_.decimalSeparator; }
   void targetPagePreview() { target_ = &pagePreview_; }
   std::string previewCaption() const;
 

@@ -240,13 +240,16 @@ bool saveLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy)
   else
     written = io::ensureFileExists(target, &error) &&
               io::rewriteTextLines(target, layoutFileLines(record), &error) &&
-              saveFonts(record, files, &error);
+              (copy != LayoutCopy::Live || saveFonts(record, files, &error));
   if (!written) {
     app::reportError(*files.prompter, error.empty() ? "Could not write " + target.string() : error,
                      msg::kProcSave);
     return false;
   }
-  record.changed = false;
+  // A backup is a copy: the account's own files still lack the changes, and closing the
+  // editor must still ask about them.
+  if (copy == LayoutCopy::Live)
+    record.changed = false;
   return true;
 }
 

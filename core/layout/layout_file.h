@@ -37,8 +37,8 @@ enum class LayoutCopy { Live, OldBackup, DriveA };
 std::filesystem::path layoutPath(const LayoutFiles &files, LayoutCopy copy);
 
 LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy);
-// Writes the layout to the chosen place and the fonts to the live fonts file; reports a
-// failure and leaves `record.changed` set.
+// Writes the layout to the chosen place; the live copy also writes the fonts file and clears
+// `record.changed`, a backup writes its one file only. Reports a failure.
 [[nodiscard]] bool saveLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy copy);
 
 void loadFonts(LayoutRecord &record, const LayoutFiles &files);

@@ -53,4 +53,142 @@ inline constexpr std::string_view kActualPreview = "Actual preview";
 
 inline constexpr std::string_view kPrintToPdf = "Print to PDF";
 
+// The layout editor's grids.
+inline constexpr std::string_view kValueTooHigh =
+    "The value entered is too high.                     ";
+inline constexpr std::string_view kValueTooHighOpen = "The value entered is too high. (";
+inline constexpr std::string_view kValueTooHighClose = ")                  ";
+inline constexpr std::string_view kMustBeLowerOrEqual = "This value must be lower or equal to ";
+inline constexpr std::string_view kPleaseRetry = "Please retry.";
+inline constexpr std::string_view kXEndAboveXStart =
+    "The \"X End\" value must be higher than \"X Start\" by at least 0.200.      ";
+inline constexpr std::string_view kWordSpaceTooLarge =
+    "Space between the Word Amount lines cannot be more than 0.500.    ";
+inline constexpr std::string_view kNotesSpaceTooLarge =
+    "Space between the Notes lines cannot be more than 0.500.    ";
+inline constexpr std::string_view kNotesSpaceTooSmall =
+    "Space between the Notes lines cannot be less than 0.120.    ";
+inline constexpr std::string_view kHintFont =
+    "Print a sample and verify your layout for this font.";
+inline constexpr std::string_view kHintSize =
+    "Print a sample and verify your layout for this font size.";
+inline constexpr std::string_view kHintStyle =
+    "Print a sample and verify your layout for this font style.";
+inline constexpr std::string_view kLastSaved = " Last saved: ";
+inline constexpr std::string_view kAuto = " Auto ";
+inline constexpr std::string_view kF1Help = " F1 help";
+inline constexpr std::string_view kFontsGridHelp = " Assign fonts to fields (use Left and Right "
+                                                   "arrow keys to select, Spacebar to "
+                                                   "check/uncheck) ";
+inline constexpr std::string_view kVisualOnly =
+    " For visual orientation only, use printed sample to adjust layout";
+inline constexpr std::string_view kSwitchRulers =
+    " Switch rulers scale: Inch/Centimeter (grid data must be entered in inches) ";
+inline constexpr std::string_view kEditorTitleHead = " Layout Editor - ";
+
+// The layout editor's closing question, backups and restores.
+inline constexpr std::string_view kSaveChanges =
+    " You have made changes to the current Layout. Save it?     ";
+inline constexpr std::string_view kUseCurrentTail =
+    " does not exist.       \r\n You will not be able to print without the layout.    \r\n"
+    " Use current settings?";
+inline constexpr std::string_view kBackupTitle = " Layout Backup";
+inline constexpr std::string_view kBackupToDriveA =
+    "Backup of the current layout will be created in drive A:  \r\n"
+    "You may later restore the Layout file to your Quillmark folder if needed.  \r\n\r\n"
+    "Please put a formatted floppy disk in drive A:    \r\nClick OK when ready.";
+inline constexpr std::string_view kBackupToFolderHead =
+    "Backup of the current layout will be created in: ";
+inline constexpr std::string_view kBackupToFolderTail =
+    "  \r\nYou may later restore your layout if needed.  \r\n   \r\nCreate backup?";
+inline constexpr std::string_view kRestoreFromDriveA =
+    "Backup of your layout will be restored from drive A:   \r\n"
+    "Please insert floppy disk containing backup of your layout.    \r\n\r\nClick OK when ready.";
+inline constexpr std::string_view kRestoreFromFolder =
+    "Backup of your layout will be restored from Layout.old   \r\n\r\nAre you sure?";
+
+// The position grid's help texts by field (Field's order) and column (X Start, X End, Y Pos,
+// Y space); "Check" and "check" stand for the document word.
+inline constexpr std::string_view kPositionHelp[8][4] = {
+    {" Specify horizontal print start for Check Date -- measured from left edge of the check",
+     " Specify horizontal print end for Check Date -- measured from left edge of the check",
+     " Vertical print position for Check Date -- measured from top edge of the check to the "
+     "bottom of text",
+     ""},
+    {" Horizontal print start for the last 2 digits of the year -- measured from left edge of "
+     "the check",
+     " Horizontal print end for the last 2 digits of the year -- measured from left edge of the "
+     "check",
+     " Vertical print position for last 2 digits of the year -- same as Check Date", ""},
+    {" Horizontal print start for Payee Name -- measured from left edge of the check",
+     " Horizontal print end for Payee Name -- measured from left edge of the check",
+     " Vertical print position for Payee Name -- measured from top edge of the check to the "
+     "bottom of text",
+     ""},
+    {" Horizontal print start for the numeric Amount -- measured from left edge of the check",
+     " Horizontal print end for the numeric Amount -- measured from left edge of the check",
+     " Vertical print position for the numeric Amount -- measured from top edge of the check to "
+     "the bottom of text",
+     ""},
+    {" Horizontal print start for the Word Amount -- measured from left edge of the check",
+     " Horizontal print end for the word Amount -- measured from left edge of the check",
+     " Vertical print position for the Word Amount -- measured from top edge of the check to the "
+     "bottom of text",
+     " Vertical space between the 2 lines of Wor Amount -- measured vertically between the "
+     "bottoms of the lines"},
+    {" Horizontal print start for Memo -- measured from left edge of the check",
+     " Horizontal print end for Memo -- measured from left edge of the check",
+     " Vertical print position for Memo -- measured from top edge of the check to the bottom of "
+     "text",
+     ""},
+    {" Horizontal print start for the Signature image -- measured from left edge of the check",
+     " This value is calculated automatically based on the width of the Signature image",
+     " Vertical print start for the Signature image -- measured from top edge of the check", ""},
+    {" Horizontal print start for the Notes -- measured from left edge of the check",
+     " Horizontal print end for the Notes -- measured from left edge of the check",
+     " Vertical print start for the Notes -- measured from top edge of the check",
+     " Vertical space between the lines of  Notes -- measured vertically between the bottoms of "
+     "the lines"},
+};
+
+// The alignment window's placement buttons, by button number 1 to 9.
+inline constexpr std::string_view kPortraitClick =
+    " Click to set Portrait -- use with older printers";
+inline constexpr std::string_view kPlacementHelp[10] = {
+    "",
+    kPortraitClick,
+    " Click to set Landscape -- for printers with sizable envelope slot/bin in the center  "
+    "( Top / Rear )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the left  "
+    "( Top / Rear )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the right  "
+    "( Top / Rear )",
+    kPortraitClick,
+    kPortraitClick,
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the left  "
+    "( Front / Bottom )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin in the center  "
+    "( Front / Bottom )",
+    " Click to set Landscape -- for printers with sizable envelope slot/bin on the right  "
+    "( Front / Bottom )",
+};
+inline constexpr std::string_view kTopLabel = "Top ";
+inline constexpr std::string_view kBottomLabel = "Bottom ";
+
+// The endorsement window.
+inline constexpr std::string_view kLeftMarginRange = " Left margin range: -2.00 to 2.00 inch.    ";
+inline constexpr std::string_view kTopMarginRange = " Top margin range: -2.00 to 2.00 inch.    ";
+inline constexpr std::string_view kMaximumStamps = " Maximum of 50 checks at one time please.   ";
+inline constexpr std::string_view kNoSignature =
+    "Signature image not set in the Settings dialog.   ";
+inline constexpr std::string_view kEndorseTitleHead = " Endorse ";
+inline constexpr std::string_view kEndorseTitleMiddle = "s -- ";
+
+// The layout editor's grids: the field names (Field's order) and the column headers.
+inline constexpr std::string_view kFieldNames[8] = {
+    "Date", "Partial year", "Payee", "Amount", "Word amount", "Memo", "Signature", "Notes"};
+inline constexpr std::string_view kPositionHeaders[5] = {"Field", "X Start", "X End", "Y Pos",
+                                                         "Y space"};
+inline constexpr std::string_view kFontHeaders[5] = {"Field", "Font", "Size", "Bold", "Italic"};
+
 } // namespace qm::layout::msg

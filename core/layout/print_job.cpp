@@ -42,8 +42,18 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 }
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
-  return {context.record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
-          std::string(app::msg::kAppTitle), context.chequeNumber};
+  const auto &record = context.record;
+  app::PrintJobSetup setup{
+      record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
+      std::string(app::msg::kAppTitle), context.chequeNumber};
+  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
+  const char sep = context.renderer.decimalSeparator();
+  const long width = twipsOf(record.pageWidth, sep), height = twipsOf(record.pageHeight, sep);
+  if (width > 0 && height > 0) { // a damaged file keeps Letter
+    setup.paperWidth = width;
+    setup.paperHeight = height;
+  }
+  return setup;
 }
 
 // Steps shared by cheque and stamp jobs. Only opening the printer and starting its page
@@ -97,9 +107,7 @@ Point endorsePosition(const LayoutRecord &record, const EndorseRequest &request,
                       char decimalSeparator) {
   const double top = inchesOf(request.top, decimalSeparator);
   const double left = inchesOf(request.left, decimalSeparator);
-  Point origin = pageOrigin(record, decimalSeparator);
-  origin.x -= 288;
-  origin.y -= 288;
+  const Point origin = pageOrigin(record, decimalSeparator);
   return {std::lround(origin.x + top * 1440),
           std::lround(origin.y + (record.checkHeight - left) * 1440 - request.stamp.height)};
 }

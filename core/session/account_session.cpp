@@ -10,6 +10,7 @@
 #include "core/cheque/notes_file.h"
 #include "core/layout/account_layout.h"
 #include "core/layout/cheque_renderer.h"
+#include "core/layout/messages.h"
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
 #include "core/security/registry_file.h"
@@ -145,6 +146,7 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   const auto number = app::accountNumberFor(entries, selectedText);
   if (!number)
     return OpenOutcome::NotOpened;
+  settleEditedLayout();
   const auto files = app::AccountFiles::forNumber(*number);
   prompter().processEvents();
 
@@ -247,8 +249,40 @@ void AccountSession::loadLayout() {
   layoutLoaded_ =
       layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
                                 prompter(), !templatesInUse) != layout::LoadResult::Failed;
+  layoutChanged();
+}
+
+void AccountSession::settleEditedLayout() {
+  if (!layout_.changed)
+    return;
+  const auto answer = prompter().message({std::string(layout::msg::kSaveChanges),
+                                          std::string(layout::msg::kLayoutEditorTitleSpaced),
+                                          MsgIcon::Question, app::MsgButtons::YesNo, 0});
+  if (answer == app::MsgAnswer::Yes)
+    (void)layout::saveAccountLayout(layout_, account_, services_.locale.decimalSeparator,
+                                    prompter(), layout::LayoutCopy::Live);
+}
+
+void AccountSession::layoutChanged() {
   for (auto *listener : listeners_)
     listener->layoutChanged();
+}
+
+void AccountSession::setSampleView(bool on) {
+  sampleView_ = on;
+  redrawLayout();
+}
+
+void AccountSession::setLayoutViews(app::Surface *pagePreview, app::Surface *chequePicture) {
+  pagePreview_ = pagePreview ? pagePreview : &noView_;
+  chequePicture_ = chequePicture ? chequePicture : &noView_;
+  printing_.reset(); // the renderer draws on the views it was made with
+  redrawLayout();
+}
+
+void AccountSession::redrawLayout() {
+  if (services_.printers) // without printers there is no renderer, nor a window to show it
+    chequePrinting().redraw(sampleView_);
 }
 
 bool AccountSession::layoutReady() {
@@ -373,7 +407,7 @@ cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
   if (!printing_) {
     printing_ = std::make_unique<cheque::LayoutChequePrinting>(cheque::LayoutChequePrinting::Parts{
         store_, account_, services_.locale.decimalSeparator, prompter(), printers(), entry_,
-        pagePreview_, chequePicture_, layout_, [this] { return layoutReady(); }});
+        *pagePreview_, *chequePicture_, layout_, [this] { return layoutReady(); }});
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
   }
@@ -476,6 +510,7 @@ void AccountSession::startFinancialProgram() {
 }
 
 void AccountSession::reloadAfterSettings() {
+  settleEditedLayout();
   entry_.face.payee.clear();
   entry_.face.memo.clear();
   setAmount("0.00");

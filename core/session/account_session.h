@@ -51,7 +51,7 @@ public:
   virtual void registerChanged() {}
   // The main window's face changed (face()).
   virtual void faceChanged() {}
-  // The account's layout was read anew.
+  // The layout record changed: edited, saved, restored or read again.
   virtual void layoutChanged() {}
   // "Use QMP" was ticked or cleared (qmpWatchOn()).
   virtual void qmpWatchChanged() {}
@@ -111,6 +111,17 @@ public:
   bool qmpWatchOn() const { return qmpWatchOn_; }
   // The main window tells when it is on the screen (the settings ask).
   void setMainWindowShown(bool shown) { mainWindowShown_ = shown; }
+  // The layout editor's way in; it tells the listeners with layoutChanged().
+  layout::LayoutRecord &editLayout() { return layout_; }
+  void layoutChanged();
+  // The layout views show the sample texts and the cheque outline (the layout editor's
+  // "Sample view"), or the cheque in progress.
+  bool sampleView() const { return sampleView_; }
+  void setSampleView(bool on);
+  // A window's page preview and cheque picture become the renderer's views (none: no window
+  // shows them); then the layout views are drawn again.
+  void setLayoutViews(app::Surface *pagePreview, app::Surface *chequePicture);
+  void redrawLayout();
   // Whether the account's layout is read: one that could not be read before is read again
   // (it may have been put back since). False when it still cannot be: nothing prints then.
   bool layoutReady();
@@ -227,6 +238,8 @@ private:
   void faceChanged();
   void refillCombo();
   void loadLayout();
+  // An edited layout is never read over: its changes are saved or let go first.
+  void settleEditedLayout();
   void loadAddInfo();
 
   SessionServices services_;
@@ -249,7 +262,10 @@ private:
 
   // One printing state for the run; made again when the settings or the account change.
   std::unique_ptr<app::PrinterList> printers_;
-  app::NullSurface pagePreview_, chequePicture_; // no window shows the layout views yet
+  app::NullSurface noView_; // the layout views while no window shows them
+  app::Surface *pagePreview_ = &noView_;
+  app::Surface *chequePicture_ = &noView_;
+  bool sampleView_ = false;
   std::unique_ptr<cheque::LayoutChequePrinting> printing_;
   std::optional<app::PrinterInfo> namedPrinter_;
 };

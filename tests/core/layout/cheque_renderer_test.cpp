@@ -55,7 +55,9 @@ TEST_F(RendererFixture, FieldsLandAtTheirPlaceOnBothSurfaces) {
   EXPECT_EQ(page.calls.front().x2, 15840); // an 11 x 8.5 page
 }
 
-TEST_F(RendererFixture, PrintingMovesTheOriginAndShiftsTexts) {
+// Jobs print on the whole sheet: the cheque stands where the preview draws it, and only the
+// texts move 50 twips right.
+TEST_F(RendererFixture, PrintingKeepsThePreviewsOriginAndShiftsTexts) {
   for (bool landscape : {true, false}) {
     record.landscape = landscape;
     renderer.reloadDoc();
@@ -66,8 +68,8 @@ TEST_F(RendererFixture, PrintingMovesTheOriginAndShiftsTexts) {
     renderer.printToObject();
     renderer.printing = false;
     const auto printed = renderer.origin();
-    EXPECT_EQ(printed.x, page.x - 288);
-    EXPECT_EQ(printed.y, page.y - 288 - (landscape ? 0 : 114));
+    EXPECT_EQ(printed.x, page.x);
+    EXPECT_EQ(printed.y, page.y);
     const auto payee = printer.textStarting("ACME");
     ASSERT_TRUE(payee);
     EXPECT_EQ(payee->x1, printed.x + 1321 + 50);

@@ -176,8 +176,14 @@ TEST_F(LayoutFixture, MissingLiveFileGivesDefaultsAndAWarning) {
 TEST_F(LayoutFixture, BackupsGoToOldFileAndDriveA) {
   auto record = load();
   record.at(Field::Memo).xStart = "0.999";
+  record.font(FontRowId::Memo).size = "14";
+  record.changed = true;
+  const auto liveFonts = data.read("Fonts.dat");
   ASSERT_TRUE(saveLayout(record, files, LayoutCopy::OldBackup));
   EXPECT_TRUE(std::filesystem::exists(data / "Layout.old"));
+  // The backup alone: the live files keep their values and the changes are still unsaved.
+  EXPECT_EQ(data.read("Fonts.dat"), liveFonts);
+  EXPECT_TRUE(record.changed);
 
   // No disk in drive A: the save is refused and reported; the record stays changed.
   record.changed = true;

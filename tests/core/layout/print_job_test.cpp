@@ -171,11 +171,11 @@ TEST_F(PrintJobFixture, PrinterModesAndTheChoiceList) {
 TEST_F(PrintJobFixture, EndorsementStampPlacement) {
   EndorseRequest request{1, "0.5", "1.25", qm::app::Picture{"stamp.png", 1000, 400}};
   EXPECT_TRUE(endorsePrint(context, request, '.'));
-  // Landscape origin (7200, 4140) moved by -288; top 1.25 in, left 0.5 in of a 2.75 in cheque.
+  // Landscape origin (7200, 4140); top 1.25 in, left 0.5 in of a 2.75 in cheque.
   const auto stamp = printers.surface.calls.back();
   EXPECT_EQ(stamp.kind, "picture");
-  EXPECT_EQ(stamp.x1, 6912 + 1800);
-  EXPECT_EQ(stamp.y1, 3852 + 3240 - 400);
+  EXPECT_EQ(stamp.x1, 7200 + 1800);
+  EXPECT_EQ(stamp.y1, 4140 + 3240 - 400);
   EXPECT_EQ(printers.events.back(), "end");
 
   printers.events.clear();

@@ -13,32 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <regex>
 
 using namespace qm::layout;
 
 namespace {
-
-struct Word {
-  double x, y;
-};
-
-// Every word of the page with the top-left of its box, in points; and the page size.
-std::multimap<std::string, Word> readWords(const std::string &html, double &width, double &height) {
-  std::smatch page;
-  const std::regex pageRe(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
-  if (std::regex_search(html, page, pageRe)) {
-    width = std::stod(page[1]);
-    height = std::stod(page[2]);
-  }
-  std::multimap<std::string, Word> words;
-  const std::regex wordRe(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), wordRe);
-       it != std::sregex_iterator(); ++it)
-    words.insert({(*it)[3], {std::stod((*it)[1]), std::stod((*it)[2])}});
-  return words;
-}
 
 struct PdfPrint : ::testing::Test {
   qm::test::TempFolder data;
@@ -80,12 +59,12 @@ TEST_F(PdfPrint, TextsLandWhereTheLayoutPutsThem) {
     record.landscape = landscape;
     const auto html = print(landscape ? "landscape.pdf" : "portrait.pdf");
     double width = 0, height = 0;
-    const auto words = readWords(html, width, height);
+    const auto words = qm::test::pdfWords(html, width, height);
     EXPECT_NEAR(width, landscape ? 792 : 612, 0.5);
     EXPECT_NEAR(height, landscape ? 612 : 792, 0.5);
-    // The printing origin: the placement less 288 twips (and 114 more down in portrait).
-    const double ox = (landscape ? 7200 : 4140) - 288;
-    const double oy = (landscape ? 4140 : 7200) - 288 - (landscape ? 0 : 114);
+    // The printing origin is the page preview's: the placement on the whole sheet.
+    const double ox = landscape ? 7200 : 4140;
+    const double oy = landscape ? 4140 : 7200;
     auto expectAt = [&](const std::string &word, long x, long y) {
       const auto found = words.find(word);
       ASSERT_NE(found, words.end()) << word << "\n" << html;

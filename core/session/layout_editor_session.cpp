@@ -1,0 +1,153 @@
+#include "core/session/layout_editor_session.h"
+
+#include "core/app/data_files.h"
+#include "core/app/messages.h"
+#include "core/layout/account_layout.h"
+#include "core/layout/messages.h"
+
+namespace qm::session {
+
+using app::MsgAnswer;
+using app::MsgButtons;
+using app::MsgIcon;
+using layout::LayoutCopy;
+
+layout::EditingSettings LayoutEditorSession::editingSettings() const {
+  const auto &store = session_.store();
+  return {store.ticked("chkPartialYear"), store.ticked("Check5"), store.ticked("Check9"),
+          store.ticked("chk2Lines")};
+}
+
+long LayoutEditorSession::signatureWidth() {
+  const auto &signature = session_.entry().face.signature;
+  return signature ? signature->width : 0;
+}
+
+std::string LayoutEditorSession::title() const {
+  return std::string(layout::msg::kEditorTitleHead) + session_.account().name;
+}
+
+layout::LayoutFiles LayoutEditorSession::files() const {
+  return layout::accountLayoutFiles(session_.account(), decimalSeparator(), session_.prompter());
+}
+
+void LayoutEditorSession::changed() {
+  session_.redrawLayout();
+  session_.layoutChanged();
+}
+
+void LayoutEditorSession::open() {
+  session_.setSampleView(true);
+}
+
+bool LayoutEditorSession::close() {
+  auto &prompter = session_.prompter();
+  session_.setSampleView(false);
+  const auto &account = session_.account();
+  if (!app::fileExists(account.pathOf(account.files.layout)) && session_.mainWindowVisible()) {
+    const auto answer = prompter.message(
+        {std::string(layout::msg::kNoLayoutHead) + account.files.layout +
+             std::string(layout::msg::kUseCurrentTail),
+         std::string(layout::msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::YesNo});
+    if (answer == MsgAnswer::Yes)
+      save();
+  }
+  if (!record().changed)
+    return true;
+  const auto answer = prompter.message({std::string(layout::msg::kSaveChanges),
+                                        std::string(layout::msg::kLayoutEditorTitleSpaced),
+                                        MsgIcon::Question, MsgButtons::YesNoCancel});
+  if (answer == MsgAnswer::Cancel) {
+    session_.setSampleView(true);
+    return false;
+  }
+  if (answer == MsgAnswer::Yes) {
+    save();
+    return true;
+  }
+  // No: the changes go; the record is read again from the account's file.
+  session_.editLayout().changed = false;
+  (void)layout::loadAccountLayout(session_.editLayout(), session_.store(), account,
+                                  decimalSeparator(), prompter);
+  changed();
+  return true;
+}
+
+layout::PositionCommit LayoutEditorSession::setPosition(layout::PositionCell cell,
+                                                        const std::string &typed) {
+  auto result = layout::commitPosition(session_.editLayout(), cell, typed, decimalSeparator());
+  if (result.refusal)
+    session_.prompter().message({*result.refusal,
+                                 std::string(layout::msg::kLayoutEditorTitleSpaced),
+                                 MsgIcon::Exclamation});
+  if (result.stored)
+    changed();
+  return result;
+}
+
+std::string LayoutEditorSession::setFont(layout::FontCell cell, const std::string &value) {
+  auto hint = layout::commitFont(session_.editLayout(), cell, value);
+  changed();
+  return hint;
+}
+
+bool LayoutEditorSession::save() {
+  const bool saved = layout::saveLayout(session_.editLayout(), files(), LayoutCopy::Live);
+  session_.layoutChanged();
+  return saved;
+}
+
+bool LayoutEditorSession::backup(LayoutCopy copy) {
+  const bool driveA = copy == LayoutCopy::DriveA;
+  const std::string text = driveA ? std::string(layout::msg::kBackupToDriveA)
+                                  : std::string(layout::msg::kBackupToFolderHead) +
+                                        session_.account().dataFolder.string() +
+                                        std::string(layout::msg::kBackupToFolderTail);
+  const auto answer =
+      session_.prompter().message({text, std::string(layout::msg::kBackupTitle), MsgIcon::Question,
+                                   driveA ? MsgButtons::OkCancel : MsgButtons::YesNo});
+  if (answer != MsgAnswer::Ok && answer != MsgAnswer::Yes)
+    return false;
+  return layout::saveLayout(session_.editLayout(), files(), copy);
+}
+
+bool LayoutEditorSession::restore(LayoutCopy copy) {
+  const bool driveA = copy == LayoutCopy::DriveA;
+  // The question names the account's own backup file.
+  std::string text(driveA ? layout::msg::kRestoreFromDriveA : layout::msg::kRestoreFromFolder);
+  if (!driveA) {
+    const auto name = layout::layoutPath(files(), copy).filename().string();
+    text.replace(text.find("Layout.old"), 10, name);
+  }
+  const auto answer =
+      session_.prompter().message({text, std::string(layout::msg::kBackupTitle), MsgIcon::Question,
+                                   driveA ? MsgButtons::OkCancel : MsgButtons::YesNo, 1, true});
+  if (answer != MsgAnswer::Ok && answer != MsgAnswer::Yes)
+    return false;
+  auto &record = session_.editLayout();
+  const auto result =
+      layout::loadAccountLayout(record, session_.store(), session_.account(), decimalSeparator(),
+                                session_.prompter(), true, copy);
+  if (result != layout::LoadResult::Loaded && result != layout::LoadResult::Defaults)
+    return false;
+  record.changed = true; // read, not yet saved to the account's own file
+  changed();
+  return true;
+}
+
+layout::SheetAlignment LayoutEditorSession::alignment() {
+  return layout::SheetAlignment(session_.editLayout(), decimalSeparator(), session_.prompter());
+}
+
+void LayoutEditorSession::placementChanged() {
+  changed();
+}
+
+bool LayoutEditorSession::restorePlacement(layout::SheetAlignment &alignment) {
+  const auto &account = session_.account();
+  const bool restored = alignment.restore(account.pathOf(account.files.layout));
+  changed();
+  return restored;
+}
+
+} // namespace qm::session

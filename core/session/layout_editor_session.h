@@ -1,0 +1,61 @@
+#pragma once
+// The layout editor over the open account's one layout record: its edits, the closing
+// questions, Save, the backups and restores, and the alignment of the cheque on the sheet.
+// The desktop editor and the command line both work through it; every change is told to
+// the session's listeners (layoutChanged) and the layout views are drawn again.
+#include "core/layout/layout_editing.h"
+#include "core/layout/layout_file.h"
+#include "core/layout/sheet_placement.h"
+#include "core/session/account_session.h"
+
+#include <string>
+
+namespace qm::session {
+
+class LayoutEditorSession {
+public:
+  explicit LayoutEditorSession(AccountSession &session) : session_(session) {}
+
+  const layout::LayoutRecord &record() const { return session_.layout(); }
+  char decimalSeparator() const { return session_.locale().decimalSeparator; }
+  // The settings that decide which cells apply.
+  layout::EditingSettings editingSettings() const;
+  // The print signature's width in twips (0 without one): Signature's X End follows it.
+  long signatureWidth();
+  // " Layout Editor - " and the account's name.
+  std::string title() const;
+
+  // Shown: the layout views carry the sample texts and the cheque outline.
+  void open();
+  // The close box, "Exit" or the program's end: the sample view goes off, then the
+  // questions about a missing layout file and about unsaved changes. False when Cancel keeps
+  // the editor open (with its changes).
+  bool close();
+
+  // A typed position; a refused one is told and leaves the record as it was.
+  layout::PositionCommit setPosition(layout::PositionCell cell, const std::string &typed);
+  // A font cell's new value; gives the hint line's text.
+  std::string setFont(layout::FontCell cell, const std::string &value);
+
+  // "Save": the layout and fonts files; false when they could not be written.
+  bool save();
+  // "Backup": the question, then the backup copy alone; the live files and the record's
+  // changed flag stay as they were. False when declined or not written.
+  bool backup(layout::LayoutCopy copy);
+  // "Restore": the question, then the record read from the copy, as unsaved changes.
+  bool restore(layout::LayoutCopy copy);
+
+  // The alignment window's boxes over the record; call placementChanged() after each act.
+  layout::SheetAlignment alignment();
+  void placementChanged();
+  // Restore of the alignment window: the saved place read from the live layout file.
+  bool restorePlacement(layout::SheetAlignment &alignment);
+
+private:
+  void changed();
+  layout::LayoutFiles files() const;
+
+  AccountSession &session_;
+};
+
+} // namespace qm::session
