@@ -69,6 +69,20 @@ void settleCapture(AccountSession &session, const TakenCapture &taken, const Qmp
     fs::remove(taken.file, ignored);
     return;
   }
+  std::string text = owedText(session, run);
+  if (text.empty())
+    text = std::string(msg::kKeptHead) + app::lowerAscii(session.store().documentWord) +
+           std::string(msg::kKeptMiddle);
+  if (pastLimit)
+    text += std::string(app::msg::kCrLf) + std::string(msg::kKeptPastLimit);
+  session.prompter().message(
+      {text + keptWhere(taken.file), std::string(msg::kNoticeTitle), app::MsgIcon::Exclamation});
+}
+
+std::string owedText(const AccountSession &session, const QmpRun &run) {
+  const auto owed = run.owed();
+  if (owed.empty())
+    return {};
   const std::string br(app::msg::kCrLf);
   const auto &store = session.store();
   std::string text = std::string(msg::kKeptHead) + app::lowerAscii(store.documentWord) +
@@ -76,13 +90,10 @@ void settleCapture(AccountSession &session, const TakenCapture &taken, const Qmp
   for (const auto index : owed) {
     const auto &cheque = run.cheques()[index];
     const auto split = qmp::splitPayeeLine(cheque.payeeLine).value_or(qmp::PayeeAndAmount{});
-    text +=
-        br + cheque.dateText + "  " + split.payee + "  " + store.currencyMark + " " + split.amount;
+    text += br + cheque.dateText + "  " + split.payee + "  " + store.currencyMark + " " +
+            split.amount;
   }
-  if (pastLimit)
-    text += br + std::string(msg::kKeptPastLimit);
-  session.prompter().message(
-      {text + keptWhere(taken.file), std::string(msg::kNoticeTitle), app::MsgIcon::Exclamation});
+  return text;
 }
 
 void askAboutWaitingCapture(AccountSession &session) {

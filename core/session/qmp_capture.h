@@ -32,6 +32,10 @@ std::optional<TakenCapture> takeAndRead(AccountSession &session);
 // the capture is.
 void settleCapture(AccountSession &session, const TakenCapture &taken, const QmpRun &run);
 
+// "These captured checks were not printed:" and one line per cheque owed (date, payee,
+// amount); empty when none is.
+std::string owedText(const AccountSession &session, const QmpRun &run);
+
 // At start-up, a capture already waiting was printed while the program was closed and never
 // read: the user says whether to print it (it stays for the watch) or not (it is deleted).
 void askAboutWaitingCapture(AccountSession &session);
