@@ -90,8 +90,8 @@ std::string owedText(const AccountSession &session, const QmpRun &run) {
   for (const auto index : owed) {
     const auto &cheque = run.cheques()[index];
     const auto split = qmp::splitPayeeLine(cheque.payeeLine).value_or(qmp::PayeeAndAmount{});
-    text += br + cheque.dateText + "  " + split.payee + "  " + store.currencyMark + " " +
-            split.amount;
+    text +=
+        br + cheque.dateText + "  " + split.payee + "  " + store.currencyMark + " " + split.amount;
   }
   return text;
 }
