@@ -1,8 +1,11 @@
 #include "core/session/qmp_watch.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/qmp/messages.h"
+#include "core/session/account_session.h"
+#include "core/session/qmp_capture.h"
 
 namespace qm::session {
 namespace msg = qmp::msg;
@@ -35,6 +38,25 @@ QmpWatchStep QmpWatch::tick(const QmpWatchInputs &inputs, const std::string &cap
   lastSeen_.reset();
   blockerTold_ = false;
   return {QmpWatchAction::Open, {}};
+}
+
+QmpWatchInputs readWatchInputs(AccountSession &session,
+                               const std::function<std::vector<app::PrinterInfo>()> &installed,
+                               bool busy, QmpBlocker blocker) {
+  QmpWatchInputs inputs;
+  inputs.capture = qmp::captureStamp(capturePath(session));
+  inputs.busy = busy;
+  inputs.blocker =
+      blocker == QmpBlocker::None && session.payeeEditorOpen() ? QmpBlocker::PayeeEditor : blocker;
+  if (!inputs.capture)
+    return inputs;
+  const auto &account = session.account();
+  inputs.layoutPresent = app::fileExists(account.pathOf(account.files.layout));
+  std::vector<qmp::InstalledPrinter> printers;
+  for (const auto &printer : installed())
+    printers.push_back({printer.deviceName, printer.port});
+  inputs.lamps = qmp::qmpLamps(printers, session.store().text("txtFileport"), account.dataFolder);
+  return inputs;
 }
 
 app::MessageRequest blockerMessage(QmpBlocker blocker, std::string_view documentWord) {

@@ -1,13 +1,16 @@
 #pragma once
 // The QMP watch: every few seconds the main window looks for a capture, and this decides
 // what it does about it. Plain state and inputs, so that a timer and a test drive it alike.
+#include "core/app/printer.h"
 #include "core/app/prompter.h"
 #include "core/qmp/capture_file.h"
 #include "core/qmp/printer_check.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::session {
 
@@ -45,6 +48,16 @@ private:
   std::optional<qmp::CaptureStamp> lastSeen_;
   bool blockerTold_ = false;
 };
+
+class AccountSession;
+
+// The watch's inputs as the account stands: the capture's stamp, whether the layout file is
+// there, and the lamps, for which the installed printers are read afresh, but only while a
+// capture waits (a queue added since shows at once, and nothing is asked of the printing
+// system the rest of the time). `busy` and `blocker` are the windows' to say.
+QmpWatchInputs readWatchInputs(AccountSession &session,
+                               const std::function<std::vector<app::PrinterInfo>()> &installed,
+                               bool busy, QmpBlocker blocker);
 
 // The message of a window that holds the run back: its name and that the cheques wait.
 app::MessageRequest blockerMessage(QmpBlocker blocker, std::string_view documentWord);

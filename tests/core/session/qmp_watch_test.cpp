@@ -157,6 +157,32 @@ TEST(QmpCapture, RefusedCapturesAreKeptAndSaidWhere) {
   EXPECT_TRUE(home.prompter.lastText().find("cannot be renamed") != std::string::npos);
 }
 
+TEST(QmpCapture, TheWatchReadsTheAccountAndThePrintersOnlyWhileACaptureWaits) {
+  Home home;
+  int printerReads = 0;
+  const auto installed = [&] {
+    ++printerReads;
+    return std::vector<app::PrinterInfo>{{"Office", "", "/dev/lp0", true},
+                                         {"Generic / Text Only", "", home.capture.string(), false}};
+  };
+  session::QmpWatch watch;
+  auto tick = [&] {
+    const auto inputs =
+        session::readWatchInputs(*home.session, installed, false, session::QmpBlocker::None);
+    return watch.tick(inputs, home.capture.string(), "Check").action;
+  };
+  EXPECT_EQ(tick(), QmpWatchAction::Wait);
+  EXPECT_EQ(printerReads, 0);
+  writeFile(home.capture, kTwoCheques);
+  EXPECT_EQ(tick(), QmpWatchAction::Wait); // seen once
+  home.session->setPayeeEditorOpen(true);
+  EXPECT_EQ(tick(), QmpWatchAction::Tell);
+  EXPECT_TRUE(home.prompter.messages.empty()) << "the window says it";
+  home.session->setPayeeEditorOpen(false);
+  EXPECT_EQ(tick(), QmpWatchAction::Open);
+  EXPECT_EQ(printerReads, 3);
+}
+
 TEST(QmpCapture, StartUpAsksAboutACaptureMadeWhileClosed) {
   for (const auto answer : {app::MsgAnswer::Yes, app::MsgAnswer::No}) {
     Home home;
