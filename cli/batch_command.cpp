@@ -1,5 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
+#include "cli/messages.h"
 
 #include "core/app/messages.h"
 #include "core/batch/batch_file.h"
@@ -68,8 +69,7 @@ int runBatch(CliContext &context, const std::vector<std::string> &args) {
   if (!parseArgs(args, batchArgs))
     return usageError(context, kUsage);
   if (context.account.number == 0)
-    return refuse(context,
-                  "No account to book the cheques in: add one with 'quillmark accounts add NAME'.");
+    return refuse(context, std::string(msg::kNoAccountForCheques));
   if (!context.print.printers)
     return refuse(context, std::string(app::msg::kNoPrintersFound));
   if (auto problem = listProblem(batchArgs.file, context.locale))

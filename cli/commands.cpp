@@ -20,7 +20,11 @@ const std::vector<Command> &commandTable() {
        runWords, true},
       {"date", "date TEXT                     the cheque date fields and the record date of TEXT",
        runDate, true},
-      {"qmp", "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo",
+      {"qmp",
+       "qmp CAPTURE                   the cheques of a capture: date, payee, amount, memo\n"
+       "  qmp CAPTURE --print [--printer NAME | --pdf DIR] [--reprint-on-misprint N]\n"
+       "                                prints and books them; a cheque not booked is printed\n"
+       "                                again up to N times (default 0), then the run stops",
        runQmp, true},
       {"register",
        "register                      the register: kind, number, date, payee, memo, "

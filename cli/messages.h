@@ -11,5 +11,10 @@ inline constexpr std::string_view kEndOfInputAnswered = "(End of input: answered
 inline constexpr std::string_view kAnsweredTail = ".)";
 inline constexpr std::string_view kProposedText = "the proposed text";
 inline constexpr std::string_view kAnswerWith = "Answer with ";
+inline constexpr std::string_view kNoAccountForCheques =
+    "No account to book the cheques in: add one with 'quillmark accounts add NAME'.";
+inline constexpr std::string_view kTextOnlyNamed =
+    "The text-only queue takes the captures: a cheque sent there is not printed. Name the "
+    "printer for the cheques.";
 
 } // namespace qm::cli::msg

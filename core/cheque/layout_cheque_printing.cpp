@@ -9,7 +9,7 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
       renderer_(parts.record, parts.entry.face, renderSettings_, parts.pagePreview,
                 parts.chequePicture, parts.prompter) {
   const auto installed = p_.printers.printers();
-  state_.current = app::defaultPrinter(installed);
+  state_.current = layout::firstChoice(installed);
   layout::applyPrinterMode(state_, layout::printerModeFrom(p_.values),
                            p_.values.text("cboPrinters"), installed);
 }
@@ -45,6 +45,21 @@ bool LayoutChequePrinting::choosePrinterFor(int copies) {
     return false;
   }
   return true;
+}
+
+bool LayoutChequePrinting::chooseRunPrinter() {
+  if (fixedPrinter_) {
+    state_.current = *fixedPrinter_;
+    return true;
+  }
+  int copies = 0;
+  auto context = job(p_.entry.nextNumber);
+  layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
+                            p_.values.ticked("chk2copies"), copies);
+  const bool cancelled = state_.dialogCancelled;
+  state_.dialogCancelled = false;
+  state_.skipDialog = true;
+  return !cancelled;
 }
 
 bool LayoutChequePrinting::printCheque() {

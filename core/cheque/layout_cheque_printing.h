@@ -36,6 +36,10 @@ public:
   void usePrinter(const app::PrinterInfo &printer) { fixedPrinter_ = printer; }
 
   bool choosePrinter() override;
+  // The captured run's printer: the dialog for its first cheque only, the same printer for
+  // the rest; false when the dialog was cancelled. endRun() lets the next print ask again.
+  bool chooseRunPrinter();
+  void endRun() { state_.skipDialog = false; }
   bool printCheque() override;
   // The print-sample window's Print: the printer for one copy as the print dialog rules give
   // it (false when the dialog was cancelled), then the page with the sample texts and the

@@ -57,14 +57,8 @@ AmountBoxSettings PrintFlow::amountBoxSettings() const {
 
 PrintOutcome PrintFlow::DoPrint() {
   auto &face = p_.entry.face;
-  // A booking cut off before its number was saved: printing now would book that number
-  // a second time.
-  if (auto problem = bookingCheck(p_.account.pathOf(p_.account.files.registerFile),
-                                  p_.entry.nextNumber, p_.store.documentWord)) {
-    p_.prompter.message(
-        {*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+  if (bookingCutOff())
     return outcome_ = PrintOutcome::NothingBooked;
-  }
   if (p_.store.ticked("Check2"))
     face.payee = text::CapitalizeWords(face.payee, true);
   if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
@@ -72,16 +66,8 @@ PrintOutcome PrintFlow::DoPrint() {
     face.memo = face.amountText = face.dateText = layout::kVoidAmount;
     p_.entry.amountWord = face.wordsLine = std::string(msg::kVoidWords);
   }
-  const app::Decimal amount = app::readAmount(face.amountText, p_.locale);
-  p_.entry.amountValue = app::plainDecimal(amount, p_.locale.decimalSeparator);
-  if (amount.isZero() && !face.isVoid()) {
-    p_.prompter.message({std::string(msg::kZeroAmountHead) + p_.store.documentWord +
-                             std::string(msg::kZeroAmountMiddle) + p_.store.currencyMark +
-                             std::string(msg::kZeroAmountTail),
-                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok,
-                         0});
+  if (zeroAmount())
     return outcome_ = PrintOutcome::NothingBooked;
-  }
   if (!app::fileExists(p_.account.pathOf(p_.account.files.layout))) {
     const std::string crlf(app::msg::kCrLf);
     p_.prompter.message(
@@ -93,10 +79,42 @@ PrintOutcome PrintFlow::DoPrint() {
   }
   if (!fitsOrPrintAnyway() || !p_.printing.choosePrinter())
     return outcome_ = PrintOutcome::NothingBooked;
-  return CheckPrint();
+  return printAndBook();
 }
 
 PrintOutcome PrintFlow::CheckPrint() {
+  // The captured run starts here, past DoPrint: a cheque it fills is refused for the same
+  // reasons, or an amount over the limit (made 0.00) would be printed and booked.
+  if (bookingCutOff() || zeroAmount())
+    return outcome_ = PrintOutcome::NothingBooked;
+  return printAndBook();
+}
+
+// A booking cut off before its number was saved: printing now would book that number a
+// second time.
+bool PrintFlow::bookingCutOff() {
+  const auto problem = bookingCheck(p_.account.pathOf(p_.account.files.registerFile),
+                                    p_.entry.nextNumber, p_.store.documentWord);
+  if (problem)
+    p_.prompter.message(
+        {*problem, std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+  return problem.has_value();
+}
+
+bool PrintFlow::zeroAmount() {
+  const auto &face = p_.entry.face;
+  const app::Decimal amount = app::readAmount(face.amountText, p_.locale);
+  p_.entry.amountValue = app::plainDecimal(amount, p_.locale.decimalSeparator);
+  if (!amount.isZero() || face.isVoid())
+    return false;
+  p_.prompter.message({std::string(msg::kZeroAmountHead) + p_.store.documentWord +
+                           std::string(msg::kZeroAmountMiddle) + p_.store.currencyMark +
+                           std::string(msg::kZeroAmountTail),
+                       std::string(app::msg::kAppTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+  return true;
+}
+
+PrintOutcome PrintFlow::printAndBook() {
   outcome_ = PrintOutcome::NothingBooked;
   auto &face = p_.entry.face;
   if (face.payee.empty() || face.payee == " ") {

@@ -69,6 +69,8 @@ public:
   explicit PrintFlow(PrintFlowParts parts) : p_(parts) {}
 
   PrintOutcome DoPrint();
+  // Prints and books the cheque as it stands, without choosing a printer: the captured run's
+  // way in. It refuses what DoPrint refuses before printing (a booking cut off, no amount).
   PrintOutcome CheckPrint();
   // Advances the next cheque number ("0099" -> "0100") and saves the settings.
   void fCheckNoIncr();
@@ -78,6 +80,9 @@ public:
   AmountBoxSettings amountBoxSettings() const;
 
 private:
+  bool bookingCutOff();
+  bool zeroAmount();
+  PrintOutcome printAndBook();
   ConfirmAnswer confirm();
   // Whether the cheque is printed although a field would be cut short (asked; No by default).
   bool fitsOrPrintAnyway();

@@ -158,8 +158,11 @@ void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCo
       warn(context.prompter, msg::kGenericRetry, app::msg::kAppTitle);
       context.state.skipDialog = false;
       chosen = showPrintDialog(context, kPrintDialogFlags, 1);
-      if (isGeneric(chosen))
+      if (isGeneric(chosen)) {
         warn(context.prompter, msg::kGenericToDefault, app::msg::kAppTitle);
+        // As the warning says: the default printer, which is never the text-only queue.
+        chosen = firstChoice(context.printers.printers());
+      }
     }
     context.prompter.processEvents();
     if (!isGeneric(chosen) && chosen.deviceName != context.state.current.deviceName)
@@ -183,6 +186,14 @@ std::vector<std::string> printerChoices(const std::vector<app::PrinterInfo> &pri
       choices.push_back(printer.deviceName);
   }
   return choices;
+}
+
+app::PrinterInfo firstChoice(const std::vector<app::PrinterInfo> &printers) {
+  const auto choices = printerChoices(printers);
+  for (const auto &printer : printers)
+    if (!choices.empty() && printer.deviceName == choices.front())
+      return printer;
+  return {};
 }
 
 std::string selectedPrinter(const std::vector<std::string> &choices, const std::string &saved) {

@@ -66,6 +66,9 @@ app::PrinterInfo showPrintDialog(PrintJobContext &context, int flags, int copies
 
 // cboPrinters: every printer but "Generic / Text Only", the default first.
 std::vector<std::string> printerChoices(const std::vector<app::PrinterInfo> &printers);
+// The printer of cboPrinters' first entry: the default unless that is the text-only queue,
+// which takes the captured jobs and must never print a cheque. Empty when there is none.
+app::PrinterInfo firstChoice(const std::vector<app::PrinterInfo> &printers);
 // The entry of cboPrinters that ends up selected for a saved "Printer=" name.
 std::string selectedPrinter(const std::vector<std::string> &choices, const std::string &saved);
 // Applies the mode when the settings are loaded; a name no printer has changes nothing.

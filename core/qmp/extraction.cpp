@@ -3,6 +3,7 @@
 #include "core/app/ascii_case.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
+#include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 #include "core/qmp/capture_cleaning.h"
 #include "core/qmp/cheque_tagging.h"
@@ -23,6 +24,19 @@ app::MessageRequest qmpError(std::string text, std::string_view closing) {
 }
 
 } // namespace
+
+std::optional<std::string> captureText(std::string_view bytes) {
+  if (bytes.starts_with("%PDF") || bytes.starts_with("%!") || bytes.starts_with("\x04%!"))
+    return std::nullopt;
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kBom))
+    return io::wellFormedUtf8(bytes.substr(kBom.size()));
+  // Windows-1252 text with accents is almost never well-formed UTF-8, so a capture that is
+  // was written as UTF-8.
+  if (io::wellFormedUtf8(bytes) == bytes)
+    return std::string(bytes);
+  return io::cp1252ToUtf8(bytes);
+}
 
 Extraction extractCheques(std::string_view captureText, std::string_view dateSeparator) {
   Extraction result;
@@ -67,6 +81,8 @@ app::MessageRequest outcomeMessage(ExtractionOutcome outcome, std::string_view d
     return qmpError(std::string(msg::kIncompletePrefix) + word +
                         std::string(msg::kIncompleteSuffix),
                     msg::kPrintingTerminated);
+  case ExtractionOutcome::NotText:
+    return qmpError(std::string(msg::kNotText), msg::kPrintingTerminated);
   case ExtractionOutcome::WorkingFileMissing:
     return qmpError(std::string(msg::kTmzNotFound), msg::kPrintingAborted);
   case ExtractionOutcome::IncorrectCheckFormat: {

@@ -5,6 +5,7 @@
 #include "core/app/prompter.h"
 #include "core/qmp/cheque_grouping.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ enum class ExtractionOutcome {
   IncompleteCheques,    // the lines do not fall into whole cheques
   IncorrectCheckFormat, // a payee line without the asterisks before its amount
   WorkingFileMissing,   // fileport.tmz could not be written or read back
+  NotText,              // a PDF or PostScript job: the queue is not text-only
 };
 
 struct Extraction {
@@ -30,6 +32,11 @@ struct Extraction {
   // More than 99 cheques were captured; only the first 99 are in the table.
   bool truncated() const { return table.groupsRead > kMaxCheques; }
 };
+
+// The capture's bytes as UTF-8 text: UTF-8 when they are (with or without a byte-order
+// mark), else Windows-1252, the code page the text-only driver writes. Nothing for a PDF or
+// PostScript job, which a queue with a real driver leaves.
+std::optional<std::string> captureText(std::string_view bytes);
 
 // `captureText` is the capture as UTF-8 text; lines end with CR LF, LF or CR.
 Extraction extractCheques(std::string_view captureText, std::string_view dateSeparator);

@@ -1,9 +1,9 @@
 #include "core/qmp/printer_check.h"
 
-#include "core/app/ascii_case.h"
+#include "core/qmp/capture_file.h"
 #include "core/qmp/messages.h"
+#include "core/settings/stored_paths.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace qm::qmp {
@@ -15,18 +15,32 @@ PrinterCheck printersLoad(const std::vector<InstalledPrinter> &printers) {
   return {{false, std::string(msg::kPrinterNotFound)}, {}};
 }
 
-LampState portsLoad(std::string_view qmpPort, std::string_view fileportText) {
-  std::string port = app::upperAscii(qmpPort);
-  if (port.find("NE") != std::string::npos)
-    std::erase(port, ':');
-  if (port.starts_with("NE") || port == fileportText)
-    return {true, std::string(msg::kPortPrefix) + port + std::string(msg::kPortReadySuffix)};
-  return {false, std::string(msg::kPortNotFound)};
+LampState portsLoad(std::string_view qmpPort, const std::filesystem::path &capture,
+                    bool renamable) {
+  if (qmpPort.empty() || qmpPort != capture.string())
+    return {false, std::string(msg::kPortNotFound)};
+  const std::string port(qmpPort);
+  if (!renamable)
+    return {false,
+            std::string(msg::kPortPrefix) + port + std::string(msg::kPortNotRenamableSuffix)};
+  return {true, std::string(msg::kPortPrefix) + port + std::string(msg::kPortReadySuffix)};
+}
+
+QmpLamps qmpLamps(const std::vector<InstalledPrinter> &printers, std::string_view fileportText,
+                  const std::filesystem::path &dataFolder) {
+  const auto printer = printersLoad(printers);
+  const auto capture = settings::resolveStoredName(fileportText, dataFolder);
+  const bool renamable = captureRenamable(capture);
+  auto port = portsLoad(printer.port, capture, renamable);
+  const bool locked = !renamable && !printer.port.empty() && printer.port == capture.string();
+  return {printer.lamp, std::move(port), locked};
 }
 
 bool fileportLooksComplete(std::string_view fileportText) {
-  return fileportText.find("NE") == std::string_view::npos &&
-         fileportText.find(':') != std::string_view::npos;
+  const bool drivePath = fileportText.size() > 3 &&
+                         std::isalpha(static_cast<unsigned char>(fileportText[0])) != 0 &&
+                         fileportText.substr(1, 2) == ":\\";
+  return drivePath || (fileportText.size() > 1 && fileportText[0] == '/');
 }
 
 } // namespace qm::qmp

@@ -1,6 +1,7 @@
 #pragma once
 // The QMP diagnostics of the settings page: is the text-only printer installed
 // (`PrintersLoad`) and does its port lead to the capture file (`PortsLoad`)?
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,22 @@ struct PrinterCheck {
 // The first printer whose device name is exactly "Generic / Text Only".
 PrinterCheck printersLoad(const std::vector<InstalledPrinter> &printers);
 
-// The port is ready when it is a network port ("NE...") or names the capture file exactly
-// (`txtFileport`).
-LampState portsLoad(std::string_view qmpPort, std::string_view fileportText);
+// The port is ready when the text-only queue writes to the capture file: its device-URI
+// path is the file's path, compared as the file system compares names (case and all), and
+// the user may rename the file there (the run takes it by renaming).
+LampState portsLoad(std::string_view qmpPort, const std::filesystem::path &capture, bool renamable);
 
-// `txtFileport` losing the focus: false when the text should be warned about (it holds
-// "NE" or no ":"), which shows the invalid-file-port warning; the text is kept.
+// Both lamps for the capture file that `txtFileport` names.
+struct QmpLamps {
+  LampState printer;       // Label13
+  LampState port;          // Label12
+  bool portLocked = false; // the queue writes the capture, but it cannot be renamed there
+};
+QmpLamps qmpLamps(const std::vector<InstalledPrinter> &printers, std::string_view fileportText,
+                  const std::filesystem::path &dataFolder);
+
+// `txtFileport` losing the focus: a complete path ("X:\..." or "/...") passes; anything
+// else is warned about with the invalid-file-port warning, and the text is kept.
 bool fileportLooksComplete(std::string_view fileportText);
 
 } // namespace qm::qmp

@@ -1,6 +1,5 @@
 #include "core/qmp/working_files.h"
 
-#include "core/io/cp1252.h"
 #include "core/io/text_file.h"
 
 #include <system_error>
@@ -38,7 +37,13 @@ std::optional<Extraction> readCapture(const fs::path &capture, const fs::path &d
       *error = "The capture file " + capture.string() + " cannot be read.";
     return std::nullopt;
   }
-  Extraction extraction = extractCheques(io::cp1252ToUtf8(*bytes), dateSeparator);
+  const auto text = captureText(*bytes);
+  if (!text) {
+    Extraction refused;
+    refused.outcome = ExtractionOutcome::NotText;
+    return refused;
+  }
+  Extraction extraction = extractCheques(*text, dateSeparator);
   writeWorkingFile(dataFolder / kCleanedFileName, extraction.cleanedLines);
   const bool tagged = extraction.ok() ||
                       extraction.outcome == ExtractionOutcome::IncompleteCheques ||

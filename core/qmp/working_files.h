@@ -18,7 +18,7 @@ inline constexpr const char *kOlderWorkFileName = "fileport.dat"; // only ever r
 // captured line that holds one is neither cut short nor split.
 std::string workingFileLine(std::string_view text);
 
-// Reads the capture (Windows-1252 bytes), extracts its cheques and writes the working
+// Reads the capture (see captureText), extracts its cheques and writes the working
 // files. Nothing, with `error` set, when the capture cannot be read. When fileport.tmz
 // cannot be written the outcome is WorkingFileMissing and the table stays empty.
 std::optional<Extraction> readCapture(const std::filesystem::path &capture,

@@ -14,11 +14,11 @@
 #include "core/payees/payee_record.h"
 #include "core/register/register_settings.h"
 #include "core/security/registry_file.h"
+#include "core/session/qmp_capture.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_lines.h"
 #include "core/settings/shared_settings.h"
-#include "core/settings/stored_paths.h"
 #include "core/settings/text_options.h"
 #include "core/settings_window/settings_window.h"
 
@@ -120,9 +120,7 @@ bool AccountSession::prepareFirstAccount() {
   setAmount("0.00");
   refillCombo();
   faceChanged();
-  // The QMP watch starts from an empty port: a capture left from before is not printed.
-  std::error_code ignored;
-  fs::remove(settings::resolveStoredName(store_.text("txtFileport"), account_.dataFolder), ignored);
+  askAboutWaitingCapture(*this);
   return true;
 }
 
@@ -415,13 +413,23 @@ cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
 }
 
 cheque::PrintOutcome AccountSession::print() {
+  return runPrintFlow(false);
+}
+
+cheque::PrintOutcome AccountSession::printCaptured() {
+  return runPrintFlow(true);
+}
+
+cheque::PrintOutcome AccountSession::runPrintFlow(bool captured) {
   if (!register_ || !balance_)
     return cheque::PrintOutcome::NothingBooked;
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
-                          chequePrinting(), *register_, *balance_, payeeEditor_, dropDown_});
+                          chequePrinting(), *register_, *balance_, payeeEditor_, dropDown_,
+                          captured});
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
   // What was done before a failure stays done.
-  app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { outcome = flow.DoPrint(); });
+  app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure,
+                  [&] { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); });
   for (auto *listener : listeners_)
     listener->dropDownChanged();
   changed();

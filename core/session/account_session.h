@@ -137,7 +137,8 @@ public:
   // False when there is none.
   bool readInstalledPrinters();
   // After the first account was opened: the date fields, the amount words, the payee
-  // drop-down; a capture left from before is removed so that the QMP watch starts empty.
+  // drop-down; a capture printed while the program was closed is printed or deleted, as the
+  // user says.
   // False (with the message shown) when the account's settings file is missing.
   bool prepareFirstAccount();
   // A locked account opens only with its password. False when it was refused.
@@ -201,6 +202,9 @@ public:
   // ---- printing
   // Prints the cheque in progress and books it (DoPrint).
   cheque::PrintOutcome print();
+  // Prints the captured cheque in progress (CheckPrint, the QMP flag on: the register marks
+  // it, the QMP payee-list setting applies). The run chose the printer before.
+  cheque::PrintOutcome printCaptured();
   // The installed printers, asked for once in the run.
   app::PrinterList &printers();
   // The run's printing state over the account's layout, made when first needed: the printer
@@ -232,6 +236,7 @@ public:
   void reloadAfterSettings() override;
 
 private:
+  cheque::PrintOutcome runPrintFlow(bool captured);
   void changed();
   // Changes the face and tells the listeners when it is not as it was.
   void changeFace(const std::function<void(MainFace &)> &change);

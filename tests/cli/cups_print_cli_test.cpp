@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 using namespace qm::test;
@@ -19,6 +21,18 @@ std::uintmax_t fileSize(const std::filesystem::path &file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   return ec ? 0 : size;
+}
+
+std::size_t countOf(const std::string &text, const std::string &what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+std::string readFile(const std::filesystem::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Sandbox {
@@ -53,6 +67,46 @@ TEST(CupsPrinting, SampleReachesTheQueue) {
       QM_BINARY, {"--data-dir", data.path().string(), "sample", "--printer", "Generic / Text Only"},
       env);
   EXPECT_EQ(generic.status, 0) << generic.err;
+}
+
+// A finance program's cheques sent with `lp` to the text-only queue land in its capture file;
+// the run prints each on the real queue "Office" and books it with the QMP marker.
+TEST(CupsPrinting, CapturedChequesArePrintedOnAnotherQueueAndBooked) {
+  TempFolder data, spool;
+  const auto started = runProgram(kSandbox, {"start", spool.path().string()});
+  if (started.status != 0)
+    GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
+  Sandbox sandbox{spool.path()};
+  const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", "offscreen"},
+                                                  {"CUPS_SERVER", (spool / "cups.sock").string()}};
+  const auto cheques = fixturePath("qmp_three_cheques.prn");
+  // Debian's cups-client, which the sandbox needs too.
+  const auto sent = runProgram("/usr/bin/lp", {"-d", "GenericTextOnly", cheques.string()}, env);
+  ASSERT_EQ(sent.status, 0) << sent.err;
+  const auto capture = spool / "fileport.prn";
+  const auto expected = std::filesystem::file_size(cheques);
+  for (int i = 0; i < 100 && fileSize(capture) < expected; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(spool.read("fileport.prn"), readFile(cheques)) << "the raw queue keeps the text";
+
+  ASSERT_TRUE(addHome(data, {"NoConf=1", "QMPDate=1"}, "2,000.00"));
+  const auto run =
+      runProgram(QM_BINARY,
+                 {"--data-dir", data.path().string(), "--locale", "en_US", "--today", "2026-12-13",
+                  "qmp", capture.string(), "--print", "--printer", "Office"},
+                 env);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.ends_with("printed=3\tmisprinted=0\tskipped=0\tbalance=648.34\n")) << run.out;
+  std::string printed;
+  for (int i = 0; i < 100; ++i) {
+    printed = spool.read("office.prn");
+    if (countOf(printed, "%%EOF") >= 3)
+      break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(countOf(printed, "%PDF"), 3u) << "one job per cheque";
+  const auto registerText = data.read("Register1.dat");
+  EXPECT_EQ(countOf(registerText, "  <qmp>\""), 3u) << registerText;
 }
 
 } // namespace

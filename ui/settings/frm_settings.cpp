@@ -396,10 +396,9 @@ void FrmSettings::refreshQmpLamps() {
   std::vector<qmp::InstalledPrinter> ports;
   for (const auto &printer : installed_)
     ports.push_back({printer.deviceName, printer.port});
-  const auto printers = qmp::printersLoad(ports);
-  const auto port = qmp::portsLoad(printers.port, store_.text("txtFileport"));
-  for (auto [lamp, text, state] :
-       {std::tuple{"Shape1", "Label12", port}, std::tuple{"Shape2", "Label13", printers.lamp}}) {
+  const auto lamps = qmp::qmpLamps(ports, store_.text("txtFileport"), store_.dataFolder);
+  for (auto [lamp, text, state] : {std::tuple{"Shape1", "Label12", lamps.port},
+                                   std::tuple{"Shape2", "Label13", lamps.printer}}) {
     static_cast<QLabel *>(controls_[text])->setText(qs(state.label));
     static_cast<QLabel *>(controls_[lamp])
         ->setStyleSheet(QString("background: %1; border-radius: 6px; border: 1px solid gray;")

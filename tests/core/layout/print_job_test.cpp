@@ -132,6 +132,7 @@ TEST_F(PrintJobFixture, PrinterDialogOnlyWhenAsked) {
 
 TEST_F(PrintJobFixture, GenericTextOnlyIsRefusedTwice) {
   int copies = 3;
+  state.current = printers.list[0]; // the default printer is where the warning sends it
   prompter.printDialogAnswers = {PrintDialogAnswer{false, "generic / text only"},
                                  PrintDialogAnswer{false, "GENERIC / TEXT ONLY"}};
   loadPrinterDialog(context, PrinterMode::AskEachTime, false, copies);

@@ -2,6 +2,7 @@
 #include "core/qmp/payee_line.h"
 #include "core/qmp/printer_check.h"
 #include "core/qmp/working_files.h"
+#include "core/settings/stored_paths.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -65,22 +66,53 @@ TEST(QmpDiagnostics, PrinterAndPortLamps) {
   EXPECT_EQ(missing.lamp.label, "Printer: [not found]");
   EXPECT_EQ(missing.lamp.colour(), 8421631u);
 
+  // The queue's device-URI path against the capture file, as the file system compares names.
   struct Case {
     const char *port;
-    const char *fileport;
+    const char *capture;
+    bool renamable;
     const char *label;
   };
   const Case cases[] = {
-      {"c:\\fileport.prn", "C:\\FILEPORT.PRN", "File port: C:\\FILEPORT.PRN [ready]"},
-      {"Ne01:", "C:\\FILEPORT.PRN", "File port: NE01 [ready]"},
-      {"c:\\fileport.prn", "c:\\fileport.prn", "File port: [not found]"},
-      {"LPT1:", "C:\\FILEPORT.PRN", "File port: [not found]"},
+      {"/srv/qmp/FILEPORT.PRN", "/srv/qmp/FILEPORT.PRN", true,
+       "File port: /srv/qmp/FILEPORT.PRN [ready]"},
+      {"/srv/qmp/fileport.prn", "/srv/qmp/FILEPORT.PRN", true, "File port: [not found]"},
+      {"NE01:", "/srv/qmp/FILEPORT.PRN", true, "File port: [not found]"},
+      {"", "", true, "File port: [not found]"},
+      {"/srv/qmp/FILEPORT.PRN", "/srv/qmp/FILEPORT.PRN", false,
+       "File port: /srv/qmp/FILEPORT.PRN [cannot be renamed]"},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(portsLoad(c.port, c.fileport).label, c.label) << c.port;
-  EXPECT_TRUE(fileportLooksComplete("C:\\FILEPORT.PRN"));
-  EXPECT_FALSE(fileportLooksComplete("FILEPORT.PRN"));
-  EXPECT_FALSE(fileportLooksComplete("NE01:"));
+  for (const auto &c : cases) {
+    const auto lamp = portsLoad(c.port, c.capture, c.renamable);
+    EXPECT_EQ(lamp.label, c.label) << c.port;
+    EXPECT_EQ(lamp.ready, std::string_view(c.label).ends_with("[ready]")) << c.port;
+  }
+  for (const char *complete : {"C:\\FILEPORT.PRN", "/var/spool/qmp/fileport.prn"})
+    EXPECT_TRUE(fileportLooksComplete(complete)) << complete;
+  for (const char *partial : {"FILEPORT.PRN", "NE01:", "C:FILEPORT.PRN", "C:\\", "/"})
+    EXPECT_FALSE(fileportLooksComplete(partial)) << partial;
+}
+
+TEST(QmpDiagnostics, PortLampFollowsTheCaptureFileInTheDataFolder) {
+  test::TempFolder data;
+  const auto capture = settings::resolveStoredName("C:\\FILEPORT.PRN", data.path());
+  std::filesystem::create_directories(capture.parent_path());
+  const std::vector<InstalledPrinter> printers = {{"Generic / Text Only", capture.string()}};
+  const auto lamps = qmpLamps(printers, "C:\\FILEPORT.PRN", data.path());
+  EXPECT_TRUE(lamps.printer.ready);
+  EXPECT_TRUE(lamps.port.ready) << lamps.port.label;
+  EXPECT_FALSE(lamps.portLocked);
+  // Nothing was left behind by the check whether the file can be renamed.
+  EXPECT_TRUE(std::filesystem::is_empty(capture.parent_path()));
+  // A folder nobody can add names to (here: a file standing where the folder should be,
+  // which holds even for root) makes the port lamp red although the queue writes there.
+  data.write("locked", "");
+  const std::vector<InstalledPrinter> lockedPrinters = {
+      {"Generic / Text Only",
+       settings::resolveStoredName("locked/FILEPORT.PRN", data.path()).string()}};
+  const auto locked = qmpLamps(lockedPrinters, "locked/FILEPORT.PRN", data.path());
+  EXPECT_FALSE(locked.port.ready);
+  EXPECT_TRUE(locked.portLocked);
 }
 
 TEST(QmpWorkingFiles, WrittenInTheDataFolderAndDiscarded) {

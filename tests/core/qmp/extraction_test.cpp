@@ -1,5 +1,6 @@
 #include "core/io/cp1252.h"
 #include "core/qmp/extraction.h"
+#include "core/qmp/working_files.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,44 @@ TEST(QmpExtraction, OutcomeMessagesReadAsTheUserSeesThem) {
             "is being sent.   \r\nUse 'standard' NOT 'wallet' in Quicken/Money/QB check setup.   "
             "\r\nFor more on Payee Addresses refer to QMP setup in the Help file or QMP.htm.     ");
   EXPECT_EQ(format.title, "Quillmark");
+}
+
+} // namespace
+} // namespace qm::qmp
+
+namespace qm::qmp {
+namespace {
+
+TEST(QmpCaptureText, EncodingsReadAlikeAndPrinterLanguagesAreRefused) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+  };
+  const Case texts[] = {
+      {"Windows-1252, CR LF", "01/02/2026\r\nJos\xE9 ***1.00\r\nOne***\r\nCaf\xE9\r\n"},
+      {"UTF-8, LF", "01/02/2026\nJos\xC3\xA9 ***1.00\nOne***\nCaf\xC3\xA9\n"},
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF"
+                                       "01/02/2026\nJos\xC3\xA9 ***1.00\nOne***\nCaf\xC3\xA9\n"},
+  };
+  for (const auto &c : texts) {
+    const auto text = captureText(c.bytes);
+    ASSERT_TRUE(text) << c.name;
+    const auto result = extractCheques(*text, "/");
+    ASSERT_EQ(result.outcome, ExtractionOutcome::Ok) << c.name;
+    EXPECT_EQ(result.table.cheques[0],
+              (CapturedCheque{"01/02/2026", "Jos\u00e9 ***1.00", "Caf\u00e9"}))
+        << c.name;
+  }
+  for (const char *job : {"%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", "%!PS-Adobe-3.0\n", "\x04%!PS\n"})
+    EXPECT_EQ(captureText(job), std::nullopt) << job;
+
+  test::TempFolder data;
+  data.write("job.prn", "%PDF-1.7\n1 0 obj\n");
+  std::string error;
+  const auto refused = readCapture(data / "job.prn", data.path(), "/", &error);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->outcome, ExtractionOutcome::NotText);
+  EXPECT_NE(outcomeMessage(refused->outcome, "Check").text.find("text-only"), std::string::npos);
 }
 
 } // namespace

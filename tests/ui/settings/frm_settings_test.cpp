@@ -339,7 +339,8 @@ TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
   window->choosePage(11);
   click("Check17");
   EXPECT_EQ(control<QLabel>("Label13")->text(), "Printer: Generic / Text Only [ready]");
-  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: C:\\FILEPORT.PRN [ready]");
+  EXPECT_EQ(control<QLabel>("Label12")->text(),
+            QString::fromStdString("File port: " + capture().string() + " [ready]"));
   EXPECT_FALSE(control("txtFileport")->isVisible());
   click("cmdQMPAdv");
   EXPECT_TRUE(control("txtFileport")->isVisible());
@@ -351,7 +352,8 @@ TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
   EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: [not found]");
   click("Command4");
   click("Command10");
-  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: C:\\FILEPORT.PRN [ready]");
+  EXPECT_EQ(control<QLabel>("Label12")->text(),
+            QString::fromStdString("File port: " + capture().string() + " [ready]"));
   click("chkQMPAddress");
   EXPECT_TRUE(prompter.lastText().starts_with("All memos printed from Quicken"));
 }

@@ -3,6 +3,7 @@
 // Shell that only records.
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
+#include "core/settings/stored_paths.h"
 #include "platform/qt_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -45,13 +47,19 @@ public:
     store.setPrinterList({"Print to PDF"});
     window = std::make_unique<ui::FrmSettings>(store, shell, app::Locale::enUS());
     window->setContext({folder.path(), kFile, &registry});
+    // The text-only queue writes the capture file that "C:\\FILEPORT.PRN" names.
+    std::filesystem::create_directories(capture().parent_path());
     window->setInstalledPrinters({{"Print to PDF", "", "", false},
                                   {"Office Laser", "Laser 9", "/office", true},
-                                  {"Generic / Text Only", "Text", "C:\\FILEPORT.PRN", false}});
+                                  {"Generic / Text Only", "Text", capture().string(), false}});
     settings::readStoredIdKey(store, registry);
     reload();
     window->show();
     QApplication::setActiveWindow(window.get());
+  }
+
+  std::filesystem::path capture() const {
+    return settings::resolveStoredName("C:\\FILEPORT.PRN", folder.path());
   }
 
   void reload() {
