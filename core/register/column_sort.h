@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace qm::reg {
@@ -58,6 +59,9 @@ struct SortOrder {
 // Orders `rows` by the text `textOf(row)` gives each of them.
 template <typename Row, typename TextOf>
 void sortBy(std::vector<Row> &rows, SortOrder order, TextOf textOf, const app::Locale &locale) {
+  // A text made on the fly would be gone before the keys are read.
+  static_assert(std::is_same_v<std::invoke_result_t<TextOf, const Row &>, std::string_view>,
+                "textOf must show a text the row holds");
   std::vector<std::string_view> texts;
   texts.reserve(rows.size());
   for (const auto &row : rows)
