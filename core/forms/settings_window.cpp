@@ -158,7 +158,7 @@ bool currencyNameLeft(SettingsStore &store, ControlName control) {
 void backgroundImageLeft(SettingsStore &store) {
   const std::string path = fullStoredName(store.text("Text13"), store.dataFolder);
   if (!app::fileExists(resolveStoredName(path, store.dataFolder)))
-    tell(store, app::msg::fileDoesNotExist(path), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(path), app::msg::kFileErrorTitle, MsgIcon::Exclamation);
 }
 
 void signatureFileLeft(SettingsStore &store) {
@@ -203,7 +203,8 @@ bool acceptChosenFile(SettingsStore &store, ControlName control, const std::stri
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), app::msg::kFileErrorTitle,
+         MsgIcon::Exclamation);
     return false;
   }
   store.setText(control, chosen);
@@ -215,7 +216,8 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), app::msg::kFileErrorTitle,
+         MsgIcon::Exclamation);
     return false;
   }
   if (const auto fit = store.view().pictureFit(chosen); fit != PictureFit::Fits) {

@@ -113,7 +113,7 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
       }
     });
     if (!read)
-      app::reportError(prompter, "Cannot read " + registerFile.string(), msg::kFindProcedure);
+      app::reportError(prompter, app::msg::cannotRead(registerFile.string()), msg::kFindProcedure);
   }
   if (reg.sorting != SortSetting::Index)
     sortRows(result.rows, 1, {SortKind::Numbers, reg.sorting == SortSetting::Ascending},

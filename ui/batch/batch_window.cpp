@@ -3,6 +3,7 @@
 #include "core/app/error_report.h"
 #include "core/app/twips.h"
 #include "core/batch/messages.h"
+#include "core/payees/messages.h"
 #include "core/session/account_session.h"
 #include "core/session/batch_print.h"
 #include "ui/app/header_fit.h"
@@ -71,8 +72,8 @@ BatchWindow::BatchWindow(session::AccountSession &session, QWidget *parent)
   }
 
   listView_->setColumnCount(4);
-  listView_->setHorizontalHeaderLabels(
-      {"", qs(msg::kPayeeColumn), qs(msg::kMemoColumn), qs(msg::kAmountColumn)});
+  listView_->setHorizontalHeaderLabels({"", qs(msg::kPayeeColumn), qs(payees::msg::kMemoCaption),
+                                        qs(payees::msg::kEstAmountCaption)});
   listView_->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (const auto &[column, twips] : {std::pair{0, 320}, {1, 3500}, {2, 2400}, {3, 1465}})
     listView_->setColumnWidth(column, app::pixelsOf(twips));
