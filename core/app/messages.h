@@ -26,6 +26,7 @@ inline constexpr std::string_view kReportPartGap = "   ";
 inline constexpr std::string_view kReportPrinted = "Printed ";
 inline constexpr std::string_view kReportSearchWord = " search";
 inline constexpr std::string_view kReportWrittenTo = "The report was written to ";
+inline constexpr std::string_view kReportContinued = "            Continued on next page >>";
 inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kErrorHead = "An error has occured in Procedure: ";
 inline constexpr std::string_view kErrorDescription = "Description: ";
@@ -53,10 +54,24 @@ inline constexpr std::string_view kDoesNotExist = " does not exist.       ";
 inline constexpr std::string_view kCannotOverwriteBackup =
     "Cannot overwrite an existing backup file.   ";
 inline constexpr std::string_view kBackupFileHead = "Backup file: ";
+inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
+inline constexpr std::string_view kHasBeenSaved = "has been saved.   ";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+
+// The payee list's and the register's records.
+inline constexpr std::string_view kRecordsHead = " Records: ";
+inline constexpr std::string_view kDeleteRecordTitle = "Delete Record";
+inline constexpr std::string_view kEnterPayeeName = "Please enter a payee name.      ";
+inline constexpr std::string_view kAmountTooHigh =
+    "The Amount value is too high. Please use amount less than a 100 million.      ";
 
 // "File <name> does not exist." as every open and restore tells it.
 inline std::string fileDoesNotExist(std::string_view name) {
   return std::string(kFilePrefix) + std::string(name) + std::string(kDoesNotExist);
+}
+// "Cannot read <path>", as a list, register or settings file that could not be read is told.
+inline std::string cannotRead(std::string_view path) {
+  return "Cannot read " + std::string(path);
 }
 // An amount from the command line or a file that strictAmountCents does not read.
 inline std::string notAnAmount(std::string_view text) {

@@ -94,11 +94,11 @@ bool ReportWriter::pageFull() const {
   return onPage_ == (pages_ == 1 ? kReportFirstPageLines : kReportPageLines);
 }
 
-void ReportWriter::breakPage(std::string_view continued) {
+void ReportWriter::breakPage() {
   down(kAboveClosingRule);
   rule();
   down(kAboveContinued);
-  text(kFirstColumn, continued);
+  text(kFirstColumn, msg::kReportContinued);
   tolerate([&] { printer_.newPage(); });
   y_ = origin_.top;
   ++pages_;

@@ -50,8 +50,8 @@ public:
   bool pageFull() const;
   // Counts a listed line on the page.
   void listed() { ++onPage_; }
-  // Ends the page under a rule with `continued` and starts the next from the top.
-  void breakPage(std::string_view continued);
+  // Ends the page under a rule with the "continued" line and starts the next from the top.
+  void breakPage();
   int pages() const { return pages_; }
 
   // The page's right margin, in twips from the report origin.

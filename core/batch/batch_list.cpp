@@ -43,8 +43,8 @@ std::string BatchList::startFolder() const {
 }
 
 void BatchList::fileError(std::string text) {
-  prompter_.message(
-      {std::move(text), std::string(msg::kFileErrorTitle), MsgIcon::Exclamation, MsgButtons::Ok});
+  prompter_.message({std::move(text), std::string(app::msg::kFileErrorTitle), MsgIcon::Exclamation,
+                     MsgButtons::Ok});
 }
 
 // The remembered list is taken only when it still passes the acceptance test, and a list
@@ -93,7 +93,7 @@ bool BatchList::loadRecords(const fs::path &file) {
   app::trapErrors(prompter_, msg::kLoadRecordsProcedure, [&] {
     auto read = readBatchFile(file, amountReading());
     if (!read)
-      throw std::runtime_error("Cannot read " + file.string());
+      throw std::runtime_error(app::msg::cannotRead(file.string()));
     entries = std::move(read->entries);
     sort_.reset();
     changed_ = false;
@@ -138,7 +138,7 @@ bool BatchList::saveBatch() {
     return false;
   }
   prompter_.message(
-      {std::string(msg::kBatchFileHead) + path + "   " + kBr + std::string(msg::kHasBeenSaved),
+      {std::string(msg::kBatchFileHead) + path + "   " + kBr + std::string(app::msg::kHasBeenSaved),
        std::string(app::msg::kAppTitle), MsgIcon::Information});
   location_ = {path, context_.account};
   changed_ = false;

@@ -9,7 +9,6 @@
 namespace qm::batch::msg {
 
 inline constexpr std::string_view kWindowTitle = "Batch Printing";
-inline constexpr std::string_view kFileErrorTitle = "File Error";
 
 // Toolbar captions: the click is dispatched on them.
 inline constexpr std::string_view kClose = "Close";
@@ -19,10 +18,9 @@ inline constexpr std::string_view kSaveBatch = "Save Batch";
 inline constexpr std::string_view kLoadBatch = "Load Batch";
 inline constexpr std::string_view kImportCsv = "Import .csv";
 
-// List columns; the mark column has no caption.
+// List columns; the mark column has no caption, the memo's and the amount's are the payee
+// list's own.
 inline constexpr std::string_view kPayeeColumn = "Payee ";
-inline constexpr std::string_view kMemoColumn = "Memo";
-inline constexpr std::string_view kAmountColumn = "Est. Amount";
 
 inline constexpr std::string_view kReadyToPrint =
     "We are now ready to print all marked records.  If you want maximum speed make sure the "
@@ -36,7 +34,6 @@ inline constexpr std::string_view kSaveFilter =
     "Payee Batch Lists (*.pbl)|*.pbl|Excel CSV File (export) (*.csv)|*.csv";
 inline constexpr std::string_view kOverwrite = "Overwrite?   ";
 inline constexpr std::string_view kBatchFileHead = "Batch file: ";
-inline constexpr std::string_view kHasBeenSaved = "has been saved.   ";
 
 inline constexpr std::string_view kOpenTitle = "Open Batch List";
 inline constexpr std::string_view kOpenFilter =

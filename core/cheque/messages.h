@@ -23,8 +23,6 @@ inline constexpr std::string_view kRequestedVoid = "VOID";
 inline constexpr std::string_view kVoidPayee = "**VOID**VOID**VOID**VOID**VOID**";
 inline constexpr std::string_view kVoidWords =
     "**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**VOID**";
-inline constexpr std::string_view kMisprintedVoid = "**VOID** (Misprinted)";
-inline constexpr std::string_view kRequestedVoidRecord = "**VOID** (Requested)";
 
 inline constexpr std::string_view kZeroAmountHead = " You've attempted to print a ";
 inline constexpr std::string_view kZeroAmountMiddle = " for the amount of ";

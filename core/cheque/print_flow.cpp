@@ -15,6 +15,7 @@
 #include "core/payees/payee_editor_list.h"
 #include "core/payees/save_it_to_fixed.h"
 #include "core/register/current_balance.h"
+#include "core/register/messages.h"
 #include "core/register/register_list.h"
 #include "core/register/register_settings.h"
 #include "core/settings/settings_file.h"
@@ -209,7 +210,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
   if (answer == ConfirmAnswer::Misprinted) {
     // A register line that was not written must not advance the number: the next run
     // would book the same cheque number twice otherwise.
-    if (!bookVoid(msg::kMisprintedVoid))
+    if (!bookVoid(reg::msg::kVoidMisprinted))
       return;
     outcome_ = PrintOutcome::Misprinted;
   } else {
@@ -226,7 +227,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
     face.memo = app::noDoubleQuotes(face.memo);
     const bool requestedVoid = face.isVoid();
     if (requestedVoid) {
-      if (!bookVoid(msg::kRequestedVoidRecord)) {
+      if (!bookVoid(reg::msg::kVoidRequested)) {
         outcome_ = PrintOutcome::NothingBooked;
         return;
       }

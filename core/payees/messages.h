@@ -18,43 +18,36 @@ inline constexpr std::string_view kHintList =
 inline constexpr std::string_view kNothingSelected = " Nothing selected";
 inline constexpr std::string_view kNothingToEdit = " Nothing to edit";
 inline constexpr std::string_view kNothingToDelete = " Nothing to delete";
-inline constexpr std::string_view kRecordsHead = " Records: ";
 inline constexpr std::string_view kEditorTitle = " Payee Editor";
 
 // The payee dialog.
 inline constexpr std::string_view kAddTitle = " Add Payee";
 inline constexpr std::string_view kEditTitle = " Edit Payee";
-inline constexpr std::string_view kAmountTooHigh =
-    "The Amount value is too high. Please use amount less than a 100 million.      ";
-inline constexpr std::string_view kEnterPayeeName = "Please enter a payee name.      ";
 inline constexpr std::string_view kPayeeMarker = "???";
 
 // Deleting an entry.
 inline constexpr std::string_view kDeleteHead = " Delete:  ";
 inline constexpr std::string_view kDeleteTail = " ?    ";
-inline constexpr std::string_view kDeleteTitle = "Delete Record";
 
 // Backup and restore of the list.
 inline constexpr std::string_view kBackupPrefix = "PB";
-inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
 inline constexpr std::string_view kSaveBackupFilter =
     "Payee Backup Files (*.plb)|*.plb|Excel CSV File (export) (*.csv)|*.csv";
 inline constexpr std::string_view kOpenBackupTitle = "Open Backup";
 inline constexpr std::string_view kOpenBackupFilter =
     "Payee Backup Files (*.plb)|*.plb|Excel CSV File (import) (*.csv)|*.csv";
-inline constexpr std::string_view kBackupSavedTail = "has been saved.   ";
 inline constexpr std::string_view kBackupNotSaved = "The backup file could not be written: ";
-inline constexpr std::string_view kFileErrorTitle = "File Error";
 inline constexpr std::string_view kReplaceList =
     "Are you sure you want to replace your current Payee List with the saved backup??   ";
 inline constexpr std::string_view kNoUndo = "There's no way to undo this operation!!   ";
 
+// Column captions of a payee list, on its printed pages and in the batch window.
+inline constexpr std::string_view kMemoCaption = "Memo";
+inline constexpr std::string_view kEstAmountCaption = "Est. Amount";
+
 // Printing the list.
 inline constexpr std::string_view kPrintPayeeName = "Payee Name";
-inline constexpr std::string_view kPrintMemo = "Memo";
-inline constexpr std::string_view kPrintEstAmount = "Est. Amount";
 inline constexpr std::string_view kPrintAmount = "Amount";
-inline constexpr std::string_view kPrintContinued = "            Continued on next page >>";
 
 // Procedure texts of the error reporter.
 inline constexpr std::string_view kAddProcedure = "Main.AddToPayeeList.    ";

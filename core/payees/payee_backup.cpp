@@ -70,7 +70,7 @@ BackupOutcome backupPayeeList(const PayeeEditorList &list, const fs::path &path,
   if (io::rewriteFile(path, bytes, &error)) {
     if (io::readFileBytes(path) == bytes) {
       prompter.message({std::string(app::msg::kBackupFileHead) + path.string() + "   " + br +
-                            std::string(msg::kBackupSavedTail),
+                            std::string(app::msg::kHasBeenSaved),
                         std::string(app::msg::kAppTitle), MsgIcon::Information});
       return BackupOutcome::Saved;
     }
@@ -85,14 +85,14 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
                                 const app::Locale &locale, app::Prompter &prompter) {
   const std::string br(app::msg::kCrLf);
   if (!app::fileExists(path)) {
-    warn(prompter, app::msg::fileDoesNotExist(path.filename().string()), msg::kFileErrorTitle);
+    warn(prompter, app::msg::fileDoesNotExist(path.filename().string()), app::msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }
   const auto records = readPayeeList(path);
   if (!records || !acceptedAsPayeeList(*records, locale)) {
     warn(prompter,
          std::string(app::msg::kInvalidFormat) + path.string() + std::string(app::msg::kTryAgain),
-         msg::kFileErrorTitle);
+         app::msg::kFileErrorTitle);
     return RestoreOutcome::Refused;
   }
   if (!list.entries.empty() &&

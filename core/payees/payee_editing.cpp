@@ -141,11 +141,11 @@ DialogResult PayeeEditing::confirm(PayeeDialog &dialog, const std::string &curre
     positionLostFocus(dialog, entries.size());
   amountLostFocus(dialog, locale);
   if (dialog.tooHigh) {
-    tell(prompter, msg::kAmountTooHigh);
+    tell(prompter, app::msg::kAmountTooHigh);
     return DialogResult::AmountTooHigh;
   }
   if (app::trimBlanks(dialog.payee).empty() || dialog.payee.find('?') != std::string::npos) {
-    tell(prompter, msg::kEnterPayeeName);
+    tell(prompter, app::msg::kEnterPayeeName);
     dialog.payee = std::string(msg::kPayeeMarker);
     return DialogResult::NoPayeeName;
   }
@@ -169,7 +169,8 @@ bool PayeeEditing::removeSelected(app::Prompter &prompter) {
   auto &entries = list_.entries;
   const auto answer = prompter.message(
       {std::string(msg::kDeleteHead) + entries[*selected_].payee + std::string(msg::kDeleteTail),
-       std::string(msg::kDeleteTitle), app::MsgIcon::Question, app::MsgButtons::YesNo, 1});
+       std::string(app::msg::kDeleteRecordTitle), app::MsgIcon::Question, app::MsgButtons::YesNo,
+       1});
   if (answer != app::MsgAnswer::Yes)
     return false;
   entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*selected_));

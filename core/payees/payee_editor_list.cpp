@@ -20,7 +20,7 @@ void PayeeEditorList::RefillList(const std::filesystem::path &theFile, app::Prom
   }
   const auto records = readPayeeFile(theFile);
   if (!records) {
-    app::reportError(prompter, "Cannot read " + theFile.string(), msg::kLoadProcedure);
+    app::reportError(prompter, app::msg::cannotRead(theFile.string()), msg::kLoadProcedure);
     return;
   }
   fill(*records);

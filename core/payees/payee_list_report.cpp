@@ -22,7 +22,7 @@ void heading(app::ReportWriter &page, const PayeeListLayout &options,
              std::string_view amountCaption) {
   page.title(options.titleLine);
   page.fittedText(kPayeeX, msg::kPrintPayeeName, kPayeeWidth);
-  page.fittedText(kMemoX, msg::kPrintMemo, kMemoWidth);
+  page.fittedText(kMemoX, msg::kMemoCaption, kMemoWidth);
   page.fittedText(kAmountX, amountCaption, page.rightColumn() - kAmountX);
   page.nextLine();
   page.down(20);
@@ -48,10 +48,10 @@ std::size_t drawPayeeList(app::Printer &printer, const std::vector<PayeeEntry> &
                           const PayeeListLayout &options) {
   // The list's rules push the line under them down by their height.
   app::ReportWriter page(printer, app::ReportWriter::RuleStep::MovesBelow);
-  heading(page, options, msg::kPrintEstAmount);
+  heading(page, options, msg::kEstAmountCaption);
   for (const auto &each : entries) {
     if (page.pageFull()) {
-      page.breakPage(msg::kPrintContinued);
+      page.breakPage();
       heading(page, options, msg::kPrintAmount);
     }
     page.listed();

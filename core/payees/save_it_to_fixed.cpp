@@ -1,6 +1,7 @@
 #include "core/payees/save_it_to_fixed.h"
 
 #include "core/app/error_report.h"
+#include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/payees/messages.h"
@@ -17,7 +18,7 @@ bool addToFiles(const PayeeRecord &added, const PayeeFiles &files, std::string *
     return false;
   auto records = readPayeeFile(files.editorFile);
   if (!records) {
-    *error = "Cannot read " + files.editorFile.string();
+    *error = app::msg::cannotRead(files.editorFile.string());
     return false;
   }
   if (std::any_of(records->begin(), records->end(),

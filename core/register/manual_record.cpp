@@ -1,6 +1,7 @@
 #include "core/register/manual_record.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
 #include "core/register/messages.h"
@@ -120,7 +121,8 @@ AddResult AddManualRecord(ManualRecordForm &form, RegisterList &list, CurrentBal
   form.date = leaveRecordDate(form.date, context);
 
   if (form.tooHigh)
-    return refuse(form, RecordField::Amount, std::string(msg::kRecordTooHigh), context, prompter);
+    return refuse(form, RecordField::Amount, std::string(app::msg::kAmountTooHigh), context,
+                  prompter);
   const std::string bare = withoutLetter(form.number, 'C');
   if (blankOrQueried(bare) || !valueAboveZero(bare))
     return refuse(form, RecordField::Number,
@@ -146,7 +148,8 @@ AddResult AddManualRecord(ManualRecordForm &form, RegisterList &list, CurrentBal
   if (!isRecordDate(form.date, context))
     return refuse(form, RecordField::Date, std::string(msg::kEnterValidDate), context, prompter);
   if (blankOrQueried(form.payee))
-    return refuse(form, RecordField::Payee, std::string(msg::kEnterPayee), context, prompter);
+    return refuse(form, RecordField::Payee, std::string(app::msg::kEnterPayeeName), context,
+                  prompter);
 
   RegisterRecord record{form.number, form.date,
                         std::string(payeePrefix(form.kind)) + form.payee +

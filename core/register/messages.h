@@ -20,7 +20,6 @@ inline constexpr std::string_view kBackupFile = "register.bak";
 // Titles: the document word goes in front ("Check Register", " Check Register").
 inline constexpr std::string_view kRegisterTitleTail = " Register";
 inline constexpr std::string_view kRegisterDashTail = " Register -- ";
-inline constexpr std::string_view kDeleteTitle = "Delete Record";
 
 // Ids of the questions the command line answers from its own options.
 inline constexpr std::string_view kDeleteQuestion = "register.delete";
@@ -72,7 +71,6 @@ inline constexpr std::string_view kCannotUseVoid = " Cannot use a **VOID** recor
 // Backing up the register.
 inline constexpr std::string_view kFewRecordsHead = "You only have ";
 inline constexpr std::string_view kFewRecordsTail = " records. Backup anyway?     ";
-inline constexpr std::string_view kSaveBackupTitle = "Save Backup";
 inline constexpr std::string_view kBackupFilter =
     "Register Backup Files (*.dab)|*.dab|Excel CSV File (export) (*.csv)|*.csv";
 inline constexpr std::string_view kBackupNameGap = "    ";
@@ -89,10 +87,8 @@ inline constexpr std::string_view kBackupStrip = "Register backup (read only)";
 
 // The register window's title (after the document word) and its count panel.
 inline constexpr std::string_view kTitleMiddle = " Register - ";
-inline constexpr std::string_view kRecordsHead = " Records: ";
 
 // The printed register.
-inline constexpr std::string_view kContinued = "            Continued on next page >>";
 inline constexpr std::string_view kAccountLabel = "Account:  ";
 inline constexpr std::string_view kTotalLabel = "Total checks/withdraws: ";
 inline constexpr std::string_view kDepositsLabel = "Deposits: ";

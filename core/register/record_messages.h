@@ -20,8 +20,6 @@ inline constexpr std::string_view kDepositTitle = " Add Deposit";
 inline constexpr std::string_view kSearchCaption = " Search";
 
 // The manual record window.
-inline constexpr std::string_view kRecordTooHigh =
-    "The Amount value is too high. Please use amount less than a 100 million.      ";
 inline constexpr std::string_view kEnterNumberHead = "Please enter a ";
 inline constexpr std::string_view kEnterNumberTail = " number.      ";
 inline constexpr std::string_view kCantFindHead = "Cant find ";
@@ -30,7 +28,6 @@ inline constexpr std::string_view kThisHead = "This ";
 inline constexpr std::string_view kNumberInRegisterMid = " number (";
 inline constexpr std::string_view kInRegisterTail = ") is already in the register.      ";
 inline constexpr std::string_view kEnterValidDate = "Please enter a valid date.      ";
-inline constexpr std::string_view kEnterPayee = "Please enter a payee name.      ";
 inline constexpr std::string_view kZeroAmountHead = "Transaction amount is currently ";
 inline constexpr std::string_view kZeroAmountTail = "0.00.  Please enter correct amount.      ";
 

@@ -74,9 +74,9 @@ BackupResult BackupRegister(RegisterList &list, const BackupContext &context,
 
   const std::string proposed = proposedBackupName(list.registerFile().filename().string(),
                                                   context.today, context.internationalStyle);
-  const std::string chosen =
-      prompter.chooseSaveFile(std::string(msg::kSaveBackupTitle), std::string(msg::kBackupFilter),
-                              (context.dataFolder / proposed).string());
+  const std::string chosen = prompter.chooseSaveFile(std::string(app::msg::kSaveBackupTitle),
+                                                     std::string(msg::kBackupFilter),
+                                                     (context.dataFolder / proposed).string());
   if (chosen.empty())
     return result; // cancelled: no backup is written anywhere
   result.file = chosen;

@@ -215,7 +215,7 @@ EditOutcome DeleteRecord(RegisterList &list, std::optional<std::size_t> selected
                                std::string(msg::kDeleteAskHead) + record.number +
                                std::string(msg::kDeleteAskTail);
   if (prompter.message({.text = question,
-                        .title = std::string(msg::kDeleteTitle),
+                        .title = std::string(app::msg::kDeleteRecordTitle),
                         .icon = MsgIcon::Information,
                         .buttons = MsgButtons::YesNo,
                         .defaultButton = 1,

@@ -1,6 +1,7 @@
 #include "core/register/register_list.h"
 
 #include "core/app/error_report.h"
+#include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
 #include "core/io/text_file.h"
@@ -95,7 +96,7 @@ void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &pro
     rows_.push_back({std::move(record), kind, icon, rows_.size()});
   });
   if (!read)
-    app::reportError(prompter, "Cannot read " + registerFile_.string(), msg::kLoadProcedure);
+    app::reportError(prompter, app::msg::cannotRead(registerFile_.string()), msg::kLoadProcedure);
   applySortSetting(options);
 }
 

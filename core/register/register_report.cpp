@@ -71,7 +71,7 @@ int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &ro
     if (!content.hideRowRules)
       page.rule();
     if (page.pageFull()) {
-      page.breakPage(msg::kContinued);
+      page.breakPage();
       heading(page, content);
     }
     page.listed();

@@ -118,7 +118,7 @@ SearchResult fFindRecord(const std::filesystem::path &registerFile, SearchBy by,
       }
     });
     if (!read)
-      app::reportError(prompter, "Cannot read " + registerFile.string(), msg::kFindProcedure);
+      app::reportError(prompter, app::msg::cannotRead(registerFile.string()), msg::kFindProcedure);
   }
   applySortSetting(result.rows, reg);
   result.found = !result.rows.empty();

@@ -88,7 +88,7 @@ payees::BackupOutcome backupPayeeList(AccountSession &session) {
   const auto name = payees::defaultBackupName(session.dateContext().today,
                                               session.store().internationalStyle != 0);
   const auto chosen = session.prompter().chooseSaveFile(
-      std::string(payees::msg::kSaveBackupTitle), std::string(payees::msg::kSaveBackupFilter),
+      std::string(app::msg::kSaveBackupTitle), std::string(payees::msg::kSaveBackupFilter),
       (session.account().dataFolder / name).string());
   if (chosen.empty())
     return payees::BackupOutcome::Refused;

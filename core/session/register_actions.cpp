@@ -9,6 +9,7 @@
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/layout_settings.h"
 #include "core/register/messages.h"
+#include "core/register/record_messages.h"
 #include "core/register/register_report.h"
 #include "core/register/register_settings.h"
 #include "core/session/account_session.h"
@@ -119,7 +120,7 @@ reg::BackupResult backupRegister(AccountSession &session) {
 std::string pasteablePayee(std::string_view payee) {
   std::string text = erased(std::string(payee), reg::msg::kQmpMarker);
   text = erased(std::move(text), "<qmp>");
-  text = erased(std::move(text), " (Manual) ");
+  text = erased(std::move(text), reg::msg::kManualRecordMarker);
   return app::trimBlanks(text);
 }
 

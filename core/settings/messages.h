@@ -69,7 +69,6 @@ inline constexpr std::string_view kFormLoadProcedure = "Settings.FormLoad       
 inline constexpr std::string_view kProgramNotFound =
     "Program you've selected to start cannot be found.          ";
 inline constexpr std::string_view kCannotStartProgram = "The program could not be started: ";
-inline constexpr std::string_view kFileErrorTitle = "File Error";
 inline constexpr std::string_view kEnterCurrencyMark =
     "Please enter your currency mark or symbol.    ";
 inline constexpr std::string_view kEnterCurrencyName =

@@ -162,7 +162,7 @@ bool currencyNameLeft(SettingsStore &store, ControlName control) {
 void backgroundImageLeft(SettingsStore &store) {
   const std::string path = fullStoredName(store.text("Text13"), store.dataFolder);
   if (!app::fileExists(resolveStoredName(path, store.dataFolder)))
-    tell(store, app::msg::fileDoesNotExist(path), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(path), app::msg::kFileErrorTitle, MsgIcon::Exclamation);
 }
 
 void signatureFileLeft(SettingsStore &store) {
@@ -208,7 +208,8 @@ bool acceptChosenFile(SettingsStore &store, ControlName control, const std::stri
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), app::msg::kFileErrorTitle,
+         MsgIcon::Exclamation);
     return false;
   }
   store.setText(control, chosen);
@@ -220,7 +221,8 @@ bool acceptChosenSignature(SettingsStore &store, const std::string &chosen) {
   if (chosen.empty())
     return false;
   if (!app::fileExists(chosen)) {
-    tell(store, app::msg::fileDoesNotExist(chosen), msg::kFileErrorTitle, MsgIcon::Exclamation);
+    tell(store, app::msg::fileDoesNotExist(chosen), app::msg::kFileErrorTitle,
+         MsgIcon::Exclamation);
     return false;
   }
   const auto picture = store.loadPicture(chosen);

@@ -1,13 +1,14 @@
 #include "ui/batch/batch_list_model.h"
 
 #include "core/batch/messages.h"
+#include "core/payees/messages.h"
 #include "ui/app/qt_text.h"
 
 namespace qm::ui {
 
 BatchListModel::BatchListModel(batch::BatchList &list, QObject *parent)
-    : TickListModel({"", qs(batch::msg::kPayeeColumn), qs(batch::msg::kMemoColumn),
-                     qs(batch::msg::kAmountColumn)},
+    : TickListModel({"", qs(batch::msg::kPayeeColumn), qs(payees::msg::kMemoCaption),
+                     qs(payees::msg::kEstAmountCaption)},
                     true, parent),
       list_(list) {}
 

@@ -3,6 +3,7 @@
 #include "core/app/error_report.h"
 #include "core/app/twips.h"
 #include "core/batch/messages.h"
+#include "core/payees/messages.h"
 #include "core/session/account_session.h"
 #include "core/session/batch_print.h"
 #include "ui/app/header_fit.h"

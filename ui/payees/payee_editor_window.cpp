@@ -1,6 +1,7 @@
 #include "ui/payees/payee_editor_window.h"
 
 #include "core/app/error_report.h"
+#include "core/app/messages.h"
 #include "core/app/twips.h"
 #include "core/payees/messages.h"
 #include "core/session/payee_editor_session.h"
@@ -279,7 +280,7 @@ void PayeeEditorWindow::updateControls() {
   menuItems_["pDown"]->setEnabled(menu.down);
   menuItems_["pPrint"]->setEnabled(menu.print);
   menuItems_["pBackup"]->setEnabled(menu.backup);
-  countPanel_->setText(qs(msg::kRecordsHead) + QString::number(editing_.entries().size()));
+  countPanel_->setText(qs(app::msg::kRecordsHead) + QString::number(editing_.entries().size()));
 }
 
 void PayeeEditorWindow::showTip(std::string_view tip) {

@@ -1,5 +1,6 @@
 #include "ui/register/register_window.h"
 
+#include "core/app/messages.h"
 #include "core/app/twips.h"
 #include "core/register/messages.h"
 #include "core/register/register_report.h"
@@ -311,7 +312,7 @@ void RegisterWindow::refill() {
   showRows();
   const std::size_t rows = list() ? list()->rows().size() : 0;
   setWanted({Command::Backup}, rows > 0);
-  panels_[1]->setText(qs(reg::msg::kRecordsHead) + QString::number(rows) + " ");
+  panels_[1]->setText(qs(app::msg::kRecordsHead) + QString::number(rows) + " ");
   const QString title = qs(store.documentWord) + qs(reg::msg::kTitleMiddle);
   if (readOnly()) {
     setWindowTitle(title + qs(reg::msg::kBackupTitleHead) +
