@@ -70,6 +70,11 @@ const std::vector<Command> &commandTable() {
        "                                print N endorsement stamps (at most 50), one a document;\n"
        "                                margins in inches (-2 to 2) are kept for the account",
        runEndorse, true},
+      {"printer-info",
+       "printer-info [NAME | --mailto ADDRESS]\n"
+       "                                the current printer's (or NAME's) properties, one\n"
+       "                                Property<TAB>Value a line; or the report's mail link",
+       runPrinterInfo, true},
       {"print",
        "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
        "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",

@@ -20,5 +20,6 @@ int runSample(CliContext &context, const std::vector<std::string> &args);
 int runLayout(CliContext &context, const std::vector<std::string> &args);
 int runAlign(CliContext &context, const std::vector<std::string> &args);
 int runEndorse(CliContext &context, const std::vector<std::string> &args);
+int runPrinterInfo(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -22,7 +22,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace qm::platform {
 namespace fs = std::filesystem;
@@ -181,7 +183,86 @@ std::string fileNamePart(const std::string &title) {
   return out;
 }
 
+// "iso_a3_297x420mm", "na_letter_8.5x11in": the size at the end of a self-describing media
+// name, in twips; nothing for other names.
+std::optional<std::pair<long, long>> mediaSize(const std::string &media) {
+  const auto last = media.rfind('_');
+  const auto by = media.find('x', last == std::string::npos ? 0 : last);
+  if (last == std::string::npos || by == std::string::npos || media.size() < 3)
+    return std::nullopt;
+  const std::string unit = media.substr(media.size() - 2);
+  const double perUnit = unit == "mm" ? 1440 / 25.4 : unit == "in" ? 1440 : 0;
+  if (perUnit == 0)
+    return std::nullopt;
+  try {
+    const double width = std::stod(media.substr(last + 1, by - last - 1));
+    const double height = std::stod(media.substr(by + 1, media.size() - 2 - by - 1));
+    return std::pair(std::lround(width * perUnit), std::lround(height * perUnit));
+  } catch (const std::exception &) {
+    return std::nullopt;
+  }
+}
+
 } // namespace
+
+app::PrinterProperties propertiesFromOptions(const PrinterInfo &printer,
+                                             const std::map<std::string, std::string> &options) {
+  app::PrinterProperties p;
+  p.printer = printer;
+  p.track = printer.isDefault;
+  const auto option = [&](const char *name) {
+    const auto found = options.find(name);
+    return found == options.end() ? std::string() : found->second;
+  };
+  std::string media = option("media");
+  for (char &c : media)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!media.empty()) {
+    const bool letter = media == "letter" || media.starts_with("na_letter");
+    const bool a4 = media == "a4" || media.starts_with("iso_a4");
+    p.paperSize = letter ? 1 : a4 ? 9 : 0;
+    auto size = mediaSize(media);
+    if (!size && (letter || a4))
+      size = letter ? std::pair(12240L, 15840L) : std::pair(11906L, 16838L);
+    if (size) {
+      p.paperWidth = size->first;
+      p.paperHeight = size->second;
+    }
+  }
+  if (const auto orientation = option("orientation-requested"); !orientation.empty())
+    p.orientation = orientation == "4" || orientation == "5" ? 2 : 1;
+  if (p.orientation == 2 && p.paperWidth)
+    std::swap(*p.paperWidth, *p.paperHeight);
+  if (const auto copies = option("copies"); !copies.empty())
+    p.copies = std::atoi(copies.c_str());
+  if (const auto sides = option("sides"); !sides.empty())
+    p.duplex = sides == "two-sided-long-edge" ? 2 : sides == "two-sided-short-edge" ? 3 : 1;
+  if (const auto colour = option("print-color-mode"); !colour.empty())
+    p.colorMode = colour == "monochrome" ? 1 : 2;
+  if (const auto dpi = option("printer-resolution"); !dpi.empty() && std::atoi(dpi.c_str()) > 0)
+    p.resolution = std::atoi(dpi.c_str());
+  return p;
+}
+
+app::PrinterProperties QtPrinterList::properties(const PrinterInfo &printer) {
+  if (printer.deviceName == layout::msg::kPrintToPdf) {
+    // The built-in printer: what every PDF job is made with.
+    return propertiesFromOptions(printer, {{"media", "na_letter_8.5x11in"},
+                                           {"printer-resolution", "1200dpi"},
+                                           {"print-color-mode", "color"},
+                                           {"copies", "1"},
+                                           {"sides", "one-sided"}});
+  }
+  std::map<std::string, std::string> options;
+  const std::string queue = queueOf(printer.deviceName);
+  cups_dest_t *dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  if (const cups_dest_t *dest = cupsGetDest(queue.c_str(), nullptr, count, dests))
+    for (int i = 0; i < dest->num_options; ++i)
+      options[dest->options[i].name] = dest->options[i].value;
+  cupsFreeDests(count, dests);
+  return propertiesFromOptions(printer, options);
+}
 
 void ensureGuiApplication() {
   if (QCoreApplication::instance() != nullptr)

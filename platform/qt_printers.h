@@ -25,6 +25,11 @@ void ensureGuiApplication();
 // A picture file with its size in twips (at its own resolution, 96 dpi when it has none).
 std::optional<app::Picture> loadPicture(const std::filesystem::path &file);
 
+// A queue's set-up from its CUPS options (media, orientation-requested, copies, sides,
+// print-color-mode, printer-resolution); what they do not say stays empty.
+app::PrinterProperties propertiesFromOptions(const app::PrinterInfo &printer,
+                                             const std::map<std::string, std::string> &options);
+
 class QtPrinterList : public app::PrinterList {
 public:
   explicit QtPrinterList(PdfOutput pdf) : pdf_(std::move(pdf)) {}
@@ -32,6 +37,7 @@ public:
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
   std::unique_ptr<app::Surface> measuringSurface() override;
+  app::PrinterProperties properties(const app::PrinterInfo &printer) override;
 
   // The CUPS queue of a device name ("" for "Print to PDF" and unknown names), and back.
   std::string queueOf(const std::string &deviceName);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,22 @@ struct PrintJobSetup {
   long paperHeight = 15840;
 };
 
+// What the printing system tells of a printer's current set-up; what it does not know stays
+// empty. Numbers are the printing interface's own codes.
+struct PrinterProperties {
+  PrinterInfo printer;
+  std::optional<int> resolution;  // dots per inch
+  std::optional<int> orientation; // 1 portrait, 2 landscape
+  std::optional<long> paperWidth; // twips, as the paper lies in that orientation
+  std::optional<long> paperHeight;
+  std::optional<int> paperSize; // 1 Letter, 9 A4, anything else another paper
+  std::optional<int> paperBin;
+  std::optional<int> copies;
+  std::optional<int> colorMode; // 1 monochrome, 2 colour
+  std::optional<int> duplex;    // 1 simplex, 2 long edge, 3 short edge
+  std::optional<bool> track;    // follows the system's default printer
+};
+
 class PrinterList {
 public:
   virtual ~PrinterList() = default;
@@ -67,6 +84,12 @@ public:
   // A surface that measures text as the pages do, without starting a job; none where text
   // cannot be measured.
   virtual std::unique_ptr<Surface> measuringSurface() { return nullptr; }
+  // The printer's current set-up; by default nothing beyond its names.
+  virtual PrinterProperties properties(const PrinterInfo &printer) {
+    PrinterProperties known;
+    known.printer = printer;
+    return known;
+  }
 };
 
 // The default printer of the list: the one marked default, else the first.

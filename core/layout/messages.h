@@ -191,4 +191,28 @@ inline constexpr std::string_view kPositionHeaders[5] = {"Field", "X Start", "X 
                                                          "Y space"};
 inline constexpr std::string_view kFontHeaders[5] = {"Field", "Font", "Size", "Bold", "Italic"};
 
+// The printer information report.
+inline constexpr std::string_view kPrinterInfoHead = " Selected Printer Info (";
+inline constexpr std::string_view kPrinterInfoRows[22] = {
+    "Device Name",      "Driver ",     "Port",
+    "Resolution",       "Orientation", "Paper Width",
+    "Paper Height",     "Paper Size",  "Paper Bin",
+    "Current Page #",   "Copies",      "Color Mode",
+    "Draw Mode",        "Draw Style",  "Duplex",
+    "Fill Color",       "Fill style",  "Zoom",
+    "Scale Mode",       "Track",       "Twips per pixel X",
+    "Twips per pixel Y"};
+inline constexpr std::string_view kScaleModes[7] = {"Twip", "Point",     "Pixel",     "Character",
+                                                    "Inch", "Milimeter", "Centimeter"};
+inline constexpr std::string_view kMailSubjectHead = "Windows Printer Info (Quillmark ";
+inline constexpr std::string_view kMailBodyHead =
+    "From the Author: Please fill in the printer settings from Printer Info dialog:";
+inline constexpr std::string_view kMailBodyLines[22] = {
+    "DeviceName: ?",  "Driver: ?",       "Port: ?",       "Resolution: ?", "Orientation: ?",
+    "Paper width: ?", "Paper height: ?", "Paper size: ?", "Paper bin: ?",  "Page#: ?",
+    "Copies: ?",      "Color mode: ?",   "Draw mode: ?",  "Draw style: ?", "Duplex: ?",
+    "Fill color: ?",  "Fill style: ?",   "Zoom: ?",       "Scale mode: ?", "Track: ?",
+    "T per P X: ?",   "T per P Y: ?"};
+inline constexpr std::string_view kNoMailClient = "Cannot start your email client.   Error: ";
+
 } // namespace qm::layout::msg

@@ -194,3 +194,20 @@ TEST(EndorseCommand, ThreeStampsAFileEach) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrinterInfoCommand, ReportOfTheCurrentPrinter) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data));
+  const auto result = quillmark(data, {"printer-info", "Print to PDF"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(
+      result.out.rfind(" Selected Printer Info (Print to PDF)\nDevice Name\tPrint to PDF\n", 0), 0u)
+      << result.out;
+  EXPECT_NE(result.out.find("\nTwips per pixel Y\t1.2\n"), std::string::npos) << result.out;
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 23);
+  EXPECT_EQ(quillmark(data, {"printer-info", "Nowhere"}).status, 1);
+}
+
+} // namespace
