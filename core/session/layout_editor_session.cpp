@@ -44,7 +44,7 @@ bool LayoutEditorSession::close() {
   auto &prompter = session_.prompter();
   session_.setSampleView(false);
   const auto &account = session_.account();
-  if (!app::fileExists(account.pathOf(account.files.layout)) && session_.mainWindowVisible()) {
+  if (!app::fileExists(account.pathOf(account.files.layout)) && session_.mainWindowShown()) {
     const auto answer = prompter.message(
         {std::string(layout::msg::kNoLayoutHead) + account.files.layout +
              std::string(layout::msg::kUseCurrentTail),
