@@ -63,8 +63,7 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
   auto store = commandStore(context);
   const security::RegistryFile registry(registryFileForUser());
   std::string error;
-  if (!accounts::presetNewAccountSettings(store, registry, folder, result, request.name) ||
-      !settings::saveData(store, folder, result.files.settings, &error))
+  if (!accounts::saveNewAccountSettings(store, registry, folder, result, request.name, &error))
     return refuse(context,
                   "The account was added, but its settings could not be written. " + error);
   *context.out << result.number << '\t' << request.name << '\n';

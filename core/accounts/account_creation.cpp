@@ -133,4 +133,19 @@ bool presetNewAccountSettings(settings::SettingsStore &store,
   return true;
 }
 
+bool saveNewAccountSettings(settings::SettingsStore &store, const security::RegistryFile &registry,
+                            const std::filesystem::path &dataFolder, const AddResult &added,
+                            const std::string &name, std::string *error) {
+  return presetNewAccountSettings(store, registry, dataFolder, added, name) &&
+         settings::saveData(store, dataFolder, added.files.settings, error);
+}
+
+bool addFirstAccountAsked(app::Prompter &prompter) {
+  const std::string br(app::msg::kCrLf);
+  return prompter.message({std::string(app::msg::kNoAccountsQuestion) + br +
+                               std::string(app::msg::kNoAccountsExitNote),
+                           std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Information,
+                           app::MsgButtons::YesNo, 0}) == app::MsgAnswer::Yes;
+}
+
 } // namespace qm::accounts

@@ -55,4 +55,13 @@ bool presetNewAccountSettings(settings::SettingsStore &store,
                               const std::filesystem::path &dataFolder, const AddResult &added,
                               const std::string &name);
 
+// With no settings window to show them, the new account's settings are preset and saved at
+// once. False, with `error` set, when they could not be written.
+bool saveNewAccountSettings(settings::SettingsStore &store, const security::RegistryFile &registry,
+                            const std::filesystem::path &dataFolder, const AddResult &added,
+                            const std::string &name, std::string *error);
+
+// No account is listed: asks whether to add one (true) or to end the program.
+bool addFirstAccountAsked(app::Prompter &prompter);
+
 } // namespace qm::accounts

@@ -1,5 +1,6 @@
 #include "ui/accounts/accounts_window.h"
 
+#include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
@@ -96,12 +97,7 @@ void AccountsWindow::setAskTicked(bool ticked) {
 
 bool AccountsWindow::cmdOK() {
   if (list_->count() == 0) {
-    const std::string br(app::msg::kCrLf);
-    const auto answer = prompter_.message({std::string(app::msg::kNoAccountsQuestion) + br +
-                                               std::string(app::msg::kNoAccountsExitNote),
-                                           std::string(app::msg::kAppTitleSpaced),
-                                           app::MsgIcon::Information, app::MsgButtons::YesNo, 0});
-    if (answer == app::MsgAnswer::Yes) {
+    if (accounts::addFirstAccountAsked(prompter_)) {
       cmdAdd();
     } else {
       hide();

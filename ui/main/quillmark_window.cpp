@@ -1,21 +1,20 @@
 #include "ui/main/quillmark_window.h"
 
 #include "core/accounts/messages.h"
-#include "core/app/accounts_file.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/twips.h"
 #include "core/cheque/messages.h"
 #include "core/security/registry_file.h"
 #include "core/session/register_actions.h"
-#include "core/settings/settings_file.h"
+#include "core/session/start_up.h"
 #include "platform/calculator.h"
 #include "platform/qt_printers.h"
 #include "ui/accounts/accounts_window.h"
+#include "ui/app/cheque_canvas.h"
 #include "ui/app/help_window.h"
 #include "ui/app/instance_server.h"
 #include "ui/app/messages.h"
-#include "ui/app/cheque_canvas.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
@@ -184,18 +183,21 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
   newAccountStore_->setPrinterList(store_.printerList());
   newAccountStore_->setPictureLoader(platform::loadPicture);
   const security::RegistryFile registry(services_.registryFile);
-  if (!accounts::presetNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
-                                          request.name))
-    return;
-  if (services_.settingsWindow) {
-    services_.settingsWindow(
-        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
+  if (!services_.settingsWindow) {
+    std::string error;
+    if (!accounts::saveNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
+                                          request.name, &error)) {
+      if (error.empty()) // the preset was refused, and said why
+        return;
+      app::reportError(prompter_, error, accounts::msg::kAddProcedure);
+    }
+    notAvailable(msg::kSettingsWindowName);
     return;
   }
-  std::string error;
-  if (!settings::saveData(*newAccountStore_, account_.dataFolder, result.files.settings, &error))
-    app::reportError(prompter_, error, accounts::msg::kAddProcedure);
-  notAvailable(msg::kSettingsWindowName);
+  if (accounts::presetNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
+                                         request.name))
+    services_.settingsWindow(
+        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
 }
 
 void Quillmark::openAccountsWindow() {
@@ -229,29 +231,22 @@ bool Quillmark::loadWindow() {
     return stop();
   session_.readInstalledPrinters();
 
-  // Choosing the account: one named on the command line opens at once, as the marker opens
-  // the first listed one.
-  const auto &account = session_.account();
-  if (services_.startAccount)
-    for (const auto &entry :
-         app::shownAccounts(app::readAccountsFile(account.pathOf(app::kAccountsFileName))))
-      if (entry.accountNumber() == services_.startAccount) {
-        checkMe(entry.name);
-        break;
-      }
-  if (account.number == 0 && app::askAccountMarkerExists(account.dataFolder)) {
-    accounts_->setAskTicked(true);
-    accounts_->cmdOK();
-  }
-  while (!killed_ && account.number == 0) {
-    // No account was opened yet (none listed, or one was just added): the window lets the
-    // user open one; closing it ends the program.
-    accounts_->pReloadData();
-    prompter_.processEvents();
-    accounts_->setModal(true);
-    if (accounts_->exec() != QDialog::Accepted && account.number == 0 && !killed_)
-      killMe();
-  }
+  const bool opened =
+      session::openFirstAccount(session_, services_.startAccount,
+                                {[this](const std::string &listed) { return checkMe(listed); },
+                                 [this] {
+                                   accounts_->setAskTicked(true);
+                                   accounts_->cmdOK();
+                                 },
+                                 [this] {
+                                   accounts_->pReloadData();
+                                   prompter_.processEvents();
+                                   accounts_->setModal(true);
+                                   return accounts_->exec() == QDialog::Accepted;
+                                 },
+                                 [this] { return killed_; }});
+  if (!opened && !killed_)
+    killMe();
   if (killed_)
     return false;
 
