@@ -23,6 +23,7 @@ function(qm_layer_libraries layer levels base)
       target_link_libraries(${lib} PUBLIC ${base} ${below})
       if(NOT QM_FUZZ AND NOT QM_SANITIZE) # instrumented builds only run tests
         add_executable(${lib}_links ${PROJECT_SOURCE_DIR}/cmake/link_check.cpp)
+        set_target_properties(${lib}_links PROPERTIES AUTOMOC OFF)
         target_link_libraries(${lib}_links PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
       endif()
       list(APPEND level_libs ${lib})

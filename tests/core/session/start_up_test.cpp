@@ -51,7 +51,7 @@ struct Case {
 
 TEST(StartUp, ChoosesTheFirstAccountInTheProgramsOrder) {
   const Case cases[] = {
-      {"named on the command line", 1, true, 0, true, {"open Home "}},
+      {"named on the command line", 1, true, 0, true, {"openHome"}},
       {"named but not listed: the marker opens the first", 7, true, 0, true, {"first listed"}},
       {"the user picks one", std::nullopt, false, 0, true, {"pick"}},
       {"closing the accounts window ends the program", std::nullopt, false, -1, false, {"pick"}},
@@ -64,8 +64,7 @@ TEST(StartUp, ChoosesTheFirstAccountInTheProgramsOrder) {
     test::addHomeAccount(folder, prompter);
     app::setAskAccountMarker(folder.path(), c.askMarker);
     auto session = test::startSession(folder, clock, prompter);
-    Desk desk{*session};
-    desk.picksBeforeOpening = c.picksBeforeOpening;
+    Desk desk{*session, {}, c.picksBeforeOpening, false};
     EXPECT_EQ(session::openFirstAccount(*session, c.startAccount, desk.hooks()), c.opened);
     EXPECT_EQ(desk.steps, c.steps);
     EXPECT_EQ(session->account().number, c.opened ? 1 : 0);
