@@ -380,6 +380,7 @@ cheque::PrintOutcome AccountSession::print() {
   cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
   // What was done before a failure stays done.
   app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { outcome = flow.DoPrint(); });
+  redrawLayout(); // the views show what the sample-view flag says, not the cheque just printed
   for (auto *listener : listeners_)
     listener->dropDownChanged();
   changed();
