@@ -5,6 +5,7 @@
 #include "core/app/plain_text.h"
 #include "core/layout/messages.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace qm::layout {

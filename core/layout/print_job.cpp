@@ -43,9 +43,9 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
   const auto &record = context.record;
-  app::PrintJobSetup setup{
-      record.landscape ? app::Orientation::Landscape : app::Orientation::Portrait,
-      std::string(app::msg::kAppTitle), context.chequeNumber};
+  app::PrintJobSetup setup{record.landscape ? app::Orientation::Landscape
+                                            : app::Orientation::Portrait,
+                           std::string(app::msg::kAppTitle), context.chequeNumber};
   // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
   const char sep = context.renderer.decimalSeparator();
   const long width = twipsOf(record.pageWidth, sep), height = twipsOf(record.pageHeight, sep);

@@ -430,6 +430,7 @@ cheque::PrintOutcome AccountSession::runPrintFlow(bool captured) {
   // What was done before a failure stays done.
   app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure,
                   [&] { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); });
+  redrawLayout(); // the views show what the sample-view flag says, not the cheque just printed
   for (auto *listener : listeners_)
     listener->dropDownChanged();
   changed();
