@@ -9,6 +9,7 @@
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
 #include "core/io/text_file.h"
+#include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_store.h"
 #include "core/settings/shared_settings.h"
@@ -70,7 +71,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   const std::string name = request.name.substr(0, app::kMaxAccountNameLength);
   const std::string wanted = app::upperAscii(app::trimBlanks(name));
   if (wanted.empty() || name.find('?') != std::string::npos) {
-    inform(prompter, std::string(msg::kEnterName));
+    inform(prompter, std::string(settings::msg::kEnterAccountName));
     result.status = AddStatus::NameRefused;
     return result;
   }

@@ -4,7 +4,6 @@
 
 namespace qm::accounts::msg {
 
-inline constexpr std::string_view kEnterName = "Please enter an account name.      ";
 inline constexpr std::string_view kNamePlaceholder = "???";
 inline constexpr std::string_view kExistsHead = "Account '";
 inline constexpr std::string_view kExistsTail = "' already exists. Please retry.      ";

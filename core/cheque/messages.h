@@ -27,12 +27,10 @@ inline constexpr std::string_view kVoidWords =
 inline constexpr std::string_view kZeroAmountHead = " You've attempted to print a ";
 inline constexpr std::string_view kZeroAmountMiddle = " for the amount of ";
 inline constexpr std::string_view kZeroAmountTail = " 0.00.  Please enter correct amount.       ";
-inline constexpr std::string_view kLayoutMissingHead = " Layout file ";
 inline constexpr std::string_view kLayoutMissingLine2 =
     " You will not be able to print without the layout.    ";
 inline constexpr std::string_view kLayoutMissingLine3 =
     " Please reinstall the program or use layout editor.";
-inline constexpr std::string_view kLayoutEditorTitle = "Layout Editor";
 inline constexpr std::string_view kNoPayeeHead = " Please enter a payee you wish to make a ";
 inline constexpr std::string_view kNoPayeeTail = " to.    ";
 

@@ -11,6 +11,7 @@
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
 #include "core/io/record_io.h"
+#include "core/layout/messages.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
 #include "core/payees/save_it_to_fixed.h"
@@ -72,10 +73,10 @@ PrintOutcome PrintFlow::DoPrint() {
   if (!app::fileExists(p_.account.pathOf(p_.account.files.layout))) {
     const std::string crlf(app::msg::kCrLf);
     p_.prompter.message(
-        {std::string(msg::kLayoutMissingHead) + p_.account.files.layout +
+        {std::string(layout::msg::kNoLayoutHead) + p_.account.files.layout +
              std::string(app::msg::kDoesNotExist) + crlf + std::string(msg::kLayoutMissingLine2) +
              crlf + std::string(msg::kLayoutMissingLine3),
-         std::string(msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
+         std::string(layout::msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
     return outcome_ = PrintOutcome::NothingBooked;
   }
   if (!fitsOrPrintAnyway() || !p_.printing.choosePrinter())

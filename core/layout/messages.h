@@ -35,7 +35,6 @@ inline constexpr std::string_view kNoLayoutTail =
     " does not exist.       \r\n You will not be able to print without the layout.    \r\n"
     " Please reinstall the program or use layout editor.";
 
-inline constexpr std::string_view kGenericPrinter = "Generic / Text Only";
 inline constexpr std::string_view kGenericRetry =
     "Output to: GENERIC / TEXT ONLY not allowed.  Please retry.      ";
 inline constexpr std::string_view kGenericToDefault =

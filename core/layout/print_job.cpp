@@ -5,6 +5,7 @@
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/layout/messages.h"
+#include "core/settings/messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +22,7 @@ void warn(app::Prompter &prompter, std::string_view text, std::string_view title
 }
 
 bool isGeneric(const app::PrinterInfo &printer) {
-  return app::equalIgnoringCase(printer.deviceName, msg::kGenericPrinter);
+  return app::equalIgnoringCase(printer.deviceName, settings::msg::kTextOnlyPrinter);
 }
 
 bool layoutMissing(PrintJobContext &context) {
@@ -178,7 +179,7 @@ void loadPrinterDialog(PrintJobContext &context, PrinterMode mode, bool carbonCo
 std::vector<std::string> printerChoices(const std::vector<app::PrinterInfo> &printers) {
   std::vector<std::string> choices;
   for (const auto &printer : printers) {
-    if (printer.deviceName == msg::kGenericPrinter)
+    if (printer.deviceName == settings::msg::kTextOnlyPrinter)
       continue;
     if (printer.isDefault)
       choices.insert(choices.begin(), printer.deviceName);

@@ -37,14 +37,12 @@ inline constexpr std::string_view kIncorrectFormat3 =
     "For more on Payee Addresses refer to QMP setup in the Help file or QMP.htm.   ";
 
 // Settings page: the diagnostics lamps and the port checks.
-inline constexpr std::string_view kTextOnlyPrinter = "Generic / Text Only";
 inline constexpr std::string_view kPrinterReady = "Printer: Generic / Text Only [ready]";
 inline constexpr std::string_view kPrinterNotFound = "Printer: [not found]";
 inline constexpr std::string_view kPortPrefix = "File port: ";
 inline constexpr std::string_view kPortReadySuffix = " [ready]";
 inline constexpr std::string_view kPortNotRenamableSuffix = " [cannot be renamed]";
 inline constexpr std::string_view kPortNotFound = "File port: [not found]";
-inline constexpr std::string_view kDefaultFileport = "C:\\FILEPORT.PRN";
 inline constexpr std::string_view kInvalidFileport =
     "Enter a valid (complete) filepath and filename for the QMP output file.  See QMP.TXT or "
     "press F1 for help.     ";

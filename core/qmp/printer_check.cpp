@@ -2,6 +2,7 @@
 
 #include "core/qmp/capture_file.h"
 #include "core/qmp/messages.h"
+#include "core/settings/messages.h"
 #include "core/settings/stored_paths.h"
 
 #include <cctype>
@@ -10,7 +11,7 @@ namespace qm::qmp {
 
 PrinterCheck printersLoad(const std::vector<InstalledPrinter> &printers) {
   for (const auto &printer : printers)
-    if (printer.deviceName == msg::kTextOnlyPrinter)
+    if (printer.deviceName == settings::msg::kTextOnlyPrinter)
       return {{true, std::string(msg::kPrinterReady)}, printer.port};
   return {{false, std::string(msg::kPrinterNotFound)}, {}};
 }

@@ -5,6 +5,7 @@
 #include "core/settings/settings_file.h"
 
 #include "tests/support/home_account.h"
+#include "tests/support/home_session.h"
 #include "tests/support/recording_printers.h"
 #include "tests/support/scripted_prompter.h"
 #include "tests/support/temp_folder.h"
@@ -26,21 +27,16 @@ struct Listener : session::SessionListener {
   void qmpWatchChanged() override { ++qmpWatches; }
 };
 
-class Session : public ::testing::Test {
+class Session : public test::HomeSessionTest {
 protected:
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
   // "Print to PDF" and "Office", the default; every job draws on one recording page.
   test::RecordingPrinters printers{test::RecordingPrinter::kLandscape};
   Listener listener;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
-  std::unique_ptr<session::AccountSession> session;
 
   // Account 1 "Home" asks for the printer each time and starts at cheque 1001.
   void SetUp() override {
-    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
-    session = test::startSession(folder, clock, prompter, printers.factory());
+    addHome({{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
+    startHome(printers.factory());
     session->addListener(&listener);
   }
 

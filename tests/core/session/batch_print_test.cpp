@@ -3,10 +3,8 @@
 #include "core/batch/messages.h"
 #include "core/session/account_session.h"
 
-#include "tests/support/home_account.h"
+#include "tests/support/home_session.h"
 #include "tests/support/recording_printers.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,30 +19,23 @@ struct QmpWatch : session::SessionListener {
   void qmpWatchChanged() override { timer.push_back(session->qmpWatchOn()); }
 };
 
-class BatchPrint : public ::testing::Test {
+class BatchPrint : public test::HomeSessionTest {
 protected:
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   QmpWatch display;
   // "Print to PDF" alone, the default; every job draws on one recording page.
   test::RecordingPrinters printers{test::RecordingPrinter::kLandscape,
                                    {{"Print to PDF", "PDF", "", true}}};
-  std::unique_ptr<session::AccountSession> session;
 
   // Account 1 "Home" prints on the default printer, starts at cheque 1001 with 2,000.00.
   void open(bool skipConfirmation) {
-    test::addHomeAccount(folder, prompter,
-                         {{"NextCheck", "1001"},
-                          {"PrinterDialog", "0"},
-                          {"UseQMP", "1"},
-                          {"NoConf", skipConfirmation ? "1" : "0"}});
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
-    session = test::startSession(folder, clock, prompter, printers.factory());
+    addHome({{"NextCheck", "1001"},
+             {"PrinterDialog", "0"},
+             {"UseQMP", "1"},
+             {"NoConf", skipConfirmation ? "1" : "0"}});
+    startHome(printers.factory());
     display.session = session.get();
     session->addListener(&display);
-    test::openHome(*session);
-    prompter.messages.clear();
+    openHome();
     display.timer.clear();
   }
 };

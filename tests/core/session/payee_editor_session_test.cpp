@@ -1,9 +1,7 @@
 #include "core/session/payee_editor_session.h"
 
-#include "tests/support/home_account.h"
+#include "tests/support/home_session.h"
 #include "tests/support/recording_printers.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +15,21 @@ struct DropDownListener : session::SessionListener {
 };
 
 // Account 1 "Home" with three payees, the second not shown in the drop-down.
-class PayeeEditorSession : public ::testing::Test {
+class PayeeEditorSession : public test::HomeSessionTest {
 protected:
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
   // "Office" alone; every job draws on one recording page.
   test::RecordingPrinters printers{test::RecordingPrinter::kPortrait,
                                    {{"Office", "Laser", "/dev/lp0", true}}};
   DropDownListener listener;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
-  std::unique_ptr<session::AccountSession> session;
 
   void SetUp() override {
-    test::addHomeAccount(folder, prompter, {{"PrinterDialog", "1"}});
+    addHome({{"PrinterDialog", "1"}});
     folder.write("FPayee1.dat", "\"1\",\"Zeta Water\",\"Acct 9\",\"$ 40.00\"\r\n"
                                 "\"0\",\"acme\",\"\",\"$ 1.00\"\r\n"
                                 "\"1\",\"Bolt Ltd\",\"Invoice 12\",\"$ 1,250.00\"\r\n");
     folder.write("CPayee1.dat", "\"\",\"Zeta Water\",\"Acct 9\",\"$ 40.00\"\r\n");
 
-    session = test::startSession(folder, clock, prompter, printers.factory());
+    startHome(printers.factory());
     session->addListener(&listener);
     ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
     session::openPayeeEditor(*session);

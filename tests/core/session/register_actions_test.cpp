@@ -2,10 +2,8 @@
 
 #include "core/session/account_session.h"
 
-#include "tests/support/home_account.h"
+#include "tests/support/home_session.h"
 #include "tests/support/recording_printers.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +18,16 @@ const std::string kRegister =
     "\"C07\",\"1/4/2006\",\"POS:  Grocer (Manual) \",\"food\",\"$ 7.25\"\r\n"
     "\"103\",\"1/5/2006\",\"**VOID** (Misprinted)\",\"**VOID**\",\"**VOID**\"\r\n";
 
-class RegisterActions : public ::testing::Test {
+class RegisterActions : public test::HomeSessionTest {
 protected:
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
   // "Print to PDF" and "Office", the default; every job draws on one recording page.
   test::RecordingPrinters printers;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
-  std::unique_ptr<session::AccountSession> session;
 
   void SetUp() override {
-    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    addHome({{"NextCheck", "1001"}, {"PrinterDialog", "1"}});
     folder.write("Register1.dat", kRegister);
-    session = test::startSession(folder, clock, prompter, printers.factory());
-    test::openHome(*session);
-    prompter.messages.clear();
+    startHome(printers.factory());
+    openHome();
   }
 
   std::optional<std::size_t> rowOf(const std::string &number) {

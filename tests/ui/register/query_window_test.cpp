@@ -1,9 +1,6 @@
 #include "ui/register/query_window.h"
 
-#include "core/session/account_session.h"
-#include "tests/support/home_account.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/home_session.h"
 #include "tests/support/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +13,12 @@ using namespace qm;
 
 // The column widths were drawn for a small font; a desktop's larger one must not cut a
 // caption ("Transact").
-TEST(QueryWindow, ColumnsFitTheirCaptionsInALargerFont) {
+class QueryWindow : public test::HomeSessionTest {};
+
+TEST_F(QueryWindow, ColumnsFitTheirCaptionsInALargerFont) {
   test::ensureApplication();
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
-  const app::FixedClock clock{app::CivilDate{2026, 12, 13}};
-  test::addHomeAccount(folder, prompter, {});
-  auto session = test::startSession(folder, clock, prompter);
+  addHome();
+  startHome();
   ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
   const QFont before = QApplication::font();
   QFont large = before;

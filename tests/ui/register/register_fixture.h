@@ -1,11 +1,7 @@
 #pragma once
 // An account "Home" with a register and a balance, opened in a session over a scripted
 // Prompter, with printers given by the test.
-#include "core/session/account_session.h"
-
-#include "tests/support/home_account.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/home_session.h"
 #include "tests/support/ui/ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +11,19 @@
 
 namespace qm::test {
 
-class RegisterSessionTest : public ::testing::Test {
+class RegisterSessionTest : public HomeSessionTest {
 protected:
-  TempFolder folder;
-  ScriptedPrompter prompter;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::function<std::unique_ptr<app::PrinterList>()> printers;
-  std::unique_ptr<session::AccountSession> session;
 
   // Opens the account with `registerBytes` as its register and the settings `extra` gives.
   void open(const std::string &registerBytes, const SettingValues &extra = {}) {
     ensureApplication();
     SettingValues settings = {{"NextCheck", "1001"}};
     settings.insert(settings.end(), extra.begin(), extra.end());
-    addHomeAccount(folder, prompter, settings);
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    addHome(settings);
     folder.write("Register1.dat", registerBytes);
-    session = startSession(folder, clock, prompter, [this] { return printers(); });
-    openHome(*session);
-    prompter.messages.clear();
+    startHome([this] { return printers(); });
+    openHome();
   }
 };
 

@@ -3,11 +3,7 @@
 #include "ui/register/record_add_window.h"
 #include "ui/register/register_forms.h"
 
-#include "core/session/account_session.h"
-
-#include "tests/support/home_account.h"
-#include "tests/support/scripted_prompter.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/home_session.h"
 #include "tests/support/ui/ui_test_support.h"
 
 #include <QApplication>
@@ -34,18 +30,13 @@ struct Listener : session::SessionListener {
 
 // Account 1 "Home" at cheque 1001 with a balance of 2,000.00, three payees in the editor (two
 // of them ticked for the drop-down) and a short register.
-class RegisterForms : public ::testing::Test {
+class RegisterForms : public test::HomeSessionTest {
 protected:
-  test::TempFolder folder;
-  test::ScriptedPrompter prompter;
-  app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   Listener listener;
-  std::unique_ptr<session::AccountSession> session;
 
   void SetUp() override {
     test::ensureApplication();
-    test::addHomeAccount(folder, prompter, {{"NextCheck", "1001"}});
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    addHome({{"NextCheck", "1001"}});
     folder.write("FPayee1.dat",
                  "\"1\",\"Carol\",\"\",\"$ 5.00\"\r\n\"0\",\"Dr. Evans\",\"\",\"\"\r\n"
                  "\"1\",\"ACME\",\"\",\"\"\r\n");
@@ -53,7 +44,7 @@ protected:
     folder.write("Register1.dat",
                  "\"1000\",\"Dec 1, 2026\",\"John Smith\",\"rent\",\"$ 500.00\"\r\n"
                  "\"D01\",\"Dec 2, 2026\",\"Salary (Deposit) \",\"\",\"$ 900.00\"\r\n");
-    session = test::startSession(folder, clock, prompter);
+    startHome();
     ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
     session->addListener(&listener);
     prompter.messages.clear();
