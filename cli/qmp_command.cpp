@@ -6,13 +6,13 @@
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
-#include "core/layout/messages.h"
 #include "core/qmp/capture_cleaning.h"
 #include "core/qmp/payee_line.h"
 #include "core/qmp/working_files.h"
 #include "core/session/account_session.h"
 #include "core/session/qmp_capture.h"
 #include "core/session/qmp_run.h"
+#include "core/settings/messages.h"
 #include "core/settings/settings_file.h"
 
 #include <charconv>
@@ -122,7 +122,7 @@ int printCheques(CliContext &context, const QmpArgs &qmpArgs) {
     return refuse(context, std::string(app::msg::kNoPrintersFound));
   // The text-only queue is where the captures come from; a cheque sent there would come
   // back as another capture instead of being printed.
-  if (qmpArgs.printer && app::equalIgnoringCase(*qmpArgs.printer, layout::msg::kGenericPrinter))
+  if (qmpArgs.printer && app::equalIgnoringCase(*qmpArgs.printer, settings::msg::kTextOnlyPrinter))
     return refuse(context, std::string(msg::kTextOnlyNamed));
 
   session::AccountSession session(
