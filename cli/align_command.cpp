@@ -2,7 +2,6 @@
 #include "cli/commands.h"
 #include "cli/layout_lines.h"
 #include "core/app/messages.h"
-#include "core/cheque/entry_fields.h"
 #include "core/session/layout_editor_session.h"
 #include "core/session/sample_print.h"
 
@@ -51,7 +50,7 @@ int printSample(CliContext &context, session::AccountSession &session) {
   int status = kExitDone;
   if (!useNamedPrinter(context, session, true, std::nullopt, status))
     return status;
-  cheque::setCheckDateToday(session.entry(), session.dateContext(), *context.prompter);
+  session.dateToday();
   if (session::printSample(session) != session::SampleOutcome::Printed)
     return refuse(context, "The sample was not printed.");
   return kExitDone;

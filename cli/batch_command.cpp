@@ -38,18 +38,6 @@ bool parseArgs(const std::vector<std::string> &args, BatchArgs &out) {
   return !out.file.empty() && !(out.printer && out.pdfFolder);
 }
 
-const char *outcomeWord(cheque::PrintOutcome outcome) {
-  switch (outcome) {
-  case cheque::PrintOutcome::Printed:
-    return "printed";
-  case cheque::PrintOutcome::Misprinted:
-    return "misprinted";
-  case cheque::PrintOutcome::NothingBooked:
-    break;
-  }
-  return "skipped";
-}
-
 // The refusals of the window's Load Batch, in its own words.
 std::optional<std::string> listProblem(const fs::path &file, const app::Locale &locale) {
   std::error_code ec;

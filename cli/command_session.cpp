@@ -82,4 +82,16 @@ bool useNamedPrinter(CliContext &context, session::AccountSession &session, bool
   return true;
 }
 
+const char *outcomeWord(cheque::PrintOutcome outcome) {
+  switch (outcome) {
+  case cheque::PrintOutcome::Printed:
+    return "printed";
+  case cheque::PrintOutcome::Misprinted:
+    return "misprinted";
+  case cheque::PrintOutcome::NothingBooked:
+    break;
+  }
+  return "skipped";
+}
+
 } // namespace qm::cli

@@ -37,4 +37,7 @@ bool openForCheques(CliContext &context, session::AccountSession &session, bool 
 bool useNamedPrinter(CliContext &context, session::AccountSession &session, bool toPdf,
                      const std::optional<std::string> &printer, int &status);
 
+// A cheque's outcome as the batch and QMP runs list it: printed, misprinted, skipped.
+const char *outcomeWord(cheque::PrintOutcome outcome);
+
 } // namespace qm::cli

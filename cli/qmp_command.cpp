@@ -67,18 +67,6 @@ void showMessage(CliContext &context, const app::MessageRequest &request) {
   *context.err << text << '\n';
 }
 
-const char *outcomeWord(cheque::PrintOutcome outcome) {
-  switch (outcome) {
-  case cheque::PrintOutcome::Printed:
-    return "printed";
-  case cheque::PrintOutcome::Misprinted:
-    return "misprinted";
-  case cheque::PrintOutcome::NothingBooked:
-    break;
-  }
-  return "skipped";
-}
-
 // The capture's cheques, one a line: date, payee, amount, memo.
 int listCheques(CliContext &context, const QmpArgs &qmpArgs) {
   // The messages name cheques by the document word of the account's currency settings.
@@ -151,10 +139,8 @@ int printCheques(CliContext &context, const QmpArgs &qmpArgs) {
   if (extraction->truncated())
     showMessage(context, qmp::truncationNotice(documentWord));
 
-  auto &entry = session.entry();
-  entry.nextNumber = session.store().text("Text9");
-  entry.codedNumber = settings::InflateStr(entry.nextNumber);
-  cheque::setCheckDateToday(entry, session.dateContext(), *context.prompter);
+  session.numberFromSettings();
+  session.dateToday();
 
   auto &out = *context.out;
   int printed = 0, misprinted = 0;

@@ -95,7 +95,7 @@ std::vector<std::size_t> QmpRun::owed() const {
 }
 
 void QmpRun::showNumbers() {
-  const std::string &number = session_.entry().nextNumber;
+  const std::string &number = session_.cheque().nextNumber;
   view_.printed.number = " " + number + " ";
   view_.next.number = " " + cheque::nextChequeNumber(number).value_or(number) + " ";
 }
@@ -131,9 +131,7 @@ void QmpRun::showIt(std::size_t index) {
   const std::string memo = store.ticked("chkQMPAddress") ? std::string() : captured.memo;
   fillFromEntry(session_, {true, split.payee, memo, split.amount});
   if (store.ticked("Check20")) {
-    cheque::applyCheckDate(session_.entry(), captured.dateText, session_.dateContext(),
-                           session_.prompter());
-    session_.entryChanged();
+    session_.typeDate(captured.dateText);
   }
   const auto following = chequeView(index + 1);
   view_.next = {view_.next.number, following.payee, following.amount, following.memo};
@@ -179,7 +177,7 @@ void QmpRun::setStatus(PrintOutcome outcome) {
     return;
   case PrintOutcome::NothingBooked:
     // The number did not move: the cheque goes out again under the same one.
-    view_.status = insertText(" " + session_.entry().nextNumber + " ", msg::kInsertAgainTail);
+    view_.status = insertText(" " + session_.cheque().nextNumber + " ", msg::kInsertAgainTail);
     view_.reprintEnabled = true;
     return;
   case PrintOutcome::Printed:
