@@ -1,0 +1,205 @@
+#include "tests/ui/desktop/desktop_fixture.h"
+
+#include "core/session/qmp_run.h"
+#include "ui/batch/batch_window.h"
+#include "ui/main/qmp_watch_timer.h"
+#include "ui/qmp/qmp_window.h"
+
+#include "tests/support/recording_printers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace qm;
+namespace fs = std::filesystem;
+
+namespace {
+
+const qmp::CapturedCheque kAcme{"12/01/2026", "Acme ***1,234.56", "Invoice 4471"};
+const qmp::CapturedCheque kCole{"12/02/2026", "Cole ***75.00", ""};
+const qmp::CapturedCheque kDane{"12/03/2026", "Dane ***42.10", "Water"};
+
+// An account at cheque 1001 that prints on the default printer ("Office") without asking,
+// with QMP on, the captured dates on the cheques and the capture in the data folder. The
+// text-only queue writes that capture.
+class QmpWindowTest : public test::DesktopTest {
+protected:
+  test::RecordingPrinters printers{test::RecordingPrinter::kLandscape, {}};
+  std::unique_ptr<ui::Quillmark> main;
+
+  fs::path capture() const { return folder / "fileport.prn"; }
+
+  void open() {
+    printers.list = {{"Print to PDF", "", "", false},
+                     {"Office", "Laser", "/dev/lp0", true},
+                     {"Generic / Text Only", "Generic / Text Only", capture().string(), false}};
+    addAccount("Household", "NextCheck", "1001");
+    test::ScriptedPrompter quiet;
+    settings::SettingsStore store(quiet, "$");
+    settings::LoadRequest request;
+    request.dataFolder = folder.path();
+    request.dataFile = "Default1.dat";
+    settings::loadData(store, request);
+    for (auto [key, value] : {std::pair{"UseQMP", "1"},
+                              {"QMPDate", "1"},
+                              {"PrinterDialog", "0"},
+                              {"NoConf", "0"},
+                              {"AddQMPpToPL", "0"}})
+      settings::assignByKey(store, key, value);
+    settings::assignByKey(store, "Fileport", capture().string());
+    ASSERT_TRUE(settings::saveData(store, folder.path(), "Default1.dat"));
+    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    folder.write("askAccount.dat", "");
+    folder.write("FPayee1.dat", "\"1\",\"City Water\",\"Acct 17\",\"$ 45.10\"\r\n");
+    auto s = services();
+    s.printers = printers.factory();
+    main = std::make_unique<ui::Quillmark>(s);
+    ASSERT_TRUE(main->formLoad());
+    prompter.messages.clear();
+  }
+
+  ui::QmpWatchTimer *watch() { return main->findChild<ui::QmpWatchTimer *>(); }
+
+  static QString text(QWidget *window, const char *label) {
+    return window->findChild<QLabel *>(label)->text();
+  }
+  static QPushButton *button(QWidget *window, const char *name) {
+    return window->findChild<QPushButton *>(name);
+  }
+  // Waits for the cheque in progress to be printed and the window to wait for the user.
+  static void waitForStatus(QWidget *window, const QString &start) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text(window, "Label16").startsWith(start); }, 3000))
+        << text(window, "Label16").toStdString();
+  }
+  std::string registerText() const { return folder.read("Register1.dat"); }
+};
+
+const char *const kThreeBooked =
+    "\"1001\",\"Dec 1, 2026\",\"Acme  <qmp>\",\"Invoice 4471\",\"$ 1,234.56\"\r\n"
+    "\"1002\",\"Dec 2, 2026\",\"Cole  <qmp>\",\"\",\"$ 75.00\"\r\n"
+    "\"1003\",\"Dec 3, 2026\",\"Dane  <qmp>\",\"Water\",\"$ 42.10\"\r\n";
+
+// The first cheque prints as the window opens; each "Print next" prints the next; nothing can
+// be pressed while a cheque prints, and the confirmation has the status line to itself; after
+// the last good print the window closes itself.
+TEST_F(QmpWindowTest, ThreeChequeRunPrintsAndBooksEachAndClosesItself) {
+  open();
+  ui::QmpWindow window(main->session(), {kAcme, kCole, kDane}, main.get());
+  int confirmations = 0;
+  prompter.onMessage = [&](const app::MessageRequest &) {
+    ++confirmations;
+    EXPECT_FALSE(button(&window, "cmdNext")->isEnabled());
+    EXPECT_FALSE(button(&window, "cmdReprint")->isEnabled());
+    EXPECT_FALSE(button(&window, "CancelButton")->isEnabled());
+    EXPECT_EQ(text(&window, "Label16"), "");
+  };
+  window.show();
+  waitForStatus(&window, "Insert");
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(window.windowTitle(), "Quillmark QMP -- Checks: 3");
+  EXPECT_EQ(window.findChild<QGroupBox *>("Frame1")->title(), "Printed check");
+  EXPECT_EQ(text(&window, "Label4"), "Remaining checks:");
+  EXPECT_EQ(text(&window, "Label15"), "2");
+  EXPECT_EQ(text(&window, "Label9"), "Acme");
+  EXPECT_EQ(text(&window, "Label10"), "$ 1,234.56");
+  EXPECT_EQ(text(&window, "Label12"), "Cole");
+  EXPECT_EQ(text(&window, "Label14"), "<not found>");
+  EXPECT_EQ(text(&window, "Label16"),
+            "Insert check# 1002  into the printer and click 'Print next'.");
+  EXPECT_TRUE(button(&window, "cmdNext")->isEnabled());
+  EXPECT_FALSE(button(&window, "cmdReprint")->isEnabled());
+  const QString shot = test::saveScreenshot(&window, "qmp_window_mid_run");
+  EXPECT_TRUE(fs::exists(shot.toStdString()));
+
+  button(&window, "cmdNext")->click();
+  EXPECT_EQ(text(&window, "Label9"), "Cole");
+  EXPECT_EQ(text(&window, "Label15"), "1");
+  button(&window, "cmdNext")->click();
+  EXPECT_EQ(text(&window, "Label9"), "Dane");
+  EXPECT_FALSE(window.findChild<QGroupBox *>("Frame2")->isVisible());
+  EXPECT_EQ(text(&window, "Label16"), "Closing...");
+  EXPECT_EQ(button(&window, "CancelButton")->text(), "&Close");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000));
+  prompter.onMessage = nullptr;
+
+  EXPECT_EQ(confirmations, 3);
+  EXPECT_EQ(registerText(), kThreeBooked);
+  EXPECT_EQ(printers.opened, (std::vector<std::string>{"Office", "Office", "Office"}));
+}
+
+// The watch takes a capture that held still for one tick and runs it in the window; the
+// capture goes once every cheque in it was printed.
+TEST_F(QmpWindowTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
+  open();
+  ASSERT_NE(watch(), nullptr);
+  EXPECT_TRUE(watch()->active());
+  folder.write("fileport.prn", test::fixture("qmp_three_cheques.prn"));
+  watch()->tick(); // first seen: it may still be growing
+  EXPECT_TRUE(fs::exists(capture()));
+
+  bool opened = false;
+  test::onNextModal([&](QWidget *dialog) {
+    opened = qobject_cast<ui::QmpWindow *>(dialog) != nullptr;
+    ASSERT_TRUE(opened);
+    waitForStatus(dialog, "Insert");
+    button(dialog, "cmdNext")->click();
+    button(dialog, "cmdNext")->click();
+  });
+  watch()->tick();
+  EXPECT_TRUE(opened);
+  const std::string booked = registerText();
+  EXPECT_NE(booked.find("\"1001\",\"Dec 1, 2026\",\"Acme Hardware Supply  <qmp>\""),
+            std::string::npos)
+      << booked;
+  EXPECT_NE(booked.find("\"1003\",\"Dec 3, 2026\",\"City Water Dept  <qmp>\""), std::string::npos)
+      << booked;
+  EXPECT_EQ(printers.opened.size(), 3u);
+  EXPECT_FALSE(fs::exists(capture()));
+  for (const auto &entry : fs::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find("fileport"), std::string::npos) << entry.path();
+}
+
+// While a cheque prints from the main window, or while the batch window is open, the watch
+// neither opens the run nor says anything: the capture waits.
+TEST_F(QmpWindowTest, WatchWaitsWhileAPrintOrABatchRuns) {
+  open();
+  folder.write("fileport.prn", test::fixture("qmp_three_cheques.prn"));
+  const auto runWindowShown = [] {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (qobject_cast<ui::QmpWindow *>(widget) != nullptr && widget->isVisible())
+        return true;
+    return false;
+  };
+
+  auto &session = main->session();
+  session.entry().face.payee = "City Water";
+  session.setAmount("45.10");
+  bool confirmed = false;
+  prompter.onMessage = [&](const app::MessageRequest &) {
+    if (confirmed)
+      return;
+    confirmed = true;
+    watch()->tick();
+    watch()->tick();
+    EXPECT_FALSE(runWindowShown());
+  };
+  main->DoPrint();
+  prompter.onMessage = nullptr;
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(prompter.messages.size(), 1u) << prompter.lastText();
+
+  {
+    ui::BatchWindow batch(session, main.get());
+    batch.show();
+    watch()->tick();
+    watch()->tick();
+    EXPECT_FALSE(runWindowShown());
+  }
+  EXPECT_EQ(prompter.messages.size(), 1u) << prompter.lastText();
+  EXPECT_TRUE(fs::exists(capture()));
+  EXPECT_EQ(registerText(), "\"1001\",\"Dec 13, 2026\",\"City Water\",\"\",\"$ 45.10\"\r\n");
+}
+
+} // namespace
