@@ -1,80 +1,26 @@
-#include "tests/ui/desktop/desktop_fixture.h"
+#include "tests/ui/qmp/qmp_fixture.h"
 
 #include "core/session/qmp_run.h"
 #include "ui/batch/batch_window.h"
-#include "ui/main/qmp_watch_timer.h"
+#include "ui/qmp/qmp_notes_window.h"
 #include "ui/qmp/qmp_window.h"
 
-#include "tests/support/recording_printers.h"
-
 #include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 using namespace qm;
 namespace fs = std::filesystem;
+
+using test::QmpTest;
 
 namespace {
 
 const qmp::CapturedCheque kAcme{"12/01/2026", "Acme ***1,234.56", "Invoice 4471"};
 const qmp::CapturedCheque kCole{"12/02/2026", "Cole ***75.00", ""};
 const qmp::CapturedCheque kDane{"12/03/2026", "Dane ***42.10", "Water"};
-
-// An account at cheque 1001 that prints on the default printer ("Office") without asking,
-// with QMP on, the captured dates on the cheques and the capture in the data folder. The
-// text-only queue writes that capture.
-class QmpWindowTest : public test::DesktopTest {
-protected:
-  test::RecordingPrinters printers{test::RecordingPrinter::kLandscape, {}};
-  std::unique_ptr<ui::Quillmark> main;
-
-  fs::path capture() const { return folder / "fileport.prn"; }
-
-  void open() {
-    printers.list = {{"Print to PDF", "", "", false},
-                     {"Office", "Laser", "/dev/lp0", true},
-                     {"Generic / Text Only", "Generic / Text Only", capture().string(), false}};
-    addAccount("Household", "NextCheck", "1001");
-    test::ScriptedPrompter quiet;
-    settings::SettingsStore store(quiet, "$");
-    settings::LoadRequest request;
-    request.dataFolder = folder.path();
-    request.dataFile = "Default1.dat";
-    settings::loadData(store, request);
-    for (auto [key, value] : {std::pair{"UseQMP", "1"},
-                              {"QMPDate", "1"},
-                              {"PrinterDialog", "0"},
-                              {"NoConf", "0"},
-                              {"AddQMPpToPL", "0"}})
-      settings::assignByKey(store, key, value);
-    settings::assignByKey(store, "Fileport", capture().string());
-    ASSERT_TRUE(settings::saveData(store, folder.path(), "Default1.dat"));
-    folder.write("Balance1.dat", "Balance=2,000.00\r\n");
-    folder.write("askAccount.dat", "");
-    folder.write("FPayee1.dat", "\"1\",\"City Water\",\"Acct 17\",\"$ 45.10\"\r\n");
-    auto s = services();
-    s.printers = printers.factory();
-    main = std::make_unique<ui::Quillmark>(s);
-    ASSERT_TRUE(main->formLoad());
-    prompter.messages.clear();
-  }
-
-  ui::QmpWatchTimer *watch() { return main->findChild<ui::QmpWatchTimer *>(); }
-
-  static QString text(QWidget *window, const char *label) {
-    return window->findChild<QLabel *>(label)->text();
-  }
-  static QPushButton *button(QWidget *window, const char *name) {
-    return window->findChild<QPushButton *>(name);
-  }
-  // Waits for the cheque in progress to be printed and the window to wait for the user.
-  static void waitForStatus(QWidget *window, const QString &start) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return text(window, "Label16").startsWith(start); }, 3000))
-        << text(window, "Label16").toStdString();
-  }
-  std::string registerText() const { return folder.read("Register1.dat"); }
-};
 
 const char *const kThreeBooked =
     "\"1001\",\"Dec 1, 2026\",\"Acme  <qmp>\",\"Invoice 4471\",\"$ 1,234.56\"\r\n"
@@ -84,7 +30,7 @@ const char *const kThreeBooked =
 // The first cheque prints as the window opens; each "Print next" prints the next; nothing can
 // be pressed while a cheque prints, and the confirmation has the status line to itself; after
 // the last good print the window closes itself.
-TEST_F(QmpWindowTest, ThreeChequeRunPrintsAndBooksEachAndClosesItself) {
+TEST_F(QmpTest, ThreeChequeRunPrintsAndBooksEachAndClosesItself) {
   open();
   ui::QmpWindow window(main->session(), {kAcme, kCole, kDane}, main.get());
   int confirmations = 0;
@@ -129,9 +75,40 @@ TEST_F(QmpWindowTest, ThreeChequeRunPrintsAndBooksEachAndClosesItself) {
   EXPECT_EQ(printers.opened, (std::vector<std::string>{"Office", "Office", "Office"}));
 }
 
+// With notes asked for and printed, the notes window comes before each cheque, shows the
+// cheque it is for and puts what is typed into the cheque that prints.
+TEST_F(QmpTest, NotesWindowComesBeforeTheChequeAndItsNotesArePrinted) {
+  moreSettings = {{"ExtraText", "1"}, {"Ask4Notes", "1"}};
+  open();
+  ui::QmpWindow window(main->session(), {kAcme}, main.get());
+  QString shownFor;
+  std::string notesWhenConfirmed;
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [&, poll, alive = QPointer<ui::QmpWindow>(&window)] {
+    auto *notes = qobject_cast<ui::QmpNotesWindow *>(QApplication::activeModalWidget());
+    if (notes == nullptr) {
+      if (alive && alive->isVisible()) // the run is over otherwise: no notes window came
+        QTimer::singleShot(10, *poll);
+      return;
+    }
+    shownFor = notes->findChild<QLabel *>("Label12")->text();
+    notes->findChild<QLineEdit *>("Text2")->setText("Paid in full");
+    notes->accept();
+  };
+  QTimer::singleShot(0, *poll);
+  prompter.onMessage = [&](const app::MessageRequest &) {
+    notesWhenConfirmed = main->session().entry().face.notes[1];
+  };
+  window.show();
+  waitForStatus(&window, "Closing");
+  prompter.onMessage = nullptr;
+  EXPECT_EQ(shownFor, "Acme");
+  EXPECT_EQ(notesWhenConfirmed, "Paid in full");
+}
+
 // The watch takes a capture that held still for one tick and runs it in the window; the
 // capture goes once every cheque in it was printed.
-TEST_F(QmpWindowTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
+TEST_F(QmpTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
   open();
   ASSERT_NE(watch(), nullptr);
   EXPECT_TRUE(watch()->active());
@@ -163,7 +140,7 @@ TEST_F(QmpWindowTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
 
 // While a cheque prints from the main window, or while the batch window is open, the watch
 // neither opens the run nor says anything: the capture waits.
-TEST_F(QmpWindowTest, WatchWaitsWhileAPrintOrABatchRuns) {
+TEST_F(QmpTest, WatchWaitsWhileAPrintOrABatchRuns) {
   open();
   folder.write("fileport.prn", test::fixture("qmp_three_cheques.prn"));
   const auto runWindowShown = [] {
