@@ -119,8 +119,13 @@ QmpWindow::QmpWindow(session::AccountSession &session, std::vector<qmp::Captured
 }
 
 QmpWindow::~QmpWindow() {
+  releasePrompter();
+}
+
+void QmpWindow::releasePrompter() {
   if (qtPrompter_)
     qtPrompter_->setOwner(promptOwner_);
+  qtPrompter_ = nullptr;
 }
 
 void QmpWindow::runCapture(session::AccountSession &session, QWidget *parent) {
@@ -147,6 +152,12 @@ void QmpWindow::showEvent(QShowEvent *event) {
 void QmpWindow::reject() {
   if (run_->close())
     QDialog::reject();
+}
+
+void QmpWindow::done(int result) {
+  timer2_->stop();
+  releasePrompter(); // what is said about the capture afterwards shows over the main window
+  QDialog::done(result);
 }
 
 void QmpWindow::askNotes() {

@@ -38,6 +38,7 @@ public:
   const session::QmpRun &run() const { return *run_; }
   // "Cancel" / "&Close" / Escape: the run says whether the window may close.
   void reject() override;
+  void done(int result) override;
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -45,6 +46,8 @@ protected:
 private:
   void showView();
   void askNotes();
+  // The Prompter's questions go back over the window they came over before.
+  void releasePrompter();
 
   session::AccountSession &session_;
   std::unique_ptr<session::QmpRun> run_;
