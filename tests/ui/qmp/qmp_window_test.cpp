@@ -143,12 +143,17 @@ TEST_F(QmpTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
 TEST_F(QmpTest, WatchWaitsWhileAPrintOrABatchRuns) {
   open();
   folder.write("fileport.prn", test::fixture("qmp_three_cheques.prn"));
-  const auto runWindowShown = [] {
+  // A run window opened meanwhile is noted and closed at once, so that the test goes on.
+  bool runOpened = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
     for (QWidget *widget : QApplication::topLevelWidgets())
-      if (qobject_cast<ui::QmpWindow *>(widget) != nullptr && widget->isVisible())
-        return true;
-    return false;
-  };
+      if (auto *run = qobject_cast<ui::QmpWindow *>(widget); run != nullptr && run->isVisible()) {
+        runOpened = true;
+        run->done(QDialog::Rejected);
+      }
+  });
+  closer.start(10);
 
   auto &session = main->session();
   session.entry().face.payee = "City Water";
@@ -160,7 +165,6 @@ TEST_F(QmpTest, WatchWaitsWhileAPrintOrABatchRuns) {
     confirmed = true;
     watch()->tick();
     watch()->tick();
-    EXPECT_FALSE(runWindowShown());
   };
   main->DoPrint();
   prompter.onMessage = nullptr;
@@ -172,8 +176,8 @@ TEST_F(QmpTest, WatchWaitsWhileAPrintOrABatchRuns) {
     batch.show();
     watch()->tick();
     watch()->tick();
-    EXPECT_FALSE(runWindowShown());
   }
+  EXPECT_FALSE(runOpened);
   EXPECT_EQ(prompter.messages.size(), 1u) << prompter.lastText();
   EXPECT_TRUE(fs::exists(capture()));
   EXPECT_EQ(registerText(), "\"1001\",\"Dec 13, 2026\",\"City Water\",\"\",\"$ 45.10\"\r\n");
