@@ -146,7 +146,10 @@ void QmpWindow::showEvent(QShowEvent *event) {
   started_ = true;
   timer2_->start();
   // The first cheque prints as the window opens, once it is on the screen.
-  QTimer::singleShot(0, this, [this] { run_->start(); });
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible())
+      run_->start();
+  });
 }
 
 void QmpWindow::reject() {

@@ -4,6 +4,7 @@
 #include "ui/batch/batch_window.h"
 #include "ui/qmp/qmp_notes_window.h"
 #include "ui/qmp/qmp_window.h"
+#include "ui/register/register_window.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -181,6 +182,31 @@ TEST_F(QmpTest, WatchWaitsWhileAPrintOrABatchRuns) {
   EXPECT_EQ(prompter.messages.size(), 1u) << prompter.lastText();
   EXPECT_TRUE(fs::exists(capture()));
   EXPECT_EQ(registerText(), "\"1001\",\"Dec 13, 2026\",\"City Water\",\"\",\"$ 45.10\"\r\n");
+}
+
+// A window the run must not start beside is named once; the capture waits for it and prints
+// when it is closed.
+TEST_F(QmpTest, WatchNamesAnOpenRegisterOnceAndRunsWhenItCloses) {
+  open();
+  folder.write("fileport.prn", test::fixture("qmp_three_cheques.prn"));
+  {
+    ui::RegisterWindow registerWindow(main->session(), main.get());
+    registerWindow.show();
+    for (int tick = 0; tick < 4; ++tick)
+      watch()->tick();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.lastText(),
+              "Register dialog has not been closed.     \r\nThe captured checks will print when it "
+              "is closed.");
+  }
+  EXPECT_TRUE(fs::exists(capture()));
+  bool opened = false;
+  test::onNextModal([&](QWidget *dialog) {
+    opened = qobject_cast<ui::QmpWindow *>(dialog) != nullptr;
+    dialog->close(); // Cancel: the cheques are dropped on purpose (the question says Yes)
+  });
+  watch()->tick();
+  EXPECT_TRUE(opened);
 }
 
 } // namespace
