@@ -50,6 +50,7 @@ QmpNotesWindow::QmpNotesWindow(session::AccountSession &session,
   for (std::size_t i = 0; i < 3; ++i) {
     notes_[i] = new QLineEdit(qs(notes[i]), frame);
     notes_[i]->setObjectName(QString("Text%1").arg(i + 1));
+    notes_[i]->setMinimumWidth(300); // a note line as long as the cheque prints it
     form->addRow(notes_[i]);
   }
   auto *boxes = new FormBoxes(this);

@@ -94,6 +94,7 @@ TEST_F(QmpTest, NotesWindowComesBeforeTheChequeAndItsNotesArePrinted) {
     }
     shownFor = notes->findChild<QLabel *>("Label12")->text();
     notes->findChild<QLineEdit *>("Text2")->setText("Paid in full");
+    test::saveScreenshot(notes, "qmp_notes_window");
     notes->accept();
   };
   QTimer::singleShot(0, *poll);
