@@ -46,8 +46,10 @@ protected:
 
   void TearDown() override {
     main.reset();
-    if (started)
-      run(kSandbox, {"stop", QString::fromStdString(spool.path().string())});
+    if (!started)
+      return;
+    run(kSandbox, {"stop", QString::fromStdString(spool.path().string())});
+    qunsetenv("CUPS_SERVER"); // the daemon is gone
   }
 };
 
