@@ -80,6 +80,7 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   services.exitProgram = [] { QCoreApplication::exit(0); };
   SettingsWindowOpener settingsWindows(
       {shell, services.locale, *services.clock, services.dataFolder, services.registryFile, {}});
+  settingsWindows.setPrinterReader([&] { return printers()->printers(); });
   services.settingsWindow = [&](const SettingsWindowRequest &request) {
     settingsWindows.setPrinters(printers()->printers());
     settingsWindows.show(request);

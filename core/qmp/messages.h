@@ -62,6 +62,11 @@ inline constexpr std::string_view kPleaseWait = "Please wait...";
 inline constexpr std::string_view kCancel = "Cancel";
 inline constexpr std::string_view kClose = "&Close";
 inline constexpr std::string_view kClosing = "Closing...";
+inline constexpr std::string_view kReprint = "&Reprint";
+inline constexpr std::string_view kPrintNext = "Print &next";
+// The notes window asked for before each cheque.
+inline constexpr std::string_view kNotesCaption = " Add notes";
+inline constexpr std::string_view kNotesOk = "OK";
 inline constexpr std::string_view kMemoNotFound = "<not found>";
 inline constexpr std::string_view kMemoDisabled = "<disabled>";
 inline constexpr std::string_view kInsertHead = "Insert ";

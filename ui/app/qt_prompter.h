@@ -15,6 +15,7 @@ public:
   explicit QtPrompter(QWidget *owner = nullptr);
   ~QtPrompter() override;
   void setOwner(QWidget *owner) { owner_ = owner; }
+  QWidget *owner() const { return owner_; }
 
   app::MsgAnswer message(const app::MessageRequest &request) override;
   std::string askInput(const app::InputRequest &request) override;

@@ -18,6 +18,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
+#include "ui/main/qmp_watch_timer.h"
 #include "ui/payees/payee_editor_window.h"
 #include "ui/register/register_window.h"
 
@@ -61,6 +62,11 @@ Quillmark::Quillmark(DesktopServices services)
   });
   addHelpKey(this, "printing.html");
   instances_ = new InstanceServer([this] { killMe(); }, this);
+  qmpWatch_ = new QmpWatchTimer({session_, this, [this] { return busy_; },
+                                 [this] {
+                                   return services_.printers ? services_.printers()->printers()
+                                                             : std::vector<app::PrinterInfo>{};
+                                 }});
   accounts_ = new AccountsWindow(
       services_.dataFolder, prompter_,
       {[this](const std::string &text) { return checkMe(text); },
@@ -293,6 +299,10 @@ void Quillmark::entryChanged() {
 
 void Quillmark::dropDownChanged() {
   fields_->showDropDown();
+}
+
+void Quillmark::qmpWatchChanged() {
+  qmpWatch_->watchChanged();
 }
 
 void Quillmark::DoPrint() {

@@ -20,6 +20,7 @@ namespace qm::ui {
 
 class AccountsWindow;
 class InstanceServer;
+class QmpWatchTimer;
 class RegisterWindow;
 
 class Quillmark : public QMainWindow, public session::SessionListener {
@@ -56,6 +57,7 @@ public:
   void entryChanged() override;
   void dropDownChanged() override;
   void faceChanged() override;
+  void qmpWatchChanged() override;
 
   void setVisible(bool visible) override;
 
@@ -106,6 +108,7 @@ private:
   AccountsWindow *accounts_ = nullptr;
   InstanceServer *instances_ = nullptr;
   QSystemTrayIcon *tray_ = nullptr;
+  QmpWatchTimer *qmpWatch_ = nullptr;
 };
 
 } // namespace qm::ui

@@ -26,6 +26,7 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   window->setContext({parts_.dataFolder, request.settingsFile, &registry_});
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
+  window->setPrinterReader(readPrinters_);
   window->refresh();
   const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
   window->setWindowTitle(

@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,10 +37,15 @@ public:
   void setPrinters(std::vector<app::PrinterInfo> printers) {
     parts_.printers = std::move(printers);
   }
+  // How the window's "Refresh" reads them again.
+  void setPrinterReader(std::function<std::vector<app::PrinterInfo>()> read) {
+    readPrinters_ = std::move(read);
+  }
 
 private:
   SettingsWindowParts parts_;
   security::RegistryFile registry_;
+  std::function<std::vector<app::PrinterInfo>()> readPrinters_;
   QPointer<FrmSettings> kept_; // the open account's window, owned by the main window
 };
 

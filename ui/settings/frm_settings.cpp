@@ -318,6 +318,8 @@ void FrmSettings::buttonClicked(const std::string &name) {
       focusControl("txtIDKey");
     }
   } else if (name == "Command10") {
+    if (readPrinters_)
+      installed_ = readPrinters_();
     refreshQmpLamps();
   } else if (name == "cmdQMPAdv") {
     settings_window::toggleFileportBox(store_);

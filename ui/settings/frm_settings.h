@@ -36,6 +36,11 @@ public:
   void setContext(const settings_window::SettingsWindowContext &context) { context_ = context; }
   // The installed printers as the system lists them (the printer list and the QMP lamps).
   void setInstalledPrinters(const std::vector<app::PrinterInfo> &printers);
+  // How "Refresh" on the QMP page reads the installed printers again (a queue added since
+  // the window opened shows at once).
+  void setPrinterReader(std::function<std::vector<app::PrinterInfo>()> read) {
+    readPrinters_ = std::move(read);
+  }
   // The help file's folder: topic n is the page "<folder>/<n>.html". The program's own
   // help pages (platform/shared_files.h) unless set.
   void setHelpFolder(const QString &folder) { helpFolder_ = folder; }
@@ -123,6 +128,7 @@ private:
   app::SystemClock systemClock_;
   const app::Clock *clock_ = &systemClock_;
   std::vector<app::PrinterInfo> installed_;
+  std::function<std::vector<app::PrinterInfo>()> readPrinters_;
 
   std::map<std::string, QWidget *> controls_;
   std::map<const QObject *, std::string> names_;

@@ -454,7 +454,7 @@ QWidget *FrmSettings::buildQmpPage() {
   buttonRow->addWidget(button("cmdQMPAdv", "Advanced"));
   buttonRow->addStretch();
   add(diagnostics, buttons);
-  add(diagnostics, row(label("lblQMPFile", "QMP output file"), lineEdit("txtFileport"),
+  add(diagnostics, row(label("lblQMPFile", "File Port "), lineEdit("txtFileport"),
                        button("Command4", "Default")));
   layout->addWidget(diagnostics);
   layout->addStretch();

@@ -344,6 +344,7 @@ TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
   EXPECT_FALSE(control("txtFileport")->isVisible());
   click("cmdQMPAdv");
   EXPECT_TRUE(control("txtFileport")->isVisible());
+  EXPECT_EQ(control<QLabel>("lblQMPFile")->text(), "File Port ");
   type("txtFileport", "FILEPORT.PRN");
   leave("txtFileport");
   EXPECT_TRUE(prompter.lastText().starts_with("Enter a valid (complete) filepath"));
@@ -356,6 +357,13 @@ TEST_F(SettingsWindowTest, QmpPageShowsItsLampsAndItsCaptureFile) {
             QString::fromStdString("File port: " + capture().string() + " [ready]"));
   click("chkQMPAddress");
   EXPECT_TRUE(prompter.lastText().starts_with("All memos printed from Quicken"));
+  // Refresh asks the system for its printers again: a queue removed since shows at once.
+  window->setPrinterReader([] {
+    return std::vector<app::PrinterInfo>{{"Office Laser", "Laser 9", "/office", true}};
+  });
+  click("Command10");
+  EXPECT_EQ(control<QLabel>("Label13")->text(), "Printer: [not found]");
+  EXPECT_EQ(control<QLabel>("Label12")->text(), "File port: [not found]");
 }
 
 } // namespace
