@@ -41,8 +41,11 @@ dpkg -x "$deb" "$root"
 export QT_QPA_PLATFORM=offscreen
 [[ $("$root/usr/bin/quillmark" --version | head -n1) == "quillmark $version" ]] ||
   fail "quillmark --version"
-"$root/usr/bin/quillmark" --help | grep -q '^Commands:' || fail "quillmark --help"
-"$root/usr/bin/quillmark-converter" --help | grep -q -- '--convert FOLDER' ||
+# Read whole before looking: grep -q stops reading at its match, and the rest of a long help
+# text would then end the program on a closed pipe.
+help=$("$root/usr/bin/quillmark" --help) && grep -q '^Commands:' <<<"$help" ||
+  fail "quillmark --help"
+help=$("$root/usr/bin/quillmark-converter" --help) && grep -q -- '--convert FOLDER' <<<"$help" ||
   fail "quillmark-converter --help"
 [[ $("$root/usr/bin/quillmark-converter" --version | head -n1) == "quillmark-converter $version" ]] ||
   fail "quillmark-converter --version"
