@@ -26,6 +26,10 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   window->setContext({parts_.dataFolder, request.settingsFile, &registry_});
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
+  window->setPrinterInfo(
+      request.printerInfo
+          ? std::function<void()>([window, show = request.printerInfo] { show(window); })
+          : std::function<void()>());
   window->refresh();
   const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
   window->setWindowTitle(
