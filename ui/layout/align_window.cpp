@@ -30,8 +30,8 @@ namespace msg = layout::msg;
 using app::pixelsOf;
 
 namespace {
-// A placement button's picture: the sheet as it enters the printer (feed side down) and the
-// cheque on it, along the sheet when printed in landscape, across it when upright.
+// A placement button's picture: the sheet as the page picture shows it (the front edge up)
+// and the cheque on it, along the sheet when printed in landscape, across it when upright.
 QIcon placementIcon(int button) {
   const bool landscape = button >= 2 && button <= 4 ? true : button >= 7;
   const int column = (button == 3 || button == 7 || button == 5)   ? 0
@@ -47,7 +47,7 @@ QIcon placementIcon(int button) {
   painter.setPen(Qt::NoPen);
   if (landscape) {
     const bool front = button >= 7;
-    painter.drawRect(4 + column * 10, front ? 22 : 4, 7, 17);
+    painter.drawRect(4 + column * 10, front ? 4 : 22, 7, 17);
   } else {
     painter.drawRect(column == 0 ? 4 : column == 2 ? 15 : 10, 30, 17, 8);
   }

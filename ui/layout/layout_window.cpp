@@ -32,9 +32,10 @@ using app::pixelsOf;
 using layout::LayoutCopy;
 
 namespace {
-// The cheque area shows a 6 x 2.75 in cheque whole; a larger one scrolls.
-constexpr long kViewWidthTwips = 8795;
-constexpr long kViewHeightTwips = 4065;
+// The cheque area shows a 6 x 2.75 in cheque whole, with the room round it that the
+// markers reach into; a larger one scrolls.
+constexpr long kViewWidthTwips = 6 * 1440 + 150 + 30;
+constexpr long kViewHeightTwips = 11 * 1440 / 4 + 150 + 30;
 
 void setUpGrid(QTableView *grid, int nameWidth, int valueWidth) {
   grid->verticalHeader()->hide();
@@ -75,7 +76,8 @@ LayoutWindow::LayoutWindow(session::AccountSession &session, QWidget *parent)
   session_.addListener(this);
 
   auto *menuBar = new QMenuBar(this);
-  buildMenus(menuBar->addMenu("&Layout"), menuBar->addMenu("&View"));
+  QMenu *layoutMenu = menuBar->addMenu("&Layout");
+  buildMenus(layoutMenu, menuBar->addMenu("&View"));
   setUpGrids();
 
   auto *positionFrame = new QGroupBox("Print position [inch]", this);

@@ -47,6 +47,8 @@ public:
   QTableView *positionGrid() const { return positions_; }
   QTableView *fontGrid() const { return fonts_; }
   ChequePicture *chequePicture() const { return picture_; }
+  // The page preview as last drawn: what the alignment window turns and shows.
+  QImage pagePicture() { return page_.picture(); }
   QString statusHelp() const;
   QString statusSaved() const;
   QString hint() const;
