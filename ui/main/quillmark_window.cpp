@@ -196,7 +196,8 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
     return;
   if (services_.settingsWindow) {
     services_.settingsWindow(
-        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
+        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner,
+         [this](QWidget *settingsWindow) { layouts_.openPrinterInfo(settingsWindow); }});
     return;
   }
   std::string error;
