@@ -64,6 +64,7 @@ TEST_F(EndorseWindow, ThreeStampsAreDoneAndTheBoxesKeepToTheirLimits) {
   for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder / "pdf"))
     ++files;
   EXPECT_EQ(files, 3);
+  test::saveScreenshot(window.get(), "endorse_window");
 
   window.reset();
   EXPECT_FALSE(main->session().endorseOpen());
