@@ -252,6 +252,7 @@ QStringList FontDelegate::fontNames() const {
 QWidget *FontDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                     const QModelIndex &index) const {
   const auto cell = FontGridModel::cellOf(index);
+  open_ = index;
   if (editing)
     editing(cell.row);
   if (cell.column == FontColumn::Bold || cell.column == FontColumn::Italic) {
@@ -309,6 +310,37 @@ void FontDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewI
     return;
   }
   editor->setGeometry(option.rect);
+}
+
+bool FontDelegate::eventFilter(QObject *watched, QEvent *event) {
+  auto *editor = qobject_cast<QWidget *>(watched);
+  if (editor == nullptr || event->type() != QEvent::KeyPress || !open_.isValid())
+    return QStyledItemDelegate::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent *>(event)->key();
+  auto *tick = qobject_cast<QCheckBox *>(editor);
+  if (tick && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+    tick->toggle();
+    return true;
+  }
+  const QAbstractItemModel *model = open_.model();
+  const int row = open_.row(), column = open_.column();
+  QModelIndex next;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const bool lastColumn = column + 1 >= model->columnCount();
+    next =
+        model->index(lastColumn ? (row + 1) % model->rowCount() : row, lastColumn ? 1 : column + 1);
+  } else if (key == Qt::Key_Up) {
+    next = model->index(std::max(0, row - 1), column);
+  } else if (key == Qt::Key_Down) {
+    next = model->index(std::min(model->rowCount() - 1, row + 1), column);
+  } else {
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
+  emit commitData(editor);
+  emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+  if (moveTo)
+    moveTo(next);
+  return true;
 }
 
 } // namespace qm::ui

@@ -89,9 +89,17 @@ public:
   // opening a cell never changes its font.
   QStringList fontNames() const;
   std::function<void(layout::FontRowId)> editing;
+  // The cell to go to after Enter (the next one), Up or Down.
+  std::function<void(const QModelIndex &)> moveTo;
+
+protected:
+  // Enter stores and moves on, Up and Down store and move a row, Left and Right tick and
+  // untick Bold and Italic.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   session::LayoutEditorSession &editor_;
+  mutable QPersistentModelIndex open_;
 };
 
 } // namespace qm::ui

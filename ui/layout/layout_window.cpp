@@ -182,6 +182,11 @@ void LayoutWindow::setUpGrids() {
     showPicture();
     picture_->setMarkers({layout::fontUnderline(editor_.record(), row, sep)});
   };
+  fontEditor->moveTo = [this](const QModelIndex &index) {
+    fonts_->setCurrentIndex(index);
+    if (index.flags() & Qt::ItemIsEditable)
+      fonts_->edit(index);
+  };
   fontModel_->hinted = [this](const QString &text) { hint_->setText(text); };
   connect(fonts_, &QAbstractItemView::entered, this,
           [this] { setStatus(std::string(msg::kFontsGridHelp), {}); });

@@ -6,6 +6,7 @@
 #include "ui/layout/layout_window.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,7 +87,8 @@ TEST_F(LayoutWindows, EnterStoresAPositionAndMovesOnARefusalKeepsTheCell) {
 }
 
 // A font cell opened and left shows and keeps the layout's own font, also one the system
-// lacks: the list is not allowed to put its first entry in its place.
+// lacks: the list is not allowed to put its first entry in its place. A style cell is
+// ticked with the arrow keys and Enter stores it and moves on.
 TEST_F(LayoutWindows, OpeningAFontCellNeverChangesItsFont) {
   main->session().editLayout().font(layout::FontRowId::Payee).font = "Ledger Script Nowhere";
   main->session().layoutChanged();
@@ -101,6 +103,19 @@ TEST_F(LayoutWindows, OpeningAFontCellNeverChangesItsFont) {
   QApplication::processEvents();
   EXPECT_EQ(record().font(layout::FontRowId::Payee).font, "Ledger Script Nowhere");
   EXPECT_FALSE(record().changed);
+
+  // Bold: Right ticks it, Enter stores "X" and moves on to Italic.
+  const QModelIndex bold = grid->model()->index(int(layout::FontRowId::Date), 3);
+  grid->setCurrentIndex(bold);
+  grid->edit(bold);
+  auto *tick = grid->findChild<QCheckBox *>("fontCheck1");
+  ASSERT_NE(tick, nullptr);
+  QTest::keyClick(tick, Qt::Key_Right);
+  QTest::keyClick(tick, Qt::Key_Return);
+  EXPECT_EQ(record().font(layout::FontRowId::Date).bold, "X");
+  EXPECT_EQ(grid->currentIndex(), grid->model()->index(int(layout::FontRowId::Date), 4));
+  EXPECT_EQ(editor->hint(), QString::fromUtf8(layout::msg::kHintStyle.data(),
+                                              qsizetype(layout::msg::kHintStyle.size())));
 }
 
 class AlignWindow : public LayoutWindows {
