@@ -103,6 +103,8 @@ void ChequePicture::mouseDoubleClickEvent(QMouseEvent *event) {
 
 void ChequePicture::leaveEvent(QEvent *) {
   hideCrosshair();
+  if (mouseLeft)
+    mouseLeft();
 }
 
 Ruler::Ruler(Qt::Orientation orientation, QColor background, QWidget *parent)

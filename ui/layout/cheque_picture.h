@@ -26,6 +26,7 @@ public:
 
   // What the mouse does over the picture.
   std::function<void(const layout::MouseTexts &)> mouseMoved;
+  std::function<void()> mouseLeft;
   std::function<void()> leftClicked;
   std::function<void(QPoint global)> rightClicked;
   std::function<void()> doubleClicked;

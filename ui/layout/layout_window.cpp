@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -203,6 +204,7 @@ QWidget *LayoutWindow::buildPicture() {
   units_->setCheckable(true);
   units_->setToolTip(qs(msg::kUnitsTip));
   units_->setFixedSize(leftRuler_->width(), topRuler_->height());
+  units_->setStatusTip(qs(msg::kSwitchRulers));
   connect(units_, &QPushButton::toggled, this, [this](bool centimetres) {
     units_->setText(centimetres ? "cm" : "in");
     topRuler_->setCentimetres(centimetres);
@@ -213,6 +215,7 @@ QWidget *LayoutWindow::buildPicture() {
   picture_->mouseMoved = [this](const layout::MouseTexts &texts) {
     setStatus(texts.help, texts.position);
   };
+  picture_->mouseLeft = [this] { setStatus(std::string(msg::kF1Help), {}); };
   picture_->leftClicked = [this] { refresh(); };
   picture_->rightClicked = [this](QPoint where) { popUp(where); };
   picture_->doubleClicked = [this] { toggleSampleView(); };
@@ -252,6 +255,14 @@ void LayoutWindow::showLayout() {
 
 void LayoutWindow::layoutChanged() {
   showLayout();
+}
+
+bool LayoutWindow::event(QEvent *event) {
+  if (event->type() != QEvent::StatusTip)
+    return QDialog::event(event);
+  const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+  setStatus(tip.isEmpty() ? std::string(msg::kF1Help) : ss(tip), {});
+  return true;
 }
 
 void LayoutWindow::setStatus(const std::string &help, const std::string &saved) {

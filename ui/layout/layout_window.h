@@ -59,6 +59,10 @@ public:
   // SessionListener
   void layoutChanged() override;
 
+protected:
+  // A control's status tip (the units switch) shows in the status bar.
+  bool event(QEvent *event) override;
+
 private:
   void buildMenus(QMenu *layoutMenu, QMenu *viewMenu);
   QWidget *buildPicture();

@@ -118,6 +118,24 @@ TEST_F(LayoutWindows, OpeningAFontCellNeverChangesItsFont) {
                                               qsizetype(layout::msg::kHintStyle.size())));
 }
 
+// Closing with unsaved changes asks; Cancel keeps the window open with the changes, No lets
+// them go and hides the window, which is kept for the next opening.
+TEST_F(LayoutWindows, CancelOnClosingKeepsTheChangesNoLetsThemGo) {
+  const std::string saved = record().at(Field::Memo).yPos;
+  ASSERT_FALSE(editor->editor().setPosition({Field::Memo, PositionColumn::YPos}, "2.1").refusal);
+  prompter.answers = {app::MsgAnswer::Cancel};
+  editor->reject();
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(record().at(Field::Memo).yPos, "2.100");
+  EXPECT_EQ(prompter.lastText(), layout::msg::kSaveChanges);
+
+  prompter.answers = {app::MsgAnswer::No};
+  editor->reject();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(record().at(Field::Memo).yPos, saved);
+  EXPECT_FALSE(record().changed);
+}
+
 class AlignWindow : public LayoutWindows {
 protected:
   std::unique_ptr<ui::AlignWindow> align;
