@@ -2,6 +2,7 @@
 
 #include "core/app/twips.h"
 #include "core/layout/messages.h"
+#include "core/layout/sheet_placement.h"
 #include "core/session/sample_print.h"
 #include "ui/app/qt_text.h"
 
@@ -19,7 +20,8 @@ PrintSampleWindow::PrintSampleWindow(session::AccountSession &session, QWidget *
   setObjectName("frmPrintSample");
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setWindowTitle(qs(msg::kPrintSampleTitle));
-  auto *text = new QLabel(qs(msg::kPrintSampleText).replace("\r\n", "\n\n"), this);
+  auto *text = new QLabel(
+      qs(layout::printSampleText(session_.store().documentWord)).replace("\r\n", "\n\n"), this);
   text->setObjectName("Label1");
   text->setWordWrap(true);
   text->setFixedWidth(app::pixelsOf(6000));
