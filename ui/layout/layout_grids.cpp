@@ -199,6 +199,11 @@ void PositionDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
   model->setData(index, qs(typed), Qt::EditRole);
 }
 
+void PositionDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const {
+  open_ = QModelIndex();
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 bool PositionDelegate::eventFilter(QObject *watched, QEvent *event) {
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (box == nullptr || event->type() != QEvent::KeyPress)

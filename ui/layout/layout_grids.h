@@ -60,6 +60,8 @@ public:
   void setEditorData(QWidget *editor, const QModelIndex &index) const override;
   void setModelData(QWidget *editor, QAbstractItemModel *model,
                     const QModelIndex &index) const override;
+  void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+  bool isEditing() const { return open_.isValid(); }
 
   // The cell whose editor opens (its reference marker is drawn), and the cell to edit next.
   std::function<void(layout::PositionCell)> editing;

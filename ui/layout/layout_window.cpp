@@ -166,7 +166,14 @@ void LayoutWindow::setUpGrids() {
     if (index.flags() & Qt::ItemIsEditable)
       positions_->edit(index);
   };
-  connect(positions_, &QAbstractItemView::entered, this, &LayoutWindow::positionHovered);
+  // While no editor is open, the cell under the mouse becomes the current one, so that a
+  // key typed next edits it.
+  connect(positions_, &QAbstractItemView::entered, this,
+          [this, positionEditor](const QModelIndex &index) {
+            if (!positionEditor->isEditing())
+              positions_->setCurrentIndex(index);
+            positionHovered(index);
+          });
   connect(positions_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &LayoutWindow::positionHovered);
 
