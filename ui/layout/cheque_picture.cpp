@@ -61,6 +61,9 @@ void ChequePicture::hideCrosshair() {
 void ChequePicture::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
+  // The cheque's extent, also where the drawing leaves its edges blank.
+  painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 1));
+  painter.drawRect(picture_.rect().adjusted(0, 0, -1, -1));
   for (const auto &line : markers_) {
     // The marker colours are numbers with red in the lowest byte.
     painter.setPen(QPen(colorOf(std::int32_t(line.colour)), thick_ ? 2 : 1));
