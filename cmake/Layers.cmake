@@ -5,7 +5,7 @@
 # so the build fails there instead of waiting for a test.
 set(QM_CORE_LEVELS
     "io;app;security|text|colour;settings;layout|payees|register|qmp|accounts|converter;cheque|settings_window;batch;session")
-set(QM_UI_LEVELS "app;colour;accounts|batch|converter|payees|qmp|register|settings;main")
+set(QM_UI_LEVELS "app;colour;accounts|batch|converter|layout|payees|qmp|register|settings;main")
 
 # Defines qm_<layer>_<folder> for every folder of `levels` under the current source folder,
 # each linking `base` (what the whole layer stands on) and the folders below it. Sets

@@ -3,6 +3,7 @@
 #include "core/app/data_folder.h"
 #include "core/app/environment.h"
 #include "core/app/messages.h"
+#include "core/layout/printer_report.h"
 #include "core/security/registry_file.h"
 #include "platform/qt_printers.h"
 #include "platform/qt_shell.h"
@@ -78,6 +79,8 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
     return QProcess::startDetached(QApplication::applicationFilePath(), args);
   };
   services.exitProgram = [] { QCoreApplication::exit(0); };
+  services.supportAddress =
+      app::environmentValue("QUILLMARK_SUPPORT_MAIL").value_or(layout::kSupportAddress);
   SettingsWindowOpener settingsWindows(
       {shell, services.locale, *services.clock, services.dataFolder, services.registryFile, {}});
   settingsWindows.setPrinterReader([&] { return printers()->printers(); });

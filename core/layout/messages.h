@@ -214,4 +214,40 @@ inline constexpr std::string_view kMailBodyLines[22] = {
     "T per P X: ?",   "T per P Y: ?"};
 inline constexpr std::string_view kNoMailClient = "Cannot start your email client.   Error: ";
 
+// The alignment and print-sample windows.
+inline constexpr std::string_view kAlignmentTitleTail = " Alignment ";
+inline constexpr std::string_view kLandscapeFrameTail = " position in Envelope slot/bin";
+inline constexpr std::string_view kPortraitFrameTail = " position in Portrait mode";
+inline constexpr std::string_view kFrontFeed =
+    "Front / Bottom paper feed direction  ( tray / bin / slot / feeder )";
+inline constexpr std::string_view kRearFeed =
+    "Rear / Top paper feed direction  ( tray / bin / slot / feeder )";
+inline constexpr std::string_view kRightHelp = " Specify right margin.   ";
+inline constexpr std::string_view kTopHelp =
+    " Specify top margin for landscape or bottom for potrait.  ";
+inline constexpr std::string_view kOffsetXHelp =
+    " Specify horizontal offset from the default "
+    "alignment (positive moves right, negative left)  ";
+inline constexpr std::string_view kOffsetYHelp = " Specify vertical offset from the default "
+                                                 "alignment (positive moves up, negative down)  ";
+inline constexpr std::string_view kCloseHelp = " Close, changes will be saved with the layout.";
+inline constexpr std::string_view kPrintSampleHelp = " Print sample";
+inline constexpr std::string_view kApplyPageHelp = " Apply changes to page size";
+inline constexpr std::string_view kRestoreHelp = " Load last saved alignment";
+inline constexpr std::string_view kRefreshHelp = " Refresh view";
+inline constexpr std::string_view kPageHelp =
+    " For reference only, use to align a check to your printer.";
+inline constexpr std::string_view kOrientationHead = " Orientation: ";
+inline constexpr std::string_view kPrintSampleTitle = " Print Sample";
+// "check" stands for the document word.
+inline constexpr std::string_view kPrintSampleText =
+    "Put a clean Letter sheet (8.5 x 11) into the printer. Once the page has printed tear-off a "
+    "check from your checkbook and match it by placing the sheet on white monitor (like a doctor "
+    "viewing X-rays) and then the check on top of the printed area. If any printout is off, you "
+    "will need to adjust it in the Layout Editor. You 'll also see how your printer placed the "
+    "check - to adjust that use the 'Alignment' menu command. Default layout is recommended for "
+    "printers that have envelope slot in the center -- a check should be placed longways (just "
+    "like an envelope).\r\nClick 'Print' when ready.";
+inline constexpr std::string_view kUnitsTip = "Click to switch units";
+
 } // namespace qm::layout::msg

@@ -21,6 +21,9 @@ std::string printerReportTitle(const app::PrinterInfo &printer);
 // ordinary printer set up for this program would: Letter upright at 600 dpi, one copy.
 std::vector<ReportRow> printerReportRows(const app::PrinterProperties &properties);
 
+// Where "Email report" writes unless the user's set-up names another address.
+inline constexpr const char *kSupportAddress = "support@quillmark.example";
+
 // The "mailto:" link of "Email report", to `address`.
 std::string printerReportMail(const std::string &address);
 // Hands the link to the desktop; says so when nothing took it. False then.

@@ -1,5 +1,6 @@
 #include "core/layout/sheet_placement.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/data_files.h"
 #include "core/app/plain_text.h"
 #include "core/io/record_io.h"
@@ -7,6 +8,7 @@
 #include "core/layout/messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace qm::layout {
@@ -211,6 +213,22 @@ bool SheetAlignment::restore(const std::filesystem::path &layoutFile) {
   record_.useDecimalSeparator(sep_);
   placement_ = placementFor(savedButton(record_), record_, sep_);
   return true;
+}
+
+std::string printSampleText(const std::string &documentWord) {
+  const std::string word = app::lowerAscii(documentWord);
+  std::string text(msg::kPrintSampleText);
+  const std::string check = "check";
+  for (auto at = text.find(check); at != std::string::npos; at = text.find(check, at)) {
+    const auto end = at + check.size();
+    if (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) {
+      at = end; // a longer word ("checkbook")
+      continue;
+    }
+    text.replace(at, check.size(), word);
+    at += word.size();
+  }
+  return text;
 }
 
 } // namespace qm::layout

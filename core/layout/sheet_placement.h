@@ -36,6 +36,10 @@ MarginLimits marginLimits(const LayoutRecord &record, char decimalSeparator);
 
 enum class PageSize { Letter, A4 };
 
+// The print-sample window's instructions, "check" read as the document word in small letters
+// ("checkbook" stays as it is).
+std::string printSampleText(const std::string &documentWord);
+
 // The alignment window's boxes over the account's record.
 class SheetAlignment {
 public:

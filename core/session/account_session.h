@@ -106,6 +106,9 @@ public:
   // The payee editor is open; the QMP run asks.
   bool payeeEditorOpen() const { return payeeEditorOpen_; }
   void setPayeeEditorOpen(bool open) { payeeEditorOpen_ = open; }
+  // The endorsement window is open: a captured cheque waits until it closes.
+  bool endorseOpen() const { return endorseOpen_; }
+  void setEndorseOpen(bool open) { endorseOpen_ = open; }
   const layout::LayoutRecord &layout() const { return layout_; }
   const MainFace &face() const { return face_; }
   bool qmpWatchOn() const { return qmpWatchOn_; }
@@ -261,6 +264,7 @@ private:
   bool layoutLoaded_ = false;
   bool firstStart_ = true;
   bool payeeEditorOpen_ = false;
+  bool endorseOpen_ = false;
   MainFace face_;
   bool qmpWatchOn_ = false;
   bool mainWindowShown_ = false;

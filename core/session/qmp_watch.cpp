@@ -46,8 +46,11 @@ QmpWatchInputs readWatchInputs(AccountSession &session,
   QmpWatchInputs inputs;
   inputs.capture = qmp::captureStamp(capturePath(session));
   inputs.busy = busy;
-  inputs.blocker =
-      blocker == QmpBlocker::None && session.payeeEditorOpen() ? QmpBlocker::PayeeEditor : blocker;
+  inputs.blocker = blocker;
+  if (inputs.blocker == QmpBlocker::None && session.endorseOpen())
+    inputs.blocker = QmpBlocker::Endorse;
+  if (inputs.blocker == QmpBlocker::None && session.payeeEditorOpen())
+    inputs.blocker = QmpBlocker::PayeeEditor;
   if (!inputs.capture)
     return inputs;
   const auto &account = session.account();

@@ -29,6 +29,8 @@ struct SettingsWindowRequest {
   std::string accountName;
   std::string sizeText;
   QWidget *owner = nullptr;
+  // "Current Printer": the printer report over the settings window given.
+  std::function<void(QWidget *)> printerInfo{};
 };
 
 struct DesktopServices {
@@ -44,6 +46,8 @@ struct DesktopServices {
   std::function<bool()> restartProgram;
   // frmSettings; empty while the settings window is not part of the build.
   std::function<void(const SettingsWindowRequest &)> settingsWindow;
+  // Where the printer report is mailed.
+  std::string supportAddress;
   // Ends the event loop; killMe's last step.
   std::function<void()> exitProgram;
 };

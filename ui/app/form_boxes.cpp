@@ -20,8 +20,8 @@ void FormBoxes::selectAllOnFocus(QWidget *window) {
       combo->installEventFilter(this);
 }
 
-void FormBoxes::numericOnly(QLineEdit *box) {
-  numeric_[box] = true;
+void FormBoxes::numericOnly(QLineEdit *box, bool allowMinus) {
+  numeric_[box] = allowMinus;
 }
 
 void FormBoxes::onLeave(QLineEdit *box, std::function<void()> left) {
@@ -63,7 +63,9 @@ bool FormBoxes::eventFilter(QObject *watched, QEvent *event) {
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
     break;
   case QEvent::KeyPress:
-    if (numeric_.contains(box) && numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text()))
+    if (const auto it = numeric_.find(box);
+        it != numeric_.end() &&
+        numericKeyRefused(*static_cast<QKeyEvent *>(event), box->text(), it->second))
       return true;
     break;
   case QEvent::FocusOut: {

@@ -22,7 +22,7 @@ public:
 
   // Every line edit of `window`, the editable combo boxes' included, selects all on focus.
   void selectAllOnFocus(QWidget *window);
-  void numericOnly(QLineEdit *box);
+  void numericOnly(QLineEdit *box, bool allowMinus = false);
   void onLeave(QLineEdit *box, std::function<void()> left);
   // Puts the focus back into a box after a refusal, with its text selected.
   static void refocus(QWidget *box);
@@ -37,7 +37,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  std::map<QObject *, bool> numeric_;
+  std::map<QObject *, bool> numeric_; // by box: whether a minus sign is let through
   std::map<QObject *, std::function<void()>> leave_;
 };
 

@@ -21,9 +21,9 @@ std::optional<int> typedCharacter(const QKeyEvent &key) {
   return code;
 }
 
-bool numericKeyRefused(const QKeyEvent &key, const QString &text) {
+bool numericKeyRefused(const QKeyEvent &key, const QString &text, bool allowMinus) {
   const auto code = typedCharacter(key);
-  return code && app::numericKey(*code, text.toStdString(), false) == 0;
+  return code && app::numericKey(*code, text.toStdString(), allowMinus) == 0;
 }
 
 } // namespace qm::ui

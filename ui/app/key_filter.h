@@ -12,7 +12,8 @@ namespace qm::ui {
 // The character code the key types (8 for Backspace); nothing when it types none.
 std::optional<int> typedCharacter(const QKeyEvent &key);
 
-// True when the numeric key filter refuses what `key` would type into a box holding `text`.
-bool numericKeyRefused(const QKeyEvent &key, const QString &text);
+// True when the numeric key filter refuses what `key` would type into a box holding `text`;
+// a minus sign only where `allowMinus` (offsets and margins that may go either way).
+bool numericKeyRefused(const QKeyEvent &key, const QString &text, bool allowMinus = false);
 
 } // namespace qm::ui

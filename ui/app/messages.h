@@ -16,8 +16,6 @@ inline constexpr std::string_view kEditionTitle = "Cheque printing for Linux";
 // Windows of other parts of the program that this build does not carry yet.
 inline constexpr std::string_view kNotInThisBuild = " is not part of this version yet.    ";
 inline constexpr const char *kSettingsWindowName = "The settings window";
-inline constexpr const char *kLayoutEditorName = "The layout editor";
-inline constexpr const char *kEndorseWindowName = "Endorsement printing";
 
 // The help window of the program's own.
 inline constexpr std::string_view kHelpTitleTail = " help";

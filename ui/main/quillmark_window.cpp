@@ -53,12 +53,16 @@ Quillmark::Quillmark(DesktopServices services)
   toolbar_ = addCommandToolbar(*this, run);
   fields_->watchToolbar(toolbar_);
   addCommandKeys(*this, run);
-  // The menu opens the register without holding the main window.
+  // The menu opens the register and the layout editor without holding the main window.
   start_ = buildStartMenu(*this, [this](Command command) {
-    if (command == Command::Register)
+    if (command == Command::Register) {
       openRegister(msg::kRegisterDatNotFound, false);
-    else
+    } else if (command == Command::Layout) {
+      if (!busy_ && fields_->commitFocusedField())
+        layouts_.openEditor(false);
+    } else {
       runCommand(command);
+    }
   });
   addHelpKey(this, "printing.html");
   instances_ = new InstanceServer([this] { killMe(); }, this);
@@ -146,10 +150,10 @@ void Quillmark::runCommand(Command command) {
     break;
   }
   case Command::Layout:
-    notAvailable(msg::kLayoutEditorName);
+    layouts_.openEditor(true);
     break;
   case Command::Endorse:
-    notAvailable(msg::kEndorseWindowName);
+    layouts_.openEndorse();
     break;
   case Command::Calculator:
     platform::runCalculator(account_.dataFolder, prompter_);
@@ -177,7 +181,10 @@ void Quillmark::openSettingsWindow() {
     notAvailable(msg::kSettingsWindowName);
     return;
   }
-  services_.settingsWindow({store_, account_.files.settings, false, account_.name, {}, this});
+  services_.settingsWindow(
+      {store_, account_.files.settings, false, account_.name, {}, this, [this](QWidget *owner) {
+         layouts_.openPrinterInfo(owner);
+       }});
 }
 
 // The new account's settings start from the template with its name and size. They are
@@ -203,7 +210,8 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
   if (accounts::presetNewAccountSettings(*newAccountStore_, registry, account_.dataFolder, result,
                                          request.name))
     services_.settingsWindow(
-        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner});
+        {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner,
+         [this](QWidget *settingsWindow) { layouts_.openPrinterInfo(settingsWindow); }});
 }
 
 void Quillmark::openAccountsWindow() {

@@ -8,6 +8,7 @@
 #include "ui/main/cheque_face.h"
 #include "ui/main/command_table.h"
 #include "ui/main/field_binding.h"
+#include "ui/main/layout_windows.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -100,6 +101,7 @@ private:
   bool busy_ = false;
 
   ChequeFaceWidgets face_;
+  LayoutWindows layouts_{session_, services_.shell, services_.supportAddress, *this};
   FieldBinding *fields_ = nullptr;
   RegisterWindow *register_ = nullptr; // made at the first use, kept for the run
   QToolBar *toolbar_ = nullptr;

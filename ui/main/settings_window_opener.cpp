@@ -27,6 +27,10 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
   window->setPrinterReader(readPrinters_);
+  window->setPrinterInfo(
+      request.printerInfo
+          ? std::function<void()>([window, show = request.printerInfo] { show(window); })
+          : std::function<void()>());
   window->refresh();
   const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
   window->setWindowTitle(

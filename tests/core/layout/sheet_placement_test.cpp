@@ -166,3 +166,10 @@ TEST_F(Alignment, RestoreBringsBackTheSavedPlaceAndPage) {
 }
 
 } // namespace
+
+TEST(SheetPlacement, PrintSampleTextSaysTheDocumentWordButNotInCheckbook) {
+  const std::string text = printSampleText("Cheque");
+  EXPECT_NE(text.find("tear-off a cheque from your checkbook"), std::string::npos);
+  EXPECT_NE(text.find("placed the cheque - to adjust"), std::string::npos);
+  EXPECT_EQ(text.find("check "), std::string::npos);
+}

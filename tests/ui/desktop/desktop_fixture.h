@@ -26,16 +26,20 @@ protected:
   bool realSettingsWindow = false; // the settings window itself, or only the request noted
   std::shared_ptr<ui::SettingsWindowOpener> settingsWindows;
 
-  // Starts nothing, and notes what it was asked to start.
+  // Starts nothing, and notes what it was asked to start or open.
   struct NoShell : app::Shell {
     std::vector<std::filesystem::path> started;
+    std::vector<std::string> urls;
     bool startProgram(const std::filesystem::path &program, const std::filesystem::path &,
                       bool) override {
       started.push_back(program);
       return true;
     }
     bool isProgramRunning(const std::filesystem::path &) const override { return false; }
-    bool openUrl(const std::string &) override { return false; }
+    bool openUrl(const std::string &url) override {
+      urls.push_back(url);
+      return false;
+    }
   } shell;
 
   void SetUp() override {
