@@ -64,7 +64,7 @@ TEST(StartUp, ChoosesTheFirstAccountInTheProgramsOrder) {
     test::addHomeAccount(folder, prompter);
     app::setAskAccountMarker(folder.path(), c.askMarker);
     auto session = test::startSession(folder, clock, prompter);
-    Desk desk{*session};
+    Desk desk{*session, {}};
     desk.picksBeforeOpening = c.picksBeforeOpening;
     EXPECT_EQ(session::openFirstAccount(*session, c.startAccount, desk.hooks()), c.opened);
     EXPECT_EQ(desk.steps, c.steps);
