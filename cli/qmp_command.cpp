@@ -152,7 +152,7 @@ int printCheques(CliContext &context, const QmpArgs &qmpArgs) {
     showMessage(context, qmp::truncationNotice(documentWord));
 
   auto &entry = session.entry();
-  entry.nextNumber = session.store().text("Text9");
+  entry.nextNumber = session.store().nextNumberText();
   entry.codedNumber = settings::InflateStr(entry.nextNumber);
   cheque::setCheckDateToday(entry, session.dateContext(), *context.prompter);
 

@@ -27,7 +27,7 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
   window->refresh();
-  const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
+  const std::string name = request.newAccount ? request.accountName : store.accountName();
   window->setWindowTitle(
       QString::fromStdString(std::string(settings::msg::kSettingsTitle) + " - " + name));
   if (request.owner != nullptr)
