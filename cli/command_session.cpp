@@ -14,14 +14,14 @@ std::optional<std::string> bookingCheck(const CliContext &context,
                                         const settings::AccountSettings &values) {
   const auto &account = context.account;
   auto problem = cheque::bookingCheck(account.pathOf(account.files.registerFile),
-                                      values.text("Text9"), values.documentWord);
+                                      values.nextNumberText(), values.documentWord);
   if (!problem)
     return std::nullopt;
   std::string text; // one line a line on the terminal: without the carriage returns
   for (const char c : *problem)
     if (c != '\r')
       text += c;
-  if (const auto next = cheque::nextChequeNumber(values.text("Text9")))
+  if (const auto next = cheque::nextChequeNumber(values.nextNumberText()))
     text += "\nTo go on with the number after it: quillmark settings set NextCheck=" + *next;
   return text;
 }

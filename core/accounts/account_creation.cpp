@@ -129,8 +129,8 @@ bool presetNewAccountSettings(settings::SettingsStore &store,
   request.dataFile = app::AccountFiles::forNumber(0).settings;
   if (settings::loadData(store, request) != settings::LoadOutcome::Loaded)
     return false;
-  store.setText("txtChkSize", added.sizeText);
-  store.setText("AccountName", name.substr(0, app::kMaxAccountNameLength));
+  store.setText(settings::kChequeSizeControl, added.sizeText);
+  store.setText(settings::kAccountNameControl, name.substr(0, app::kMaxAccountNameLength));
   return true;
 }
 

@@ -10,8 +10,7 @@ namespace qm::cheque {
 
 AmountBoxSettings amountBoxSettingsFrom(const settings::AccountSettings &values,
                                         const app::Locale &locale) {
-  return {settings::wordsOptionsFrom(values), values.ticked("chk2Lines"), values.documentWord,
-          locale};
+  return {settings::wordsOptionsFrom(values), values.printsTwoLines(), values.documentWord, locale};
 }
 namespace {
 

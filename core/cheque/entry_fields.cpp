@@ -148,7 +148,7 @@ std::optional<std::string> editNextNumber(ChequeEntry &entry, settings::Settings
   }
   std::erase(answer, '.');
   std::erase(answer, ',');
-  store.setText("Text9", answer);
+  store.setText(settings::kNextNumberControl, answer);
   std::string error;
   if (!settings::saveData(store, dataFolder, settingsFile, &error))
     app::reportError(prompter, error, msg::kSaveNumberProcedure);

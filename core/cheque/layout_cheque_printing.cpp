@@ -10,8 +10,8 @@ LayoutChequePrinting::LayoutChequePrinting(Parts parts)
                 parts.chequePicture, parts.prompter) {
   const auto installed = p_.printers.printers();
   state_.current = layout::firstChoice(installed);
-  layout::applyPrinterMode(state_, layout::printerModeFrom(p_.values),
-                           p_.values.text("cboPrinters"), installed);
+  layout::applyPrinterMode(state_, layout::printerModeFrom(p_.values), p_.values.printerName(),
+                           installed);
 }
 
 layout::PrintJobContext LayoutChequePrinting::job(std::string chequeNumber) {
@@ -39,7 +39,7 @@ bool LayoutChequePrinting::choosePrinterFor(int copies) {
   state_.skipDialog = false;
   auto context = job(p_.entry.nextNumber);
   layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
-                            p_.values.ticked("chk2copies"), copies);
+                            p_.values.printsCarbonCopy(), copies);
   if (state_.dialogCancelled) {
     state_.dialogCancelled = false;
     return false;
@@ -55,7 +55,7 @@ bool LayoutChequePrinting::chooseRunPrinter() {
   int copies = 0;
   auto context = job(p_.entry.nextNumber);
   layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
-                            p_.values.ticked("chk2copies"), copies);
+                            p_.values.printsCarbonCopy(), copies);
   const bool cancelled = state_.dialogCancelled;
   state_.dialogCancelled = false;
   state_.skipDialog = true;

@@ -9,7 +9,7 @@ namespace qm::cheque {
 namespace {
 
 bool notesRemembered(const settings::AccountSettings &values) {
-  return values.ticked("chkRAdInfo") && values.ticked("Check9");
+  return values.remembersNotes() && values.printsNotes();
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void loadAddInfo(ChequeEntry &entry, const settings::AccountSettings &values,
     return;
   const bool enciphered =
       !lines->empty() && app::readsAsNumber((*lines)[0]) == app::Decimal::fromInteger(1);
-  const std::string key = values.text("txtIDKey");
+  const std::string key = values.idKey();
   for (std::size_t i = 0; i < entry.face.notes.size(); ++i) {
     std::string note = i + 1 < lines->size() ? (*lines)[i + 1] : std::string();
     if (enciphered && values.idKeyKnown)
@@ -37,7 +37,7 @@ bool saveNotes(const ChequeEntry &entry, const settings::AccountSettings &values
   if (!notesRemembered(values))
     return true;
   const bool encipher = values.encodesFiles();
-  const std::string key = values.text("txtIDKey");
+  const std::string key = values.idKey();
   std::vector<std::string> lines = {encipher ? "1" : "0"};
   for (const auto &note : entry.face.notes)
     lines.push_back(encipher ? security::encodeText(note, key) : note);

@@ -61,7 +61,7 @@ PrintOutcome PrintFlow::DoPrint() {
   auto &face = p_.entry.face;
   if (bookingCutOff())
     return outcome_ = PrintOutcome::NothingBooked;
-  if (p_.store.ticked("Check2"))
+  if (p_.store.adjustsCase())
     face.payee = text::CapitalizeWords(face.payee, true);
   if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
     face.payee = std::string(msg::kVoidPayee);
@@ -160,9 +160,9 @@ bool PrintFlow::fitsOrPrintAnyway() {
 ConfirmAnswer PrintFlow::confirm() {
   if (p_.entry.face.isVoid())
     return ConfirmAnswer::Printed;
-  const bool carbonCopy = p_.store.ticked("chk2copies");
+  const bool carbonCopy = p_.store.printsCarbonCopy();
   p_.prompter.beep();
-  if (p_.store.ticked("chkNoConf")) {
+  if (p_.store.skipsConfirmation()) {
     if (carbonCopy)
       p_.printing.printCheque();
     return ConfirmAnswer::Printed;
@@ -218,7 +218,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
     outcome_ = PrintOutcome::Printed;
     auto &face = p_.entry.face;
     std::string error;
-    if (p_.store.ticked("chkRAdInfo")) {
+    if (p_.store.remembersNotes()) {
       if (!saveNotes(p_.entry, p_.store, p_.account.pathOf(p_.account.files.notes), &error))
         reportBookingFailure(error);
     } else {
@@ -254,8 +254,8 @@ void PrintFlow::book(ConfirmAnswer answer) {
 void PrintFlow::bookPrinted() {
   const auto &face = p_.entry.face;
   const auto &store = p_.store;
-  payees::AddPayeeOptions payeeOptions{store.currencyMark, p_.qmpWindowOpen,
-                                       store.ticked("cbAddQPayee"), store.ticked("Check13")};
+  payees::AddPayeeOptions payeeOptions{store.currencyMark, p_.qmpWindowOpen, store.addsQmpPayees(),
+                                       store.addsTypedPayees()};
   payees::PayeeFiles files{p_.account.pathOf(p_.account.files.payeeEditor),
                            p_.account.pathOf(p_.account.files.dropDown)};
   // saveItToFixed tells a failure itself; the booking goes on.
@@ -300,7 +300,7 @@ void PrintFlow::fCheckNoIncr() {
     return;
   p_.entry.nextNumber = *next;
   p_.entry.codedNumber = settings::InflateStr(*next);
-  p_.store.setText("Text9", *next);
+  p_.store.setText(settings::kNextNumberControl, *next);
   std::string error;
   if (!settings::saveData(p_.store, p_.account.dataFolder, p_.account.files.settings, &error))
     reportBookingFailure(error);

@@ -23,11 +23,11 @@ LayoutFiles accountLayoutFiles(const app::AccountContext &account, char decimalS
 LoadResult loadAccountLayout(LayoutRecord &record, settings::SettingsStore &store,
                              const app::AccountContext &account, char decimalSeparator,
                              app::Prompter &prompter, bool mayAskSize, LayoutCopy copy) {
-  std::string chequeSize = store.text("txtChkSize");
+  std::string chequeSize = store.chequeSizeText();
   auto files = accountLayoutFiles(account, decimalSeparator, prompter);
   files.chequeSize = mayAskSize ? &chequeSize : nullptr;
   files.saveSettings = [&] {
-    store.setText("txtChkSize", chequeSize);
+    store.setText(settings::kChequeSizeControl, chequeSize);
     std::string error;
     if (!settings::saveData(store, account.dataFolder, account.files.settings, &error))
       app::reportError(prompter, error, msg::kProcLoad);

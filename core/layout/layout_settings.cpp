@@ -3,18 +3,17 @@
 namespace qm::layout {
 
 RenderSettings renderSettingsFrom(const settings::AccountSettings &values, char decimalSeparator) {
-  auto on = [&](settings::ControlName control) { return values.ticked(control); };
   RenderSettings s;
-  s.crossCheck = on("chkCrossCheck");
-  s.printNotes = on("Check9");
+  s.crossCheck = values.printsCrossCheckLines();
+  s.printNotes = values.printsNotes();
   s.dateFormat = values.dateFormatIndex;
-  s.blockSpacing = values.text("txtBlockSpacing");
-  s.partialYear = on("chkPartialYear");
-  s.noFraction = on("chkNoFrac");
-  s.fillers = on("Check1");
-  s.twoLines = on("chk2Lines");
-  s.leftFillers = on("Check14");
-  s.asteriskRight = on("Check6");
+  s.blockSpacing = values.blockSpacingText();
+  s.partialYear = values.printsPartialYear();
+  s.noFraction = values.omitsFractionDiv();
+  s.fillers = values.fillersOn();
+  s.twoLines = values.printsTwoLines();
+  s.leftFillers = values.leftFillersOn();
+  s.asteriskRight = values.asteriskOnRight();
   s.skipDrawingErrors = values.printerOptions[4] == 1;
   s.decimalSeparator = decimalSeparator;
   return s;
@@ -26,7 +25,7 @@ PrinterOptions printerOptionsFrom(const settings::AccountSettings &values) {
 }
 
 PrinterMode printerModeFrom(const settings::AccountSettings &values) {
-  const int mode = values.index("optAskPr");
+  const int mode = values.printerChoice();
   return mode >= 0 && mode <= 2 ? static_cast<PrinterMode>(mode) : PrinterMode::WindowsDefault;
 }
 

@@ -10,7 +10,7 @@ RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
   RegisterOptions options;
   options.locale = locale;
   options.currencyMark = values.currencyMark;
-  switch (values.index("Option2")) {
+  switch (values.sortingMethod()) {
   case 1:
     options.sorting = SortSetting::Ascending;
     break;
@@ -21,7 +21,7 @@ RegisterOptions registerOptionsFrom(const settings::AccountSettings &values,
     options.sorting = SortSetting::Index;
     break;
   }
-  options.hideColorBars = values.ticked("Check10");
+  options.hideColorBars = values.hidesColorBars();
   return options;
 }
 
@@ -31,10 +31,10 @@ BalanceOptions balanceOptionsFrom(const settings::AccountSettings &values,
   options.locale = locale;
   options.currencyMark = values.currencyMark;
   options.documentWord = values.documentWord;
-  options.accountName = app::trimBlanks(values.text("AccountName"));
-  options.askAtStart = values.ticked("Check3");
+  options.accountName = app::trimBlanks(values.accountName());
+  options.askAtStart = values.asksForBalance();
   if (values.idKeyKnown) {
-    const std::string key = values.text("txtIDKey");
+    const std::string key = values.idKey();
     options.encode = [key](std::string_view text) { return security::encodeText(text, key); };
     options.decode = [key](std::string_view text) { return security::decodeText(text, key); };
   }

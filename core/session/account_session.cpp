@@ -133,7 +133,7 @@ void AccountSession::loadBalanceAndNotes() {
   if (balance_)
     balance_->loadBalance(options, prompter());
   loadAddInfo();
-  if (store_.ticked("Check3") && balance_)
+  if (store_.asksForBalance() && balance_)
     balance_->showBalance(options, prompter());
 }
 
@@ -169,7 +169,7 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   account_.files = files;
   // The reader shows only a number above 0. An account that has none (one just added) must
   // not print and book the number of the account open before.
-  if (const std::string own = store_.text("Text9"); settings::numberOf(own) <= 0) {
+  if (const std::string own = store_.nextNumberText(); settings::numberOf(own) <= 0) {
     entry_.nextNumber = own;
     entry_.codedNumber.clear();
   }
@@ -191,7 +191,7 @@ bool AccountSession::openFiles() {
       balance_->loadBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
   // The fillers of a fresh words line, then the words made anew.
   const std::string filler =
-      store_.ticked("Check1") ? std::string(layout::kFillerRun, '*') : std::string();
+      store_.fillersOn() ? std::string(layout::kFillerRun, '*') : std::string();
   entry_.amountWord = filler;
   entry_.amountWord2 = filler;
   setAmount("9.99");
@@ -204,7 +204,7 @@ bool AccountSession::openFiles() {
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
-  if (store_.ticked("Check3") && store_.text("AccountName") != nameBefore && balance_) {
+  if (store_.asksForBalance() && store_.accountName() != nameBefore && balance_) {
     balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
     registerChanged();
   }
@@ -213,7 +213,7 @@ void AccountSession::accountSwitched(const std::string &nameBefore) {
 void AccountSession::refillCombo() {
   payees::PayeeFields fields{entry_.face.payee, entry_.face.memo, entry_.face.amountText};
   dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), fields,
-                        {store_.currencyMark, store_.ticked("Check11")});
+                        {store_.currencyMark, store_.startsBlank()});
   entry_.face.payee = fields.payTo;
   entry_.face.memo = fields.forAcc;
   if (fields.amount != entry_.face.amountText)
@@ -227,7 +227,7 @@ void AccountSession::refreshCombo(bool keepCheque) {
   if (keepCheque) {
     payees::PayeeFields ignored;
     dropDown_.refillCombo(account_.pathOf(account_.files.dropDown), ignored,
-                          {store_.currencyMark, store_.ticked("Check11")});
+                          {store_.currencyMark, store_.startsBlank()});
     for (auto *listener : listeners_)
       listener->dropDownChanged();
     return;
@@ -323,7 +323,7 @@ bool AccountSession::enterAmount() {
 
 void AccountSession::leavePayee(const std::string &shown) {
   entry_.face.payee = shown;
-  cheque::payeeLostFocus(entry_, store_.ticked("Check2"));
+  cheque::payeeLostFocus(entry_, store_.adjustsCase());
   changed();
 }
 
@@ -333,7 +333,7 @@ void AccountSession::leaveAmount() {
 }
 
 void AccountSession::leaveMemo() {
-  cheque::memoLostFocus(entry_, store_.ticked("Check2"));
+  cheque::memoLostFocus(entry_, store_.adjustsCase());
   changed();
 }
 
@@ -394,7 +394,7 @@ void AccountSession::fillCheque(const ChequeFill &fill) {
 }
 
 void AccountSession::numberFromSettings() {
-  entry_.nextNumber = store_.text("Text9");
+  entry_.nextNumber = store_.nextNumberText();
   entry_.codedNumber = settings::InflateStr(entry_.nextNumber);
   changed();
 }

@@ -19,7 +19,7 @@ public:
   explicit QmpWatchPaused(AccountSession &session) : session_(session) {
     session_.setQmpWatch(false);
   }
-  ~QmpWatchPaused() { session_.setQmpWatch(session_.store().ticked("Check17")); }
+  ~QmpWatchPaused() { session_.setQmpWatch(session_.store().usesQmp()); }
   QmpWatchPaused(const QmpWatchPaused &) = delete;
   QmpWatchPaused &operator=(const QmpWatchPaused &) = delete;
 

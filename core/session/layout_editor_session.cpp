@@ -14,8 +14,8 @@ using layout::LayoutCopy;
 
 layout::EditingSettings LayoutEditorSession::editingSettings() const {
   const auto &store = session_.store();
-  return {store.ticked("chkPartialYear"), store.ticked("Check5"), store.ticked("Check9"),
-          store.ticked("chk2Lines")};
+  return {store.printsPartialYear(), store.usesScannedSignature(), store.printsNotes(),
+          store.printsTwoLines()};
 }
 
 long LayoutEditorSession::signatureWidth() {

@@ -65,7 +65,7 @@ bool printPayeeList(AccountSession &session, const std::function<void()> &printi
   const auto options = layout::printerOptionsFrom(store);
   const app::ReportTitle title{std::string(payees::msg::kPayeeListTitle), session.account().name,
                                "", session.dateContext().today};
-  const payees::PayeeListLayout layout{!store.ticked("Check12"),
+  const payees::PayeeListLayout layout{!store.disablesLinePrinting(),
                                        app::titleLine(title, session.locale()),
                                        session.locale().decimalSeparator};
   try {

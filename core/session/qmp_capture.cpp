@@ -27,7 +27,7 @@ std::string keptWhere(const fs::path &file) {
 } // namespace
 
 fs::path capturePath(const AccountSession &session) {
-  return settings::resolveStoredName(session.store().text("txtFileport"),
+  return settings::resolveStoredName(session.store().qmpCaptureFile(),
                                      session.account().dataFolder);
 }
 

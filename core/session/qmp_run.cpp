@@ -108,9 +108,9 @@ QmpChequeView QmpRun::chequeView(std::size_t index) const {
   const auto split = qmp::splitPayeeLine(captured.payeeLine).value_or(qmp::PayeeAndAmount{});
   shown.payee = split.payee;
   shown.amount = session_.store().currencyMark + " " + split.amount;
-  shown.memo = session_.store().ticked("chkQMPAddress") ? std::string(msg::kMemoDisabled)
-               : captured.memo.empty()                  ? std::string(msg::kMemoNotFound)
-                                                        : captured.memo;
+  shown.memo = session_.store().disablesQmpMemo() ? std::string(msg::kMemoDisabled)
+               : captured.memo.empty()            ? std::string(msg::kMemoNotFound)
+                                                  : captured.memo;
   return shown;
 }
 
@@ -128,9 +128,9 @@ void QmpRun::showIt(std::size_t index) {
   const auto split = qmp::splitPayeeLine(captured.payeeLine).value_or(qmp::PayeeAndAmount{});
   // With memo printing off the memo box is emptied, not left as it was: a memo typed or
   // left there would be printed and booked with a captured cheque.
-  const std::string memo = store.ticked("chkQMPAddress") ? std::string() : captured.memo;
+  const std::string memo = store.disablesQmpMemo() ? std::string() : captured.memo;
   fillFromEntry(session_, {true, split.payee, memo, split.amount});
-  if (store.ticked("Check20")) {
+  if (store.usesOriginalChequeDate()) {
     session_.typeDate(captured.dateText);
   }
   const auto following = chequeView(index + 1);
@@ -147,7 +147,7 @@ void QmpRun::showIt(std::size_t index) {
     notify();
     return;
   }
-  if (askNotes_ && store.ticked("chkAskQMPNotes") && store.ticked("Check9"))
+  if (askNotes_ && store.asksForQmpNotes() && store.printsNotes())
     askNotes_();
   view_.printedShown = true;
   printOne();

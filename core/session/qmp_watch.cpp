@@ -58,7 +58,7 @@ QmpWatchInputs readWatchInputs(AccountSession &session,
   std::vector<qmp::InstalledPrinter> printers;
   for (const auto &printer : installed())
     printers.push_back({printer.deviceName, printer.port});
-  inputs.lamps = qmp::qmpLamps(printers, session.store().text("txtFileport"), account.dataFolder);
+  inputs.lamps = qmp::qmpLamps(printers, session.store().qmpCaptureFile(), account.dataFolder);
   return inputs;
 }
 

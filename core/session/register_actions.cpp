@@ -64,7 +64,7 @@ reg::ReportContent reportContent(AccountSession &session, const std::string &pay
   content.locale = session.locale();
   content.paymentsTotal = paymentsTotal;
   content.balance = session.balance() ? session.balance()->current : std::string();
-  content.hideRowRules = store.ticked("Check12");
+  content.hideRowRules = store.disablesLinePrinting();
   return content;
 }
 

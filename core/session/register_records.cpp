@@ -22,7 +22,7 @@ bool advanceNextNumber(AccountSession &session) {
     return true;
   entry.nextNumber = *next;
   entry.codedNumber = settings::InflateStr(*next);
-  session.store().setText("Text9", *next);
+  session.store().setText(settings::kNextNumberControl, *next);
   const auto &account = session.account();
   std::string error;
   const bool saved =

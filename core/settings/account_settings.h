@@ -144,6 +144,11 @@ private:
   std::string_view name_;
 };
 
+// The controls that code outside the settings window changes (through SettingsStore).
+inline constexpr ControlName kAccountNameControl = "AccountName";
+inline constexpr ControlName kNextNumberControl = "Text9";
+inline constexpr ControlName kChequeSizeControl = "txtChkSize";
+
 // The window's background colour on this platform (the field colour's default).
 inline constexpr std::int32_t kWindowBackgroundColor = 0xFFFFFF;
 inline constexpr std::int32_t kDefaultMainColor = 15393746;
@@ -159,6 +164,51 @@ public:
   bool ticked(ControlName control) const { return check(control) == 1; }
   int index(ControlName control) const;
   std::string text(ControlName control) const; // cboPrinters: the selected entry
+
+  // The settings as the rest of the program reads them, by what they mean; the settings
+  // window's own model keeps reading them by control name. In the order of kControls.
+  // General
+  std::string accountName() const { return text(kAccountNameControl); }
+  std::string nextNumberText() const { return text(kNextNumberControl); }
+  std::string chequeSizeText() const { return text(kChequeSizeControl); }
+  bool printsCarbonCopy() const { return ticked("chk2copies"); }
+  bool printsCrossCheckLines() const { return ticked("chkCrossCheck"); }
+  // Options
+  bool startsBlank() const { return ticked("Check11"); }
+  bool asksForBalance() const { return ticked("Check3"); }
+  bool skipsConfirmation() const { return ticked("chkNoConf"); }
+  bool adjustsCase() const { return ticked("Check2"); }
+  bool autoCompletesPayees() const { return ticked("chkDAComp"); }
+  bool addsTypedPayees() const { return ticked("Check13"); }
+  bool printsNotes() const { return ticked("Check9"); }
+  bool remembersNotes() const { return ticked("chkRAdInfo"); }
+  bool fillersOn() const { return ticked("Check1"); }
+  bool printsTwoLines() const { return ticked("chk2Lines"); }
+  bool omitsFractionDiv() const { return ticked("chkNoFrac"); }
+  bool leftFillersOn() const { return ticked("Check14"); }
+  bool asteriskOnRight() const { return ticked("Check6"); }
+  // Locale
+  bool printsPartialYear() const { return ticked("chkPartialYear"); }
+  std::string blockSpacingText() const { return text("txtBlockSpacing"); }
+  // View
+  bool hidesGridLines() const { return ticked("Check7"); }
+  bool hidesColorBars() const { return ticked("Check10"); }
+  bool disablesLinePrinting() const { return ticked("Check12"); }
+  int sortingMethod() const { return index("Option2"); } // 0 index, 1 ascending, 2 descending
+  // Advanced
+  bool usesScannedSignature() const { return ticked("Check5"); }
+  // Security
+  std::string idKey() const { return text("txtIDKey"); }
+  // QMP
+  bool usesQmp() const { return ticked("Check17"); }
+  bool usesOriginalChequeDate() const { return ticked("Check20"); }
+  bool addsQmpPayees() const { return ticked("cbAddQPayee"); }
+  bool asksForQmpNotes() const { return ticked("chkAskQMPNotes"); }
+  bool disablesQmpMemo() const { return ticked("chkQMPAddress"); }
+  std::string qmpCaptureFile() const { return text("txtFileport"); }
+  // Printer
+  int printerChoice() const { return index("optAskPr"); } // 0 default, 1 ask, 2 the one chosen
+  std::string printerName() const { return text("cboPrinters"); }
 
   // Program-wide values (they live for the whole run and are shared by all windows).
   int dateFormatIndex = 2;

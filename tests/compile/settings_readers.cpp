@@ -6,5 +6,5 @@ bool printsNotes(qm::settings::AccountSettings &values) {
 #ifdef WRITES
   values.assign("Check9", 1);
 #endif
-  return values.ticked("Check9");
+  return values.printsNotes();
 }

@@ -106,8 +106,8 @@ void setUpTickListView(QTableView *view, TickListModel *model) {
 }
 
 void showTickListBars(QTableView *view, const settings::AccountSettings &settings) {
-  view->setShowGrid(!settings.ticked("Check7"));
-  view->setAlternatingRowColors(!settings.ticked("Check10"));
+  view->setShowGrid(!settings.hidesGridLines());
+  view->setAlternatingRowColors(!settings.hidesColorBars());
   QPalette palette = view->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::AlternateBase, colorOf(settings.barColor));

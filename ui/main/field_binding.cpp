@@ -210,7 +210,7 @@ bool FieldBinding::fieldKeyEvent(QObject *watched, QKeyEvent *event) {
   if (watched == face_.amount)
     return numericKeyRefused(*event, face_.amount->text());
   const auto typed = typedCharacter(*event);
-  if (watched == face_.payTo->lineEdit() && session_.store().ticked("chkDAComp") && typed) {
+  if (watched == face_.payTo->lineEdit() && session_.store().autoCompletesPayees() && typed) {
     QLineEdit *box = face_.payTo->lineEdit();
     const int code = *typed;
     const int selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();

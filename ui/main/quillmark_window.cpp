@@ -215,7 +215,7 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
 }
 
 void Quillmark::openAccountsWindow() {
-  const std::string before = session_.store().text("AccountName");
+  const std::string before = session_.store().accountName();
   accounts_->pReloadData();
   accounts_->setModal(true);
   accounts_->exec();

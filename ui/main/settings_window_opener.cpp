@@ -32,7 +32,7 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
           ? std::function<void()>([window, show = request.printerInfo] { show(window); })
           : std::function<void()>());
   window->refresh();
-  const std::string name = request.newAccount ? request.accountName : store.text("AccountName");
+  const std::string name = request.newAccount ? request.accountName : store.accountName();
   window->setWindowTitle(
       QString::fromStdString(std::string(settings::msg::kSettingsTitle) + " - " + name));
   if (request.owner != nullptr)

@@ -127,7 +127,7 @@ PayeeEditorWindow::PayeeEditorWindow(session::AccountSession &session, QWidget *
 
     session::openPayeeEditor(session_);
     editing_.listReloaded();
-    setWindowTitle(qs(payees::PayeeEditorList::windowTitle(session_.store().text("AccountName"))));
+    setWindowTitle(qs(payees::PayeeEditorList::windowTitle(session_.store().accountName())));
     showList();
     showTip(msg::kHintWindow);
   });

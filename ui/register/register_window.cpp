@@ -304,7 +304,7 @@ void RegisterWindow::selectRow(std::size_t row) {
 
 void RegisterWindow::showRows() {
   const auto &store = session_.store();
-  model_->show(qs(store.documentWord), !store.ticked("Check10"), colorOf(store.barColor));
+  model_->show(qs(store.documentWord), !store.hidesColorBars(), colorOf(store.barColor));
 }
 
 void RegisterWindow::refill() {
@@ -330,7 +330,7 @@ void RegisterWindow::refill() {
 }
 
 void RegisterWindow::ResetList() {
-  view_->setShowGrid(!session_.store().ticked("Check7"));
+  view_->setShowGrid(!session_.store().hidesGridLines());
   const bool rows = list() && !list()->rows().empty();
   if (rows) {
     selectRow(0);

@@ -170,7 +170,7 @@ TEST(AddAccount, LeavesTheUserKeyAndPrinterSetAsTheyWere) {
   settings::SettingsStore officeStore(prompter, "$");
   ASSERT_TRUE(presetNewAccountSettings(officeStore, registry, dir.path(), office, "Office"));
   EXPECT_TRUE(officeStore.idKeyKnown);
-  EXPECT_EQ(officeStore.text("txtIDKey"), "4815162342");
+  EXPECT_EQ(officeStore.idKey(), "4815162342");
   ASSERT_TRUE(settings::saveData(officeStore, dir.path(), office.files.settings));
 
   EXPECT_EQ(dir.read("config/registry.ini"), keyBefore);
@@ -183,6 +183,6 @@ TEST(AddAccount, LeavesTheUserKeyAndPrinterSetAsTheyWere) {
   request.dataFolder = dir.path();
   request.dataFile = home.files.settings;
   EXPECT_EQ(settings::loadData(reread, request), settings::LoadOutcome::Loaded);
-  EXPECT_EQ(reread.text("AccountName"), "Home");
+  EXPECT_EQ(reread.accountName(), "Home");
   EXPECT_EQ(reread.check("chkSecurity"), 1);
 }

@@ -182,7 +182,7 @@ TEST(NextNumberEdit, StoresANumericAnswerAtOnce) {
 
   prompter.inputs = {"1.005"};
   EXPECT_EQ(editNextNumber(entry, store, locale, folder.path(), "Default1.dat", 2000, 900), "1005");
-  EXPECT_EQ(store.text("Text9"), "1005");
+  EXPECT_EQ(store.nextNumberText(), "1005");
   EXPECT_EQ(entry.codedNumber, "1 0 0 5");
   EXPECT_NE(folder.read("Default1.dat").find("NextCheck=1 0 0 5\r\n"), std::string::npos);
   const auto &asked = prompter.inputRequests.back();

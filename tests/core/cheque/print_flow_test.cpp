@@ -44,7 +44,7 @@ struct PrintFlowTest : test::HomeFlow<FakePrinting> {
     registerList.RefillList(reg::registerOptionsFrom(store, locale), prompter);
     EXPECT_TRUE(balance.loadBalance(reg::balanceOptionsFrom(store, locale), prompter));
 
-    entry.nextNumber = store.text("Text9");
+    entry.nextNumber = store.nextNumberText();
     entry.face.payee = "Acme Corp";
     entry.face.memo = "rent";
     entry.dateFields.checkDateText = "12/13/2026";
@@ -59,7 +59,7 @@ struct PrintFlowTest : test::HomeFlow<FakePrinting> {
     request.dataFolder = dir.path();
     request.dataFile = account.files.settings;
     settings::loadData(reread, request);
-    return reread.text("Text9");
+    return reread.nextNumberText();
   }
 };
 

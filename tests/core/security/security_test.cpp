@@ -115,7 +115,7 @@ TEST(IdKey, StoredSpacedPrivateAndReadBackLocked) {
   settings::SettingsStore store(prompter, "$");
   readStoredIdKey(store, registry);
   EXPECT_FALSE(store.idKeyKnown);
-  EXPECT_EQ(store.text("txtIDKey"), "0");
+  EXPECT_EQ(store.idKey(), "0");
   EXPECT_TRUE(store.enabled("cmdIDSet"));
 
   for (const char *bad : {"", "   ", "0000000000"}) {
@@ -139,7 +139,7 @@ TEST(IdKey, StoredSpacedPrivateAndReadBackLocked) {
   settings::SettingsStore next(prompter, "$");
   readStoredIdKey(next, registry);
   EXPECT_TRUE(next.idKeyKnown);
-  EXPECT_EQ(next.text("txtIDKey"), kKey);
+  EXPECT_EQ(next.idKey(), kKey);
   EXPECT_EQ(next.caption("Label21"), "Write down this number and save it for future reference.");
 }
 
@@ -152,7 +152,7 @@ TEST(SecurityPage, KeyBoxPasswordsAndTheChecksOfOk) {
   for (const auto &c : keys) {
     store.setText("txtIDKey", c.typed);
     settings_window::idKeyLeft(store);
-    EXPECT_EQ(store.text("txtIDKey"), c.left) << c.typed;
+    EXPECT_EQ(store.idKey(), c.left) << c.typed;
   }
 
   // Without a key the password cannot be switched on, and OK refuses security.

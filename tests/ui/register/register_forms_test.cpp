@@ -114,7 +114,7 @@ TEST_F(RegisterForms, AHandWrittenChequeOfTheNextNumberAdvancesIt) {
   window.cmdOK();
   ASSERT_EQ(window.result(), QDialog::Accepted) << prompter.lastText();
   EXPECT_EQ(session->entry().nextNumber, "1002");
-  EXPECT_EQ(session->store().text("Text9"), "1002");
+  EXPECT_EQ(session->store().nextNumberText(), "1002");
   EXPECT_GT(listener.entryChanges, 0);
 }
 
