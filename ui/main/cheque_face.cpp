@@ -165,21 +165,31 @@ ChequeFaceWidgets buildChequeFace(QWidget *parent) {
 }
 
 void drawFace(const ChequeFaceWidgets &w, const session::MainFace &face,
-              const session::MainFace &shown) {
+              const session::MainFace *shown) {
+  // Only what changed is drawn again: restyling the fields and reading pictures are slow,
+  // and the settings change the face many times while an account opens.
+  const auto changed = [&face, shown](auto member) {
+    return shown == nullptr || face.*member != shown->*member;
+  };
   for (const auto &[name, text] : face.labels)
-    if (auto *label = w.canvas->findChild<QLabel *>(qs(name)))
-      label->setText(qs(text));
-  w.amountWord2->setVisible(face.twoLineAmount);
-  for (QLineEdit *note : w.notes)
-    note->setVisible(face.notesShown);
-  w.canvas->setFaceColor(face.mainColor != 0
-                             ? colorOf(face.mainColor)
-                             : w.canvas->parentWidget()->palette().color(QPalette::Button));
-  setFieldColor(w.canvas, face.fieldColor);
-  if (face.displaySignature != shown.displaySignature)
+    if (shown == nullptr || !shown->labels.contains(name) || shown->labels.at(name) != text)
+      if (auto *label = w.canvas->findChild<QLabel *>(qs(name)))
+        label->setText(qs(text));
+  if (changed(&session::MainFace::twoLineAmount))
+    w.amountWord2->setVisible(face.twoLineAmount);
+  if (changed(&session::MainFace::notesShown))
+    for (QLineEdit *note : w.notes)
+      note->setVisible(face.notesShown);
+  if (changed(&session::MainFace::mainColor) || changed(&session::MainFace::fieldColor)) {
+    w.canvas->setFaceColor(face.mainColor != 0
+                               ? colorOf(face.mainColor)
+                               : w.canvas->parentWidget()->palette().color(QPalette::Button));
+    setFieldColor(w.canvas, face.fieldColor);
+  }
+  if (changed(&session::MainFace::displaySignature))
     w.canvas->setSignature(
         face.displaySignature.empty() ? QPixmap() : QPixmap(qs(face.displaySignature.string())));
-  if (face.background != shown.background)
+  if (changed(&session::MainFace::background))
     w.canvas->setBackgroundPicture(face.background.empty() ? QPixmap()
                                                            : QPixmap(qs(face.background.string())));
 }

@@ -34,9 +34,9 @@ struct ChequeFaceWidgets {
 // The canvas and its widgets, children of `parent`, in their tab order.
 ChequeFaceWidgets buildChequeFace(QWidget *parent);
 
-// The account's face onto the widgets; `shown` is the face drawn before (pictures are read
-// again only when their file changed).
+// The account's face onto the widgets: what differs from `shown`, the face drawn before, or
+// all of it when none was.
 void drawFace(const ChequeFaceWidgets &widgets, const session::MainFace &face,
-              const session::MainFace &shown);
+              const session::MainFace *shown);
 
 } // namespace qm::ui

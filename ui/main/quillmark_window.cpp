@@ -390,7 +390,7 @@ void Quillmark::setVisible(bool visible) {
 void Quillmark::faceChanged() {
   const auto &face = session_.face();
   setWindowTitle(qs(face.title.empty() ? std::string(app::msg::kAppTitle) : face.title));
-  drawFace(face_, face, shownFace_);
+  drawFace(face_, face, shownFace_ ? &*shownFace_ : nullptr);
   shownFace_ = face;
 }
 

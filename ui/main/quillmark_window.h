@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -106,7 +107,7 @@ private:
   RegisterWindow *register_ = nullptr; // made at the first use, kept for the run
   QToolBar *toolbar_ = nullptr;
   QMenu *start_ = nullptr;
-  session::MainFace shownFace_; // the face as last drawn: pictures are read only when they change
+  std::optional<session::MainFace> shownFace_; // the face as last drawn
   AccountsWindow *accounts_ = nullptr;
   InstanceServer *instances_ = nullptr;
   QSystemTrayIcon *tray_ = nullptr;
