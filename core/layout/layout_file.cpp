@@ -179,7 +179,7 @@ LoadResult loadLayout(LayoutRecord &record, const LayoutFiles &files, LayoutCopy
   }
   const auto source = layoutPath(files, copy);
   if (!app::fileExists(source)) {
-    warn(files, std::string(msg::kFilePrefix) + source.string() + std::string(msg::kNotFound),
+    warn(files, std::string(app::msg::kFilePrefix) + source.string() + std::string(msg::kNotFound),
          msg::kLayoutEditorTitleSpaced);
     return LoadResult::BackupMissing;
   }

@@ -8,7 +8,6 @@ inline constexpr std::string_view kLayoutEditorTitle = "Layout Editor";
 inline constexpr std::string_view kLayoutEditorTitleSpaced = " Layout Editor";
 inline constexpr std::string_view kLayoutFilePrefix = "Layout file ";
 inline constexpr std::string_view kUsingDefaults = " not found -- using defaults.     ";
-inline constexpr std::string_view kFilePrefix = "File ";
 inline constexpr std::string_view kNotFound = " not found.            ";
 inline constexpr std::string_view kOutdatedYour = "Your ";
 inline constexpr std::string_view kOutdatedFile =

@@ -2,6 +2,7 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/data_files.h"
+#include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
@@ -196,7 +197,7 @@ bool SheetAlignment::restore(const std::filesystem::path &layoutFile) {
   const auto lines = app::fileExists(layoutFile) ? io::readTextLines(layoutFile) : std::nullopt;
   if (!lines) {
     prompter_.message(
-        {std::string(msg::kFilePrefix) + layoutFile.string() + std::string(msg::kNotFound),
+        {std::string(app::msg::kFilePrefix) + layoutFile.string() + std::string(msg::kNotFound),
          std::string(msg::kLayoutEditorTitleSpaced), app::MsgIcon::Exclamation});
     return false;
   }
