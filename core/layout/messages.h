@@ -231,6 +231,8 @@ inline constexpr std::string_view kOffsetYHelp = " Specify vertical offset from 
                                                  "alignment (positive moves up, negative down)  ";
 inline constexpr std::string_view kCloseHelp = " Close, changes will be saved with the layout.";
 inline constexpr std::string_view kPrintSampleHelp = " Print sample";
+// The menu entry and button that open the print sample.
+inline constexpr std::string_view kPrintSampleCaption = "Print sample";
 inline constexpr std::string_view kApplyPageHelp = " Apply changes to page size";
 inline constexpr std::string_view kRestoreHelp = " Load last saved alignment";
 inline constexpr std::string_view kRefreshHelp = " Refresh view";

@@ -99,7 +99,7 @@ AlignWindow::AlignWindow(session::AccountSession &session, session::LayoutEditor
 
   auto *close = new QPushButton("Close", this);
   close->setObjectName("cmdClose");
-  auto *print = new QPushButton("Print sample", this);
+  auto *print = new QPushButton(qs(layout::msg::kPrintSampleCaption), this);
   print->setObjectName("cmdPrint");
   auto *restoreButton = new QPushButton("Restore", this);
   restoreButton->setObjectName("cmdRestore");
@@ -287,7 +287,7 @@ bool AlignWindow::eventFilter(QObject *watched, QEvent *event) {
       QMenu menu(this);
       QAction *refreshItem = menu.addAction("Refresh", this, &AlignWindow::refresh);
       menu.setDefaultAction(refreshItem);
-      menu.addAction("Print sample", this, &AlignWindow::printSample);
+      menu.addAction(qs(layout::msg::kPrintSampleCaption), this, &AlignWindow::printSample);
       menu.addAction("Cancel");
       menu.addAction("Close", this, &QDialog::accept);
       menu.exec(mouse->globalPosition().toPoint());

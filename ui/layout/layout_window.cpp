@@ -299,7 +299,8 @@ void LayoutWindow::positionHovered(const QModelIndex &index) {
 
 void LayoutWindow::popUp(QPoint where) {
   QMenu menu(this);
-  QAction *print = menu.addAction("Print sample", this, &LayoutWindow::openPrintSample);
+  QAction *print =
+      menu.addAction(qs(layout::msg::kPrintSampleCaption), this, &LayoutWindow::openPrintSample);
   menu.setDefaultAction(print);
   menu.addAction("Alignment", this, &LayoutWindow::openAlignment);
   QAction *sampleView = menu.addAction("Sample view", this, &LayoutWindow::toggleSampleView);
