@@ -7,6 +7,7 @@
 #include "core/io/text_file.h"
 #include "core/register/messages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qm::reg {
@@ -76,10 +77,18 @@ void RegisterList::count(const RegisterRecord &record, RecordKind kind,
       withdrawalTotal = app::addCents(withdrawalTotal, *cents);
 }
 
+void RegisterList::forgetRows() {
+  rows_ = {};
+  read_ = false;
+  bookedUnread_ = 0;
+}
+
 void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &prompter) {
   rows_.clear();
   withdrawalTotal = 0;
   searchTotal = 0;
+  read_ = true;
+  const std::size_t bookedUnread = std::exchange(bookedUnread_, 0);
   std::string error;
   if (!io::ensureFileExists(registerFile_, &error)) {
     app::reportError(prompter, error, msg::kLoadProcedure);
@@ -97,6 +106,8 @@ void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &pro
   });
   if (!read)
     app::reportError(prompter, app::msg::cannotRead(registerFile_.string()), msg::kLoadProcedure);
+  for (std::size_t i = rows_.size() - std::min(bookedUnread, rows_.size()); i < rows_.size(); ++i)
+    rows_[i].icon = RowIcon::Four;
   applySortSetting(options);
 }
 
@@ -115,6 +126,10 @@ bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_vi
   }
   if (!io::appendTextLine(registerFile_, registerLine(record), error))
     return false;
+  if (!read_) {
+    ++bookedUnread_;
+    return true;
+  }
   const RecordKind kind = kindOf(record);
   // The totals follow the booking at once, so a report made before the next load agrees
   // with the rows it lists.

@@ -73,6 +73,17 @@ public:
   // created empty. A file that cannot be read is reported and leaves the list empty.
   void RefillList(const RegisterOptions &options, app::Prompter &prompter);
 
+  // Opening an account reads none of its register, however long it has grown: the rows are
+  // read when a window, a search or a report first asks for them. Until then bookings are
+  // only appended to the file; the rows read later still mark them as booked since the load.
+  bool isRead() const { return read_; }
+  void readIfUnread(const RegisterOptions &options, app::Prompter &prompter) {
+    if (!read_)
+      RefillList(options, prompter);
+  }
+  // The next readIfUnread reads the file anew.
+  void forgetRows();
+
   // Appends the cheque to the file (flushed) and adds its row. `valid` false books a void
   // entry whose payee is `voidText`. False, with `error` set, when the file was not written;
   // the list is then unchanged.
@@ -104,6 +115,8 @@ private:
 
   std::filesystem::path registerFile_;
   std::vector<RegisterRow> rows_;
+  bool read_ = false;
+  std::size_t bookedUnread_ = 0; // records appended while the rows were unread
 };
 
 } // namespace qm::reg

@@ -184,7 +184,6 @@ bool AccountSession::openFiles() {
   const auto &files = account_.files;
   printing_.reset(); // the printer mode of this account's settings
   register_ = std::make_unique<reg::RegisterList>(account_.pathOf(files.registerFile));
-  register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter());
   payeeEditor_.RefillList(account_.pathOf(files.payeeEditor), prompter());
   balance_ = std::make_unique<reg::CurrentBalance>(account_.pathOf(files.balance));
   const bool balanceRead =
@@ -201,6 +200,12 @@ bool AccountSession::openFiles() {
   loadAddInfo();
   registerChanged();
   return balanceRead;
+}
+
+reg::RegisterList *AccountSession::registerList() {
+  if (register_)
+    register_->readIfUnread(reg::registerOptionsFrom(store_, services_.locale), prompter());
+  return register_.get();
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
@@ -524,7 +529,7 @@ void AccountSession::reloadAfterSettings() {
   entry_.face.memo.clear();
   setAmount("0.00");
   if (register_)
-    register_->RefillList(reg::registerOptionsFrom(store_, services_.locale), prompter());
+    register_->forgetRows();
   payeeEditor_.RefillList(account_.pathOf(account_.files.payeeEditor), prompter());
   refillCombo();
   loadLayout();

@@ -95,7 +95,9 @@ public:
   const settings::SettingsStore &store() const { return store_; }
   const app::AccountContext &account() const { return account_; }
   cheque::ChequeEntry &entry() { return entry_; }
-  reg::RegisterList *registerList() { return register_.get(); }
+  // The register's rows, read at the first call after the account opened (nothing when no
+  // account is open).
+  reg::RegisterList *registerList();
   reg::CurrentBalance *balance() { return balance_.get(); }
   payees::PayeeEditorList &payeeEditor() { return payeeEditor_; }
   const payees::PayeeDropDown &dropDown() const { return dropDown_; }

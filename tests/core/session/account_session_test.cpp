@@ -110,6 +110,32 @@ TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
   EXPECT_EQ(session->entry().nextNumber, "1003");
 }
 
+// Opening an account reads none of its register: a long one must not slow the start. The
+// rows are read when first asked for, and a cheque booked before that still shows as new.
+TEST_F(Session, ReadsTheRegisterWhenItsRowsAreFirstAskedFor) {
+  ASSERT_TRUE(session->readInstalledPrinters());
+  ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
+  ASSERT_TRUE(session->prepareFirstAccount());
+  // Written after the account opened: a register read at the opening would not hold these.
+  folder.write("Register1.dat", "\"998\",\"Dec 01, 2026\",\"Gas Co\",\"\",\"$ 40.00\"\r\n"
+                                "\"999\",\"Dec 02, 2026\",\"Water\",\"\",\"$ 12.50\"\r\n");
+  prompter.printDialogAnswers = {{false, "Print to PDF"}};
+  fill("Acme Corp", "25");
+  ASSERT_EQ(session->print(), cheque::PrintOutcome::Printed);
+
+  const auto &rows = session->registerList()->rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].icon, reg::RowIcon::One);
+  EXPECT_EQ(rows[2].record.payee, "Acme Corp");
+  EXPECT_EQ(rows[2].icon, reg::RowIcon::Four);
+  EXPECT_EQ(session->registerList()->withdrawalTotal, 7750);
+  // Read once: a cheque booked now joins the rows read.
+  fill("Bolt Ltd", "10");
+  ASSERT_EQ(session->print(), cheque::PrintOutcome::Printed);
+  EXPECT_EQ(session->registerList()->rows().size(), 4u);
+  EXPECT_EQ(session->registerList()->withdrawalTotal, 8750);
+}
+
 // A cheque of another account is that account's own: a number or a signature its settings
 // do not give is not carried over from the account open before, and is never booked.
 TEST(SessionAccounts, AnotherAccountKeepsNothingOfTheAccountOpenBefore) {
