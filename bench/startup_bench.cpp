@@ -2,10 +2,17 @@
 // shown and painted once, when it leaves by itself (QUILLMARK_QUIT_AFTER_SHOWN=1). The floor
 // is the least any Qt Widgets program does to the same end, a bare window shown once and quit
 // (qmbarewindow), run just before each start so that both see the machine alike; the `ratio`
-// counter is the program's time over the bare window's.
+// counter is the program's time over the bare window's, `peak_ratio` its peak resident size
+// over the bare window's.
 //
-// Both run on the platform QT_QPA_PLATFORM names (offscreen when it is unset); under Xvfb set
+// A long register must cost the start nothing: the same start on an account of 100,000
+// records is set against the start on an empty register, run just before it. What the
+// register window adds to the program's memory is weighed on the same account
+// (QUILLMARK_QUIT_AFTER_SHOWN=register opens it before leaving).
+//
+// All run on the platform QT_QPA_PLATFORM names (offscreen when it is unset); under Xvfb set
 // DISPLAY and QT_QPA_PLATFORM=xcb. Each figure is the median of five starts.
+#include "bench/support/large_register.h"
 #include "bench/support/whole_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -17,64 +24,118 @@
 
 namespace {
 
-using qm::bench::runMilliseconds;
+using qm::bench::ProcessFigures;
+using qm::bench::runMeasured;
 using qm::bench::runToEnd;
 
 struct Folders {
   qm::test::TempFolder data, user;
   std::map<std::string, std::string> env;
 
-  Folders() {
+  // An account in use, opened at once (no question which account to open), with a register
+  // of `records` records (none or the benchmarks' 100,000).
+  explicit Folders(int records = 0) {
     if (const char *platform = std::getenv("QT_QPA_PLATFORM"); platform == nullptr || !*platform)
       env["QT_QPA_PLATFORM"] = "offscreen";
     env["XDG_CONFIG_HOME"] = (user / "config").string();
     env["XDG_RUNTIME_DIR"] = user.path().string();
     env["QUILLMARK_PDF_DIR"] = (user / "pdf").string();
-    // An account in use, opened at once: no question which account to open.
     runToEnd({QM_BINARY, "--data-dir", data.path().string(), "accounts", "add", "Household"}, env);
     data.write("askAccount.dat", "");
     data.write("Balance1.dat", "Balance=2,000.00\r\n");
+    if (records > 0)
+      std::filesystem::copy_file(qm::bench::largeRegisterFile(), data / "Register1.dat",
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The program started on the account, leaving by itself after `quitAfterShown`.
+  ProcessFigures start(const char *quitAfterShown, bool &failed) const {
+    auto quitting = env;
+    quitting["QUILLMARK_QUIT_AFTER_SHOWN"] = quitAfterShown;
+    return runMeasured({QM_BINARY, "--data-dir", data.path().string()}, quitting, failed);
   }
 };
+
+// Medians of five single runs, each with its floor run just before.
+void configure(benchmark::internal::Benchmark *b) {
+  b->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(1)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
 
 void bareWindowFloor(benchmark::State &state) {
   Folders folders;
   bool failed = false;
+  double peak = 0;
   for (auto _ : state)
-    runMilliseconds({QM_BARE_WINDOW}, folders.env, failed);
+    peak = runMeasured({QM_BARE_WINDOW}, folders.env, failed).peakMiB;
   if (failed)
     state.SkipWithError("the bare window did not show and quit");
+  state.counters["peak_mib"] = peak;
 }
-BENCHMARK(bareWindowFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(bareWindowFloor)->Apply(configure);
 
 void startUpToWindowShown(benchmark::State &state) {
   Folders folders;
-  auto env = folders.env;
-  env["QUILLMARK_QUIT_AFTER_SHOWN"] = "1";
   bool failed = false;
-  double program = 0, bare = 0;
+  ProcessFigures program, bare;
   for (auto _ : state) {
     state.PauseTiming();
-    bare += runMilliseconds({QM_BARE_WINDOW}, folders.env, failed);
+    bare = runMeasured({QM_BARE_WINDOW}, folders.env, failed);
     state.ResumeTiming();
-    program +=
-        runMilliseconds({QM_BINARY, "--data-dir", folders.data.path().string()}, env, failed);
+    program = folders.start("1", failed);
   }
   if (failed)
     state.SkipWithError("a start did not show its window and quit");
-  state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
-  state.counters["ratio"] = bare > 0 ? program / bare : 0;
+  state.counters["bare_ms"] = bare.ms;
+  state.counters["ratio"] = bare.ms > 0 ? program.ms / bare.ms : 0;
+  state.counters["peak_mib"] = program.peakMiB;
+  state.counters["bare_peak_mib"] = bare.peakMiB;
+  state.counters["peak_ratio"] = bare.peakMiB > 0 ? program.peakMiB / bare.peakMiB : 0;
 }
-BENCHMARK(startUpToWindowShown)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(startUpToWindowShown)->Apply(configure);
+
+void startUpOnLargeRegister(benchmark::State &state) {
+  const Folders empty, large(qm::bench::kRegisterRecords);
+  bool failed = false;
+  ProcessFigures program, floor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    floor = empty.start("1", failed);
+    state.ResumeTiming();
+    program = large.start("1", failed);
+  }
+  if (failed)
+    state.SkipWithError("a start did not show its window and quit");
+  state.counters["empty_ms"] = floor.ms;
+  state.counters["ratio"] = floor.ms > 0 ? program.ms / floor.ms : 0;
+  state.counters["peak_mib"] = program.peakMiB;
+  state.counters["empty_peak_mib"] = floor.peakMiB;
+}
+BENCHMARK(startUpOnLargeRegister)->Apply(configure);
+
+// The start on the long register with its register window opened, against the same start
+// without it: `added_mib` is what the window's rows and list cost.
+void registerWindowMemory(benchmark::State &state) {
+  const Folders large(qm::bench::kRegisterRecords);
+  bool failed = false;
+  ProcessFigures withWindow, started, bare;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bare = runMeasured({QM_BARE_WINDOW}, large.env, failed);
+    started = large.start("1", failed);
+    state.ResumeTiming();
+    withWindow = large.start("register", failed);
+  }
+  if (failed)
+    state.SkipWithError("a start did not show its windows and quit");
+  state.counters["peak_mib"] = withWindow.peakMiB;
+  state.counters["started_peak_mib"] = started.peakMiB;
+  state.counters["added_mib"] = withWindow.peakMiB - started.peakMiB;
+  state.counters["bare_peak_mib"] = bare.peakMiB;
+}
+BENCHMARK(registerWindowMemory)->Apply(configure);
 
 } // namespace

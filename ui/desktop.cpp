@@ -94,9 +94,16 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   const bool running = window.formLoad();
   splash.close();
   // QUILLMARK_QUIT_AFTER_SHOWN=1 times a start: the program leaves the usual way (killMe)
-  // as soon as the event loop has shown and painted the window once.
-  if (running && app::environmentValue("QUILLMARK_QUIT_AFTER_SHOWN") == "1")
+  // as soon as the event loop has shown and painted the window once. "register" opens the
+  // register window first, to weigh what a long register costs.
+  const auto quitAfterShown = app::environmentValue("QUILLMARK_QUIT_AFTER_SHOWN");
+  if (running && quitAfterShown == "1")
     QTimer::singleShot(0, &window, [&window] { window.killMe(); });
+  if (running && quitAfterShown == "register")
+    QTimer::singleShot(0, &window, [&window] {
+      QTimer::singleShot(0, &window, [&window] { window.killMe(); });
+      window.runCommand(MainCommand::Register);
+    });
   return running ? QApplication::exec() : 0;
 }
 

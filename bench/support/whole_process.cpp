@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,7 +15,8 @@ namespace qm::bench {
 
 using Clock = std::chrono::steady_clock;
 
-int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env) {
+int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env,
+             long *peakKiB) {
   std::map<std::string, std::string> all;
   for (char **e = environ; *e != nullptr; ++e) {
     const std::string entry(*e);
@@ -47,7 +49,8 @@ int runToEnd(const std::vector<std::string> &args, const std::map<std::string, s
     return -1;
   const auto limit = Clock::now() + std::chrono::seconds(30);
   int status = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
+  rusage usage{};
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
     if (Clock::now() > limit) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -55,7 +58,18 @@ int runToEnd(const std::vector<std::string> &args, const std::map<std::string, s
     }
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
+  if (peakKiB != nullptr)
+    *peakKiB = usage.ru_maxrss;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ProcessFigures runMeasured(const std::vector<std::string> &args,
+                           const std::map<std::string, std::string> &env, bool &failed) {
+  const auto start = Clock::now();
+  long peakKiB = 0;
+  failed = failed || runToEnd(args, env, &peakKiB) != 0;
+  return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+          static_cast<double>(peakKiB) / 1024.0};
 }
 
 double runMilliseconds(const std::vector<std::string> &args,

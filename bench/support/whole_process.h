@@ -8,8 +8,17 @@ namespace qm::bench {
 
 // Runs a program to its end with the environment changed by `env`, its output thrown away;
 // its exit status, or -1 when it could not start or had to be killed after half a minute
-// (a dialog nobody answers).
-int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env);
+// (a dialog nobody answers). `peakKiB`, when given, receives its peak resident size.
+int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env,
+             long *peakKiB = nullptr);
+
+// A timed run: wall time and peak resident size.
+struct ProcessFigures {
+  double ms = 0;
+  double peakMiB = 0;
+};
+ProcessFigures runMeasured(const std::vector<std::string> &args,
+                           const std::map<std::string, std::string> &env, bool &failed);
 
 // The same, timed: the wall time in milliseconds; `failed` is set when it did not end with 0.
 double runMilliseconds(const std::vector<std::string> &args,
