@@ -35,11 +35,6 @@ FieldBinding::FieldBinding(session::AccountSession &session, const ChequeFaceWid
                            QMainWindow &window, std::function<void()> focusNext)
     : QObject(&window), session_(session), face_(face), window_(window),
       focusNext_(std::move(focusNext)) {
-  calendar_ = new CalendarWindow(&window);
-  calendar_->dayTaken = [this](app::CivilDate day) {
-    session_.pickDay(day);
-    face_.payTo->setFocus();
-  };
   for (QObject *watched :
        {static_cast<QObject *>(face_.chkNo), static_cast<QObject *>(face_.payTo),
         static_cast<QObject *>(face_.payTo->lineEdit()), static_cast<QObject *>(face_.amount),
@@ -88,7 +83,9 @@ void FieldBinding::watchToolbar(QToolBar *toolbar) {
 }
 
 void FieldBinding::setToday(app::CivilDate today) {
-  calendar_->setToday(today);
+  today_ = today;
+  if (calendar_)
+    calendar_->setToday(today);
 }
 
 void FieldBinding::showEntry() {
@@ -236,6 +233,15 @@ void FieldBinding::nextNumberClicked() {
 }
 
 void FieldBinding::openCalendar() {
+  // Made at the first use: a month view costs the start more than the rest of the fields.
+  if (!calendar_) {
+    calendar_ = new CalendarWindow(&window_);
+    calendar_->setToday(today_);
+    calendar_->dayTaken = [this](app::CivilDate day) {
+      session_.pickDay(day);
+      face_.payTo->setFocus();
+    };
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QPoint at = face_.chkDate->mapToGlobal(QPoint(0, 0));
   calendar_->move(at.x() - static_cast<int>(780 / app::kTwipsPerPixel),

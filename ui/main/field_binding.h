@@ -52,7 +52,8 @@ private:
   QMainWindow &window_;
   QToolBar *toolbar_ = nullptr;
   std::function<void()> focusNext_;
-  CalendarWindow *calendar_ = nullptr;
+  CalendarWindow *calendar_ = nullptr; // made when first opened
+  app::CivilDate today_;
 };
 
 } // namespace qm::ui
