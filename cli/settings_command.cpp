@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
+#include "core/app/printer.h"
 #include "core/settings/settings_file.h"
 
 #include <ostream>
@@ -25,15 +26,20 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
     return kExitDone;
   }
 
+  std::vector<std::pair<std::string, std::string>> assignments;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const auto eq = args[i].find('=');
     if (eq == std::string::npos || eq == 0)
       return usageError(context, "settings set takes KEY=VALUE, not '" + args[i] + "'");
-    const auto problem =
-        settings::assignByKey(store, args[i].substr(0, eq), args[i].substr(eq + 1));
-    if (!problem.empty())
-      return usageError(context, problem);
+    assignments.emplace_back(args[i].substr(0, eq), args[i].substr(eq + 1));
+    // A printer is chosen among the installed ones, listed only when one is named.
+    if (assignments.back().first == "Printer" && context.print.printers)
+      store.setPrinterList(
+          app::printerNamesDefaultFirst(context.print.printers(std::nullopt)->printers()));
   }
+  if (const auto problem = settings::assignAllByKey(store, std::move(assignments));
+      !problem.empty())
+    return usageError(context, problem);
   if (context.account.files.settings == app::AccountFiles::forNumber(0).settings)
     return refuse(context, "No account is open: the template settings file " +
                                context.account.files.settings + " is never changed.");

@@ -9,4 +9,11 @@ PrinterInfo defaultPrinter(const std::vector<PrinterInfo> &printers) {
   return printers.empty() ? PrinterInfo{} : printers.front();
 }
 
+std::vector<std::string> printerNamesDefaultFirst(const std::vector<PrinterInfo> &printers) {
+  std::vector<std::string> names;
+  for (const auto &printer : printers)
+    names.insert(printer.isDefault ? names.begin() : names.end(), printer.deviceName);
+  return names;
+}
+
 } // namespace qm::app

@@ -95,4 +95,8 @@ public:
 // The default printer of the list: the one marked default, else the first.
 PrinterInfo defaultPrinter(const std::vector<PrinterInfo> &printers);
 
+// The printers' names as the settings list them: the default first, the rest in the
+// system's order.
+std::vector<std::string> printerNamesDefaultFirst(const std::vector<PrinterInfo> &printers);
+
 } // namespace qm::app

@@ -87,10 +87,9 @@ app::PrinterList &AccountSession::printers() {
 }
 
 bool AccountSession::readInstalledPrinters() {
-  std::vector<std::string> names;
-  if (services_.printers)
-    for (const auto &printer : printers().printers())
-      names.insert(printer.isDefault ? names.begin() : names.end(), printer.deviceName);
+  const auto names =
+      services_.printers ? app::printerNamesDefaultFirst(printers().printers())
+                         : std::vector<std::string>{};
   store_.setPrinterList(names);
   return !names.empty();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm::settings {
@@ -58,5 +59,11 @@ std::vector<std::string> settingsListing(const SettingsStore &store);
 // Assigns one value given as the listing shows it, as a user's change in the settings
 // window would (the change handlers run). Returns why the value was refused, or "".
 std::string assignByKey(SettingsStore &store, std::string_view key, const std::string &value);
+
+// Assigns several, the pictures' names first: ticking "use the signature" reads the picture
+// named beside it, so one named in the same call must be in place by then. Stops at the
+// first refusal and returns it, or "".
+std::string assignAllByKey(SettingsStore &store,
+                           std::vector<std::pair<std::string, std::string>> assignments);
 
 } // namespace qm::settings

@@ -83,4 +83,16 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
   return {};
 }
 
+std::string assignAllByKey(SettingsStore &store,
+                           std::vector<std::pair<std::string, std::string>> assignments) {
+  std::stable_partition(assignments.begin(), assignments.end(), [](const auto &assignment) {
+    const auto *line = findSettingsLine(assignment.first);
+    return line != nullptr && line->form == LineForm::PictureName;
+  });
+  for (const auto &[key, value] : assignments)
+    if (auto problem = assignByKey(store, key, value); !problem.empty())
+      return problem;
+  return {};
+}
+
 } // namespace qm::settings

@@ -69,6 +69,26 @@ TEST(CupsPrinting, SampleReachesTheQueue) {
   EXPECT_EQ(generic.status, 0) << generic.err;
 }
 
+// An account's printer is set by the name the system gives it; a name it has not is refused.
+TEST(CupsPrinting, SettingsTakeAnInstalledPrinterOnly) {
+  TempFolder data, spool;
+  const auto started = runProgram(kSandbox, {"start", spool.path().string()});
+  if (started.status != 0)
+    GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
+  Sandbox sandbox{spool.path()};
+  const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", "offscreen"},
+                                                  {"CUPS_SERVER", (spool / "cups.sock").string()}};
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-dir", data.path().string()});
+    return runProgram(QM_BINARY, args, env);
+  };
+  ASSERT_EQ(run({"accounts", "add", "Home"}).status, 0);
+  const auto set = run({"settings", "set", "Printer=Office"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_NE(run({"settings"}).out.find("\nPrinter=Office\n"), std::string::npos);
+  EXPECT_EQ(run({"settings", "set", "Printer=Nowhere"}).status, 2);
+}
+
 // A finance program's cheques sent with `lp` to the text-only queue land in its capture file;
 // the run prints each on the real queue "Office" and books it with the QMP marker.
 TEST(CupsPrinting, CapturedChequesArePrintedOnAnotherQueueAndBooked) {

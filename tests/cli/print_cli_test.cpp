@@ -105,10 +105,11 @@ TEST(PrintCli, TheScannedSignatureIsPrintedAsTheMainWindowLoadsIt) {
   TempFolder data;
   ASSERT_EQ(quillmark(data, {"accounts", "add", "Home"}).status, 0);
   data.write("sig.bmp", bmp(40, 20));
-  ASSERT_EQ(quillmark(data, {"settings", "set", "NextCheck=1001", "PrintSignatureSource=sig.bmp",
-                             "UseScannedSignature=1"})
-                .status,
-            0);
+  // The flag before the picture it uses: the picture named in the same call is taken.
+  const auto set = quillmark(data, {"settings", "set", "NextCheck=1001", "UseScannedSignature=1",
+                                    "PrintSignatureSource=sig.bmp"});
+  ASSERT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.err.find("not found"), std::string::npos) << set.err;
   // The file holds the name in its stored form: the data folder, "\" and the name.
   ASSERT_NE(data.read("Default1.dat")
                 .find("PrintSignatureSource=" + data.path().string() + "\\sig.bmp\r\n"),
