@@ -208,10 +208,15 @@ reg::RegisterList *AccountSession::registerList() {
 }
 
 void AccountSession::accountSwitched(const std::string &nameBefore) {
-  if (store_.asksForBalance() && store_.accountName() != nameBefore && balance_) {
-    balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
-    registerChanged();
-  }
+  if (store_.asksForBalance() && store_.accountName() != nameBefore)
+    askBalance();
+}
+
+void AccountSession::askBalance() {
+  if (!balance_)
+    return;
+  balance_->showBalance(reg::balanceOptionsFrom(store_, services_.locale), prompter());
+  registerChanged();
 }
 
 void AccountSession::refillCombo() {

@@ -152,18 +152,20 @@ public:
   void loadBalanceAndNotes();
 
   // Opening an account (the accounts window's OK) by its listed text (" name "): the
-  // settings, the register, the payee lists, the balance, the words, the drop-down, the
-  // layout and the remembered notes, in this order.
+  // settings, the payee lists, the balance, the words, the drop-down, the layout and the
+  // remembered notes, in this order (the register is read when its rows are first asked for).
   OpenOutcome open(const std::string &selectedText);
   // The command line chooses its account by number and reads its settings its own way
   // (with the one-run overrides) into store(); then openFiles() reads the rest.
   void useAccount(const app::AccountContext &account) { account_ = account; }
-  // The register, the payee lists, the balance, the words, the drop-down, the layout and the
-  // remembered notes of the account whose settings are in the store. False when the balance
-  // could not be read.
+  // The payee lists, the balance, the words, the drop-down, the layout and the remembered
+  // notes of the account whose settings are in the store (its register is read when first
+  // asked for). False when the balance could not be read.
   bool openFiles();
   // " Accounts " closed on another account: its balance when "Ask for current balance".
   void accountSwitched(const std::string &nameBefore);
+  // The balance dialog: shows the account's balance and takes a new one.
+  void askBalance();
 
   // ---- the cheque in progress, as its fields are typed and left
   cheque::AmountBoxSettings amountSettings() const;

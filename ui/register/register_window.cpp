@@ -449,11 +449,7 @@ void RegisterWindow::command(Command command) {
     openDepositAdd(session_, this);
     break;
   case Command::Balance:
-    if (auto *balance = session_.balance()) {
-      balance->showBalance(reg::balanceOptionsFrom(session_.store(), session_.locale()),
-                           session_.prompter());
-      session_.registerChanged();
-    }
+    session_.askBalance();
     break;
   case Command::Search:
     openRegisterSearch(session_, this);
