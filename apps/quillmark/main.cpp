@@ -1,50 +1,35 @@
-// quillmark: with a command it runs that command and exits; without one it starts the
-// desktop program, which needs a display.
-#include "cli/cli.h"
+// quillmark: with a command it runs that command and exits; without one it hands over to the
+// desktop program, which needs a display. The windows' libraries (Qt Widgets, Network) are the
+// desktop program's alone, so that a command starts without loading them.
+#include "apps/quillmark/program.h"
 #include "cli/cli_context.h"
-#include "core/app/environment.h"
 #include "platform/program_start.h"
-#include "platform/qt_printers.h"
-#include "platform/system_locale.h"
-#include "ui/desktop.h"
 
-#include <QCoreApplication>
-
-#include <filesystem>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <unistd.h>
 
-int main(int argc, char **argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  qm::cli::CliEnvironment env{qm::platform::executableFolder(argv[0]),
-                              [] { return qm::platform::systemLocale(); },
-                              qm::app::environmentValue,
-                              std::cin,
-                              std::cout,
-                              std::cerr};
-  env.print.printers = [](const std::optional<std::filesystem::path> &pdfFile) {
-    qm::platform::ensureGuiApplication();
-    return std::make_unique<qm::platform::QtPrinterList>(
-        qm::platform::PdfOutput{qm::platform::defaultPdfFolder(), pdfFile});
-  };
-  env.print.printersToFolder = [](const std::filesystem::path &folder) {
-    qm::platform::ensureGuiApplication();
-    return std::make_unique<qm::platform::QtPrinterList>(
-        qm::platform::PdfOutput{folder, std::nullopt});
-  };
-  env.print.loadPicture = [](const std::filesystem::path &file) {
-    qm::platform::ensureGuiApplication();
-    return qm::platform::loadPicture(file);
-  };
-  env.inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
-  qm::cli::DesktopStart desktop;
-  if (auto status = qm::cli::runCommandLine(args, env, &desktop))
-    return *status;
-  if (!qm::platform::hasDisplay()) {
-    std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
-                 "WAYLAND_DISPLAY are not set).\n"
-                 "Run 'quillmark --help' for the commands that work without one.\n";
-    return qm::cli::kExitUsage;
+namespace {
+
+// Replaces this process with the desktop program on the same line; the desktop takes the
+// data folder and the shared files from this program's place, named in the environment.
+int handOverToDesktop(int /*argc*/, char **argv, std::optional<int> /*account*/) {
+  const auto desktop = qm::platform::programPart("quillmark-desktop");
+  if (desktop.empty()) {
+    std::cerr << "quillmark: the desktop program (quillmark-desktop) is not installed\n";
+    return qm::cli::kExitIo;
   }
-  return qm::ui::runDesktop(argc, argv, desktop.account);
+  const auto self = qm::platform::startedProgram();
+  ::setenv(qm::platform::kStartedProgramVariable, self.c_str(), 1);
+  ::execv(desktop.c_str(), argv);
+  std::cerr << "quillmark: " << desktop.string() << ": " << std::strerror(errno) << '\n';
+  return qm::cli::kExitIo;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  return qm::apps::runProgram(argc, argv, handOverToDesktop);
 }

@@ -6,13 +6,15 @@
 
 namespace qm::bench {
 
-// Runs a program to its end with the environment changed by `env`, its output thrown away;
-// its exit status, or -1 when it could not start or had to be killed after half a minute
-// (a dialog nobody answers).
-int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env);
+// Runs a program to its end with the environment changed by `env`, its standard input read
+// from `input` when one is named, its output thrown away; its exit status, or -1 when it could
+// not start or had to be killed after half a minute (a dialog nobody answers).
+int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env,
+             const std::string &input = {});
 
 // The same, timed: the wall time in milliseconds; `failed` is set when it did not end with 0.
 double runMilliseconds(const std::vector<std::string> &args,
-                       const std::map<std::string, std::string> &env, bool &failed);
+                       const std::map<std::string, std::string> &env, bool &failed,
+                       const std::string &input = {});
 
 } // namespace qm::bench
