@@ -22,7 +22,7 @@ std::filesystem::path startedProgram();
 
 // A part of the program that `quillmark` loads or starts when it needs it (the desktop
 // program, the printer queues' module): beside the running program (a build folder, or the
-// part itself running), else in <prefix>/lib/quillmark of an installed one, else in the build
+// part itself running), else in <prefix>/libexec/quillmark of an installed one, else in the build
 // folder it was built in (test programs). Empty when none of them has it.
 std::filesystem::path programPart(const std::string &name);
 

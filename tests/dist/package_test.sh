@@ -33,7 +33,7 @@ for file in usr/bin/quillmark usr/bin/quillmark-converter \
   usr/share/bash-completion/completions/quillmark \
   usr/share/bash-completion/completions/quillmark-converter \
   usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
-  usr/lib/quillmark/quillmark-desktop usr/lib/quillmark/print-queues.so; do
+  usr/libexec/quillmark/quillmark-desktop usr/libexec/quillmark/print-queues.so; do
   grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
 done
 
@@ -58,7 +58,7 @@ grep -qx 'License: GPL-3+' "$root/usr/share/doc/quillmark/copyright" ||
 # The installed parts, not those of the build folder: the printers' module is loaded from
 # the package, and without a command the desktop program starts from it.
 loaded=$(LD_DEBUG=files "$root/usr/bin/quillmark" --data-dir "$scratch/data" printer-info 2>&1 >/dev/null)
-grep -q "file=$root/usr/lib/quillmark/print-queues.so" <<<"$loaded" ||
+grep -q "file=$root/usr/libexec/quillmark/print-queues.so" <<<"$loaded" ||
   fail "the printer queues' module was not loaded from the package"
 "$root/usr/bin/quillmark" --data-dir "$scratch/data" accounts add Household >/dev/null ||
   fail "accounts add"
@@ -66,7 +66,7 @@ grep -q "file=$root/usr/lib/quillmark/print-queues.so" <<<"$loaded" ||
 desktop=$(XDG_CONFIG_HOME=$scratch/config QUILLMARK_PDF_DIR=$scratch/pdf \
   QUILLMARK_QUIT_AFTER_SHOWN=1 LD_DEBUG=files "$root/usr/bin/quillmark" --data-dir "$scratch/data" 2>&1) ||
   fail "the desktop program did not start: $desktop"
-grep -q "file=$root/usr/lib/quillmark/print-queues.so" <<<"$desktop" ||
+grep -q "file=$root/usr/libexec/quillmark/print-queues.so" <<<"$desktop" ||
   fail "the desktop program did not list the printers through the package's module"
 
 command -v lintian >/dev/null || fail "lintian not found (scripts/deps installs it)"
