@@ -2,6 +2,7 @@
 // against its floor measured just before in the same run: the same amounts spelled in this
 // process plus the program's start alone (`quillmark --version`). The `ratio` counter is the
 // process's time over the floor's; what it has beyond 1 is reading and writing the lines.
+// QM_BENCH_QUILLMARK names another build of the program to time against the same floor.
 #include "bench/support/whole_process.h"
 #include "core/text/amount_words.h"
 #include "tests/support/temp_folder.h"
@@ -26,6 +27,11 @@ constexpr std::array<const char *, 16> kAmounts = {
     "1234.56",  "87654321.99", "12.05",   "100",   "2171.80", "999999.01", "45.5",  "3000000",
     "21021.21", "0.75",        "1521.37", "71.10", "80000",   "600.60",    "19.99", "1000000.00"};
 
+std::string program() {
+  const char *other = std::getenv("QM_BENCH_QUILLMARK");
+  return other != nullptr && *other != '\0' ? other : QM_BINARY;
+}
+
 // The template's words settings, as a new data folder has them.
 double spelledInProcessMs() {
   const app::Locale locale = app::Locale::enUS();
@@ -44,14 +50,14 @@ void wordsOfAMillionAmounts(benchmark::State &state) {
   files.write("amounts.txt", amounts);
   const std::string input = (files / "amounts.txt").string();
   const std::map<std::string, std::string> env = {{"XDG_CONFIG_HOME", (files / "config").string()}};
-  const std::vector<std::string> command = {QM_BINARY, "--data-dir", data.path().string(), "words",
+  const std::vector<std::string> command = {program(), "--data-dir", data.path().string(), "words",
                                             "-"};
   bool failed = false;
   runMilliseconds(command, env, failed, input); // seeds the data folder, untimed
   double program = 0, floor = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    floor += runMilliseconds({QM_BINARY, "--version"}, env, failed) + spelledInProcessMs();
+    floor += runMilliseconds({program(), "--version"}, env, failed) + spelledInProcessMs();
     state.ResumeTiming();
     program += runMilliseconds(command, env, failed, input);
   }

@@ -1,6 +1,10 @@
 #include "platform/program_start.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
 
 namespace qm::platform {
 namespace fs = std::filesystem;
@@ -30,6 +34,15 @@ bool hasDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+bool desktopCanStart() {
+  if (hasDisplay())
+    return true;
+  std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
+               "WAYLAND_DISPLAY are not set).\n"
+               "Run 'quillmark --help' for the commands that work without one.\n";
+  return false;
+}
+
 fs::path startedProgram() {
   if (const char *named = std::getenv(kStartedProgramVariable); named != nullptr && *named != '\0')
     return named;
@@ -45,6 +58,17 @@ fs::path programPart(const std::string &name) {
       return folder / name;
   }
   return {};
+}
+
+void handOver(const std::string &name, char **argv) {
+  const fs::path part = programPart(name);
+  if (part.empty()) {
+    std::cerr << "quillmark: " << name << " is missing: the installation is incomplete\n";
+    return;
+  }
+  ::setenv(kStartedProgramVariable, startedProgram().c_str(), 1);
+  ::execv(part.c_str(), argv);
+  std::cerr << "quillmark: " << part.string() << ": " << std::strerror(errno) << '\n';
 }
 
 } // namespace qm::platform

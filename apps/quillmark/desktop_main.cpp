@@ -1,5 +1,5 @@
-// quillmark-desktop: the desktop program, which `quillmark` hands over to when its line names
-// no command. It takes the same line; run by itself it also runs commands as `quillmark` does.
+// quillmark-desktop: the desktop program, started by quillmark on a line that names no
+// command. Run by itself it also runs commands, as quillmark-commands does.
 #include "apps/quillmark/program.h"
 #include "ui/desktop.h"
 

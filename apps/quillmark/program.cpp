@@ -31,7 +31,11 @@ int runProgram(int argc, char **argv, DesktopStarter startDesktop) {
   // its input in blocks and learns when more is waiting, and writing a line costs no call.
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
-  cli::CliEnvironment env{platform::executableFolder(argv[0]),
+  // The folder `quillmark` was started from, which a data folder may share.
+  fs::path programFolder = platform::startedProgram().parent_path();
+  if (programFolder.empty())
+    programFolder = platform::executableFolder(argv[0]);
+  cli::CliEnvironment env{programFolder,
                           [] { return platform::systemLocale(); },
                           app::environmentValue,
                           std::cin,
@@ -51,12 +55,8 @@ int runProgram(int argc, char **argv, DesktopStarter startDesktop) {
   cli::DesktopStart desktop;
   if (auto status = cli::runCommandLine(args, env, &desktop))
     return *status;
-  if (!platform::hasDisplay()) {
-    std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
-                 "WAYLAND_DISPLAY are not set).\n"
-                 "Run 'quillmark --help' for the commands that work without one.\n";
+  if (!platform::desktopCanStart())
     return cli::kExitUsage;
-  }
   return startDesktop(argc, argv, desktop.account);
 }
 

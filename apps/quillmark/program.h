@@ -1,6 +1,6 @@
 #pragma once
-// What `quillmark` and `quillmark-desktop` share: both take the same command line, run a
-// command when it names one, and otherwise start the desktop, each its own way.
+// What quillmark-commands and quillmark-desktop share: both take quillmark's command line,
+// run a command when it names one, and otherwise start the desktop, each its own way.
 #include <optional>
 
 namespace qm::apps {

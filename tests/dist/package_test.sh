@@ -33,7 +33,8 @@ for file in usr/bin/quillmark usr/bin/quillmark-converter \
   usr/share/bash-completion/completions/quillmark \
   usr/share/bash-completion/completions/quillmark-converter \
   usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
-  usr/libexec/quillmark/quillmark-desktop usr/libexec/quillmark/print-queues.so; do
+  usr/libexec/quillmark/quillmark-commands usr/libexec/quillmark/quillmark-desktop \
+  usr/libexec/quillmark/print-queues.so; do
   grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
 done
 
