@@ -54,17 +54,18 @@ void wordsOfAMillionAmounts(benchmark::State &state) {
                                             "-"};
   bool failed = false;
   runMilliseconds(command, env, failed, input); // seeds the data folder, untimed
-  double program = 0, floor = 0;
+  const std::vector<std::string> start = {program(), "--version"};
+  double spelling = 0, floor = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    floor += runMilliseconds({program(), "--version"}, env, failed) + spelledInProcessMs();
+    floor += runMilliseconds(start, env, failed) + spelledInProcessMs();
     state.ResumeTiming();
-    program += runMilliseconds(command, env, failed, input);
+    spelling += runMilliseconds(command, env, failed, input);
   }
   if (failed)
     state.SkipWithError("the program did not spell the amounts");
   state.counters["floor_ms"] = floor / static_cast<double>(state.iterations());
-  state.counters["ratio"] = floor > 0 ? program / floor : 0;
+  state.counters["ratio"] = floor > 0 ? spelling / floor : 0;
 }
 BENCHMARK(wordsOfAMillionAmounts)
     ->Unit(benchmark::kMillisecond)

@@ -44,9 +44,15 @@ bool desktopCanStart() {
 }
 
 fs::path startedProgram() {
-  if (const char *named = std::getenv(kStartedProgramVariable); named != nullptr && *named != '\0')
-    return named;
-  return runningProgram();
+  // Read once and taken out of the environment, so that the programs this one starts (a
+  // calculator, the converter) do not take it for theirs.
+  static const fs::path started = [] {
+    const char *named = std::getenv(kStartedProgramVariable);
+    fs::path program = named != nullptr && *named != '\0' ? fs::path(named) : runningProgram();
+    ::unsetenv(kStartedProgramVariable);
+    return program;
+  }();
+  return started;
 }
 
 fs::path programPart(const std::string &name) {

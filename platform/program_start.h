@@ -22,7 +22,7 @@ inline constexpr const char *kStartedProgramVariable = "QUILLMARK_PROGRAM";
 
 // The program the user started: `quillmark`, also in the programs it handed its line over to.
 // Its folder is the one a data folder may share, and the one the shared files are found from;
-// starting it again restarts the desktop.
+// starting it again restarts the desktop. The first call takes it from the environment.
 std::filesystem::path startedProgram();
 
 // A part of the program that `quillmark` starts or loads when it needs it (the commands, the
