@@ -169,6 +169,12 @@ std::optional<std::string> takeGlobalOptions(const ParsedLine &line, CliContext 
   return std::nullopt;
 }
 
+// A line without a command starts the desktop when it holds only global options; those
+// that only a command uses say that one was forgotten.
+bool onlyGlobalOptions(const ParsedLine &line) {
+  return line.overrides.empty() && !line.answer && !line.passwordStdin;
+}
+
 std::optional<int> runLine(const std::vector<std::string> &args, const CliEnvironment &env,
                            DesktopStart *desktop) {
   CliContext context;
@@ -192,9 +198,7 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
   if (auto problem = takeGlobalOptions(line, context))
     return usageError(context, *problem);
   if (!line.command) {
-    // Options that only a command uses say that one was forgotten; the global ones start
-    // the desktop program.
-    if (!line.overrides.empty() || line.answer || line.passwordStdin)
+    if (!onlyGlobalOptions(line))
       return usageError(context, "no command given");
     if (desktop != nullptr)
       desktop->account = context.accountOption;
@@ -232,6 +236,17 @@ std::optional<int> runLine(const std::vector<std::string> &args, const CliEnviro
 }
 
 } // namespace
+
+bool startsDesktop(const std::vector<std::string> &args) {
+  try {
+    ParsedLine line;
+    CliContext context;
+    return !parseLine(args, line) && !line.help && !line.version &&
+           !takeGlobalOptions(line, context) && !line.command && onlyGlobalOptions(line);
+  } catch (const std::exception &) {
+    return false; // runCommandLine says what is wrong
+  }
+}
 
 std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
                                   DesktopStart *desktop) {

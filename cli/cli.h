@@ -36,6 +36,10 @@ struct DesktopStart {
 std::optional<int> runCommandLine(const std::vector<std::string> &args, const CliEnvironment &env,
                                   DesktopStart *desktop = nullptr);
 
+// Whether runCommandLine would start the desktop program on this line, found without running
+// anything: not when the line names a command, asks for help or the version, or is wrong.
+bool startsDesktop(const std::vector<std::string> &args);
+
 // The help text of `quillmark --help`.
 std::string helpText();
 

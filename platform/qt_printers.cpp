@@ -2,6 +2,7 @@
 
 #include "core/layout/messages.h"
 #include "platform/painter_surface.h"
+#include "platform/print_queues.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,11 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QStandardPaths>
-#include <QUrl>
-
-#include <cups/cups.h>
 
 #include <cctype>
 #include <cmath>
@@ -32,33 +29,26 @@ using app::PrinterInfo;
 
 namespace {
 
-// A job on a CUPS queue goes through QPrinter; "Print to PDF" writes through QPdfWriter,
+// A job on a queue paints on the module's QPrinter; "Print to PDF" writes through QPdfWriter,
 // which makes the same file byte for byte (1200 dots an inch, no margins) without loading
 // the print support plugin or asking CUPS for its default printer first.
 class QtPrinter final : public app::Printer {
 public:
-  QtPrinter(PrinterInfo info, const std::string &queue, const std::optional<fs::path> &pdfFile,
-            const app::PrintJobSetup &setup)
-      : info_(std::move(info)), pdfFile_(pdfFile) {
-    const QString documentName = QString::fromStdString(setup.documentName);
-    if (pdfFile_) {
-      auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(pdfFile_->string()));
-      writer->setTitle(documentName);
-      writer->setResolution(kPdfResolution);
+  // On `queue`, or into `pdfFile` when there is no queue.
+  QtPrinter(PrinterInfo info, std::unique_ptr<QueueJob> queue,
+            const std::optional<fs::path> &pdfFile, const app::PrintJobSetup &setup)
+      : info_(std::move(info)), pdfFile_(pdfFile), queue_(std::move(queue)) {
+    if (queue_) {
+      device_ = &queue_->device();
+    } else {
+      writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(pdfFile_->string()));
+      writer_->setTitle(QString::fromStdString(setup.documentName));
+      writer_->setResolution(kPdfResolution);
       // Letter and A4 are known by their sizes, so the file names its paper.
       const QPageSize paper(QSizeF(setup.paperWidth / 1440.0, setup.paperHeight / 1440.0),
                             QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
-      writer->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-      device_ = std::move(writer);
-    } else {
-      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      printer->setDocName(documentName);
-      printer->setFullPage(true);
-      printer->setPrinterName(QString::fromStdString(queue));
-      if (!printer->isValid())
-        throw std::runtime_error("Printer not found");
-      queue_ = printer.get();
-      device_ = std::move(printer);
+      writer_->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      device_ = writer_.get();
     }
     device_->setPageOrientation(setup.orientation == app::Orientation::Landscape
                                     ? QPageLayout::Landscape
@@ -73,8 +63,8 @@ public:
 
   const PrinterInfo &info() const override { return info_; }
   void setCopies(int copies) override {
-    if (queue_ != nullptr)
-      queue_->setCopyCount(copies);
+    if (queue_)
+      queue_->setCopies(copies);
   }
 
   void setPaperLetter() override {
@@ -104,7 +94,7 @@ public:
         std::error_code ec;
         fs::create_directories(pdfFile_->parent_path(), ec);
       }
-      if (!painter_.begin(device_.get()))
+      if (!painter_.begin(device_))
         throw std::runtime_error(pdfFile_ ? "Cannot write " + pdfFile_->string()
                                           : "The printer did not start the page");
       surface_.emplace(painter_);
@@ -119,7 +109,7 @@ public:
 
   void endDoc() override {
     page();
-    if (!painter_.end() || (queue_ != nullptr && queue_->printerState() == QPrinter::Error)) {
+    if (!painter_.end() || (queue_ && queue_->failed())) {
       if (pdfFile_) {
         std::error_code ec;
         fs::remove(*pdfFile_, ec); // never leave half a file behind
@@ -134,8 +124,9 @@ private:
 
   PrinterInfo info_;
   std::optional<fs::path> pdfFile_;
-  std::unique_ptr<QPagedPaintDevice> device_;
-  QPrinter *queue_ = nullptr; // device_, when it is a CUPS queue
+  std::unique_ptr<QueueJob> queue_;
+  std::unique_ptr<QPdfWriter> writer_;
+  QPagedPaintDevice *device_ = nullptr; // the queue's or the writer's
   QPainter painter_;
   std::optional<PainterSurface> surface_;
 };
@@ -157,11 +148,6 @@ class MeasuringSurface final : private MeasuringPicture, public PainterSurface {
 public:
   MeasuringSurface() : PainterSurface(painter) {}
 };
-
-std::string option(const cups_dest_t &dest, const char *name) {
-  const char *value = cupsGetOption(name, dest.num_options, dest.options);
-  return value == nullptr ? std::string() : std::string(value);
-}
 
 // Letters, digits, "-" and "_" only: the cheque number comes from the user.
 std::string safePart(const std::string &text) {
@@ -253,15 +239,10 @@ app::PrinterProperties QtPrinterList::properties(const PrinterInfo &printer) {
                                            {"copies", "1"},
                                            {"sides", "one-sided"}});
   }
-  std::map<std::string, std::string> options;
   const std::string queue = queueOf(printer.deviceName);
-  cups_dest_t *dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  if (const cups_dest_t *dest = cupsGetDest(queue.c_str(), nullptr, count, dests))
-    for (int i = 0; i < dest->num_options; ++i)
-      options[dest->options[i].name] = dest->options[i].value;
-  cupsFreeDests(count, dests);
-  return propertiesFromOptions(printer, options);
+  PrintQueues *system = queue.empty() ? nullptr : printQueues();
+  return propertiesFromOptions(printer, system != nullptr ? system->options(queue)
+                                                          : std::map<std::string, std::string>());
 }
 
 void ensureGuiApplication() {
@@ -302,24 +283,13 @@ fs::path defaultPdfFolder() {
 std::vector<PrinterInfo> QtPrinterList::printers() {
   std::vector<PrinterInfo> list;
   queues_.clear();
-  cups_dest_t *dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   bool anyDefault = false;
-  for (int i = 0; i < count; ++i) {
-    const cups_dest_t &dest = dests[i];
-    if (dest.instance != nullptr)
-      continue;
-    PrinterInfo info;
-    const std::string description = option(dest, "printer-info");
-    info.deviceName = description.empty() ? dest.name : description;
-    info.driverName = option(dest, "printer-make-and-model");
-    info.port = QUrl(QString::fromStdString(option(dest, "device-uri"))).path().toStdString();
-    info.isDefault = dest.is_default != 0;
-    anyDefault = anyDefault || info.isDefault;
-    queues_[info.deviceName] = dest.name;
-    list.push_back(info);
-  }
-  cupsFreeDests(count, dests);
+  if (PrintQueues *system = withQueues_ ? printQueues() : nullptr)
+    for (const auto &[name, info] : system->queues()) {
+      anyDefault = anyDefault || info.isDefault;
+      queues_[info.deviceName] = name;
+      list.push_back(info);
+    }
   list.push_back({std::string(layout::msg::kPrintToPdf), "PDF", pdf_.folder.string(), !anyDefault});
   return list;
 }
@@ -362,13 +332,15 @@ std::unique_ptr<app::Surface> QtPrinterList::measuringSurface() {
 std::unique_ptr<app::Printer> QtPrinterList::open(const PrinterInfo &printer,
                                                   const app::PrintJobSetup &setup) {
   if (printer.deviceName == layout::msg::kPrintToPdf)
-    return std::make_unique<QtPrinter>(printer, "", pdfFileFor(setup), setup);
+    return std::make_unique<QtPrinter>(printer, nullptr, pdfFileFor(setup), setup);
   if (queues_.empty())
     printers();
   const auto queue = queues_.find(printer.deviceName);
   if (queue == queues_.end())
     throw std::runtime_error("Printer not found");
-  return std::make_unique<QtPrinter>(printer, queue->second, std::nullopt, setup);
+  // Listed, so the module is loaded.
+  return std::make_unique<QtPrinter>(
+      printer, printQueues()->open(queue->second, setup.documentName), std::nullopt, setup);
 }
 
 } // namespace qm::platform

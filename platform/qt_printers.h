@@ -1,5 +1,5 @@
 #pragma once
-// The printers of the system: the CUPS queues through Qt Print Support, and the built-in
+// The printers of the system: the CUPS queues (platform/print_queues.h), and the built-in
 // "Print to PDF" printer, which is always listed and writes each job to a PDF file of its
 // own.
 #include "core/app/printer.h"
@@ -30,9 +30,14 @@ std::optional<app::Picture> loadPicture(const std::filesystem::path &file);
 app::PrinterProperties propertiesFromOptions(const app::PrinterInfo &printer,
                                              const std::map<std::string, std::string> &options);
 
+// Which printers a list holds: a command that names "Print to PDF" has no use for the
+// queues, and does without loading what lists them.
+enum class Printers { WithQueues, PdfOnly };
+
 class QtPrinterList : public app::PrinterList {
 public:
-  explicit QtPrinterList(PdfOutput pdf) : pdf_(std::move(pdf)) {}
+  explicit QtPrinterList(PdfOutput pdf, Printers printers = Printers::WithQueues)
+      : pdf_(std::move(pdf)), withQueues_(printers == Printers::WithQueues) {}
   std::vector<app::PrinterInfo> printers() override;
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
@@ -47,6 +52,7 @@ private:
   std::filesystem::path pdfFileFor(const app::PrintJobSetup &setup) const;
 
   PdfOutput pdf_;
+  bool withQueues_;
   std::map<std::string, std::string> queues_; // device name -> CUPS queue name
 };
 

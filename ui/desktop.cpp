@@ -5,6 +5,7 @@
 #include "core/app/messages.h"
 #include "core/layout/printer_report.h"
 #include "core/security/registry_file.h"
+#include "platform/program_start.h"
 #include "platform/qt_printers.h"
 #include "platform/qt_shell.h"
 #include "platform/system_locale.h"
@@ -60,7 +61,7 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   services.locale = platform::systemLocale();
   services.dataFolder = app::resolveDataFolder(
       {dataDirOption(QApplication::arguments()), app::environmentValue("QUILLMARK_DATA"),
-       QApplication::applicationDirPath().toStdString(), app::environmentValue("XDG_DATA_HOME"),
+       platform::startedProgram().parent_path(), app::environmentValue("XDG_DATA_HOME"),
        app::environmentValue("HOME")});
   // A folder that cannot be seeded is told; the load then says what is missing and ends.
   if (std::string error; !app::seedDataFolder(services.dataFolder, &error))
@@ -76,7 +77,8 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   services.restartProgram = [] {
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    return QProcess::startDetached(QApplication::applicationFilePath(), args);
+    return QProcess::startDetached(QString::fromStdString(platform::startedProgram().string()),
+                                   args);
   };
   services.exitProgram = [] { QCoreApplication::exit(0); };
   services.supportAddress =

@@ -1,50 +1,19 @@
-// quillmark: with a command it runs that command and exits; without one it starts the
-// desktop program, which needs a display.
+// quillmark: runs its line in the program made for it. A command runs in quillmark-commands,
+// which loads Qt GUI alone (and the printer queues' module when a queue is listed or printed
+// to); a line without one starts quillmark-desktop, the windows' program. This program links
+// no Qt, so that handing the line over costs next to nothing.
 #include "cli/cli.h"
 #include "cli/cli_context.h"
-#include "core/app/environment.h"
 #include "platform/program_start.h"
-#include "platform/qt_printers.h"
-#include "platform/system_locale.h"
-#include "ui/desktop.h"
-
-#include <QCoreApplication>
-
-#include <filesystem>
-#include <iostream>
-#include <unistd.h>
 
 int main(int argc, char **argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  qm::cli::CliEnvironment env{qm::platform::executableFolder(argv[0]),
-                              [] { return qm::platform::systemLocale(); },
-                              qm::app::environmentValue,
-                              std::cin,
-                              std::cout,
-                              std::cerr};
-  env.print.printers = [](const std::optional<std::filesystem::path> &pdfFile) {
-    qm::platform::ensureGuiApplication();
-    return std::make_unique<qm::platform::QtPrinterList>(
-        qm::platform::PdfOutput{qm::platform::defaultPdfFolder(), pdfFile});
-  };
-  env.print.printersToFolder = [](const std::filesystem::path &folder) {
-    qm::platform::ensureGuiApplication();
-    return std::make_unique<qm::platform::QtPrinterList>(
-        qm::platform::PdfOutput{folder, std::nullopt});
-  };
-  env.print.loadPicture = [](const std::filesystem::path &file) {
-    qm::platform::ensureGuiApplication();
-    return qm::platform::loadPicture(file);
-  };
-  env.inputIsTerminal = ::isatty(STDIN_FILENO) != 0;
-  qm::cli::DesktopStart desktop;
-  if (auto status = qm::cli::runCommandLine(args, env, &desktop))
-    return *status;
-  if (!qm::platform::hasDisplay()) {
-    std::cerr << "quillmark: the desktop program needs a display (none found: DISPLAY and "
-                 "WAYLAND_DISPLAY are not set).\n"
-                 "Run 'quillmark --help' for the commands that work without one.\n";
-    return qm::cli::kExitUsage;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!qm::cli::startsDesktop(args)) {
+    qm::platform::handOver("quillmark-commands", argv);
+  } else {
+    if (!qm::platform::desktopCanStart())
+      return qm::cli::kExitUsage;
+    qm::platform::handOver("quillmark-desktop", argv);
   }
-  return qm::ui::runDesktop(argc, argv, desktop.account);
+  return qm::cli::kExitIo;
 }

@@ -16,7 +16,7 @@ namespace qm::bench {
 using Clock = std::chrono::steady_clock;
 
 int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env,
-             long *peakKiB) {
+             const std::string &input, long *peakKiB) {
   std::map<std::string, std::string> all;
   for (char **e = environ; *e != nullptr; ++e) {
     const std::string entry(*e);
@@ -40,6 +40,8 @@ int runToEnd(const std::vector<std::string> &args, const std::map<std::string, s
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (!input.empty())
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
@@ -67,15 +69,16 @@ ProcessFigures runMeasured(const std::vector<std::string> &args,
                            const std::map<std::string, std::string> &env, bool &failed) {
   const auto start = Clock::now();
   long peakKiB = 0;
-  failed = failed || runToEnd(args, env, &peakKiB) != 0;
+  failed = failed || runToEnd(args, env, {}, &peakKiB) != 0;
   return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
           static_cast<double>(peakKiB) / 1024.0};
 }
 
 double runMilliseconds(const std::vector<std::string> &args,
-                       const std::map<std::string, std::string> &env, bool &failed) {
+                       const std::map<std::string, std::string> &env, bool &failed,
+                       const std::string &input) {
   const auto start = Clock::now();
-  failed = failed || runToEnd(args, env) != 0;
+  failed = failed || runToEnd(args, env, input) != 0;
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

@@ -6,11 +6,12 @@
 
 namespace qm::bench {
 
-// Runs a program to its end with the environment changed by `env`, its output thrown away;
-// its exit status, or -1 when it could not start or had to be killed after half a minute
-// (a dialog nobody answers). `peakKiB`, when given, receives its peak resident size.
+// Runs a program to its end with the environment changed by `env`, its standard input read
+// from `input` when one is named, its output thrown away; its exit status, or -1 when it could
+// not start or had to be killed after half a minute (a dialog nobody answers). `peakKiB`, when
+// given, receives its peak resident size.
 int runToEnd(const std::vector<std::string> &args, const std::map<std::string, std::string> &env,
-             long *peakKiB = nullptr);
+             const std::string &input = {}, long *peakKiB = nullptr);
 
 // A timed run: wall time and peak resident size.
 struct ProcessFigures {
@@ -22,6 +23,7 @@ ProcessFigures runMeasured(const std::vector<std::string> &args,
 
 // The same, timed: the wall time in milliseconds; `failed` is set when it did not end with 0.
 double runMilliseconds(const std::vector<std::string> &args,
-                       const std::map<std::string, std::string> &env, bool &failed);
+                       const std::map<std::string, std::string> &env, bool &failed,
+                       const std::string &input = {});
 
 } // namespace qm::bench

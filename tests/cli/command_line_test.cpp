@@ -51,6 +51,7 @@ TEST(CommandLine, OnlyGlobalOptionsStartTheDesktopOnTheAccountGiven) {
     const auto run = runLine(c.args);
     EXPECT_FALSE(run.status.has_value()) << testing::PrintToString(c.args) << run.err;
     EXPECT_EQ(run.desktop.account, c.account) << testing::PrintToString(c.args);
+    EXPECT_TRUE(cli::startsDesktop(c.args)) << testing::PrintToString(c.args);
   }
 
   // Bad values are usage errors before anything starts; options that only commands take
@@ -69,7 +70,14 @@ TEST(CommandLine, OnlyGlobalOptionsStartTheDesktopOnTheAccountGiven) {
     const auto run = runLine(c.args);
     EXPECT_EQ(run.status, 2) << testing::PrintToString(c.args);
     EXPECT_NE(run.err.find(c.errorPart), std::string::npos) << run.err;
+    EXPECT_FALSE(cli::startsDesktop(c.args)) << testing::PrintToString(c.args);
   }
+  // Nor do lines that name a command or ask for help or the version.
+  for (const std::vector<std::string> &args : {std::vector<std::string>{"--help"},
+                                               {"--account", "2", "--version"},
+                                               {"words", "1"},
+                                               {"--data-dir", dir, "accounts"}})
+    EXPECT_FALSE(cli::startsDesktop(args)) << testing::PrintToString(args);
 }
 
 TEST(CommandLine, AnythingACommandThrowsEndsItWithStatusThreeAndTheMessage) {

@@ -32,7 +32,9 @@ for file in usr/bin/quillmark usr/bin/quillmark-converter \
   usr/share/man/man1/quillmark.1.gz usr/share/man/man1/quillmark-converter.1.gz \
   usr/share/bash-completion/completions/quillmark \
   usr/share/bash-completion/completions/quillmark-converter \
-  usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz; do
+  usr/share/doc/quillmark/copyright usr/share/doc/quillmark/changelog.gz \
+  usr/libexec/quillmark/quillmark-commands usr/libexec/quillmark/quillmark-desktop \
+  usr/libexec/quillmark/print-queues.so; do
   grep -qx "\./$file" <<<"$contents" || fail "the package lacks /$file"
 done
 
@@ -54,6 +56,19 @@ grep -qx 'License: GPL-3+' "$root/usr/share/doc/quillmark/copyright" ||
 # The installed program works on a data folder of the user's, never on its own folders.
 "$root/usr/bin/quillmark" --data-dir "$scratch/data" words 12.50 >/dev/null || fail "words"
 [[ -f $scratch/data/Default.dat ]] || fail "the data folder was not seeded"
+# The installed parts, not those of the build folder: the printers' module is loaded from
+# the package, and without a command the desktop program starts from it.
+loaded=$(LD_DEBUG=files "$root/usr/bin/quillmark" --data-dir "$scratch/data" printer-info 2>&1 >/dev/null)
+grep -q "file=$root/usr/libexec/quillmark/print-queues.so" <<<"$loaded" ||
+  fail "the printer queues' module was not loaded from the package"
+"$root/usr/bin/quillmark" --data-dir "$scratch/data" accounts add Household >/dev/null ||
+  fail "accounts add"
+: >"$scratch/data/askAccount.dat"
+desktop=$(XDG_CONFIG_HOME=$scratch/config QUILLMARK_PDF_DIR=$scratch/pdf \
+  QUILLMARK_QUIT_AFTER_SHOWN=1 LD_DEBUG=files "$root/usr/bin/quillmark" --data-dir "$scratch/data" 2>&1) ||
+  fail "the desktop program did not start: $desktop"
+grep -q "file=$root/usr/libexec/quillmark/print-queues.so" <<<"$desktop" ||
+  fail "the desktop program did not list the printers through the package's module"
 
 command -v lintian >/dev/null || fail "lintian not found (scripts/deps installs it)"
 lintian --fail-on error "$deb" | tee "$scratch/lintian.log" ||
