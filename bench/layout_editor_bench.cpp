@@ -4,7 +4,6 @@
 // picture area (rulers, units switch and the scrolled cheque picture) is laid out at
 // 1,400 x 1,000 pixels. Each benchmark times its floor in the same iteration, what Qt itself
 // takes for a drawing of that size, and gives it (`floor_ms`) and the ratio of the two.
-#include "core/app/twips.h"
 #include "core/layout/layout_editing.h"
 #include "platform/qt_printers.h"
 #include "ui/layout/align_window.h"
