@@ -32,6 +32,25 @@ QVariant lookRole(CellLook look, int role) {
   return {};
 }
 
+// What a grid shows of each cell, so that a refill marks only the cells that show otherwise:
+// painting every cell again, each text laid out anew, cost more than the rest of moving a
+// field on the cheque.
+void markChanged(QAbstractTableModel &model, std::vector<std::array<QVariant, 3>> &shown) {
+  const int columns = model.columnCount();
+  shown.resize(std::size_t(model.rowCount() * columns));
+  for (int row = 0; row < model.rowCount(); ++row)
+    for (int column = 0; column < columns; ++column) {
+      const QModelIndex index = model.index(row, column);
+      std::array<QVariant, 3> now{index.data(Qt::DisplayRole), index.data(Qt::ForegroundRole),
+                                  index.data(Qt::BackgroundRole)};
+      auto &before = shown[std::size_t(row * columns + column)];
+      if (now != before) {
+        before = std::move(now);
+        emit model.dataChanged(index, index);
+      }
+    }
+}
+
 QVariant header(const std::string_view (&names)[kColumns], int section, Qt::Orientation orientation,
                 int role) {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
@@ -97,7 +116,7 @@ bool PositionGridModel::setData(const QModelIndex &index, const QVariant &value,
 }
 
 void PositionGridModel::refill() {
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  markChanged(*this, shown_);
 }
 
 // ---------------------------------------------------------------- fonts
@@ -163,7 +182,7 @@ bool FontGridModel::setData(const QModelIndex &index, const QVariant &value, int
 }
 
 void FontGridModel::refill() {
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  markChanged(*this, shown_);
 }
 
 // ---------------------------------------------------------------- the position editor

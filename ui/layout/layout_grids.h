@@ -8,7 +8,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace qm::ui {
 
@@ -24,11 +26,12 @@ public:
 
   static layout::PositionCell cellOf(const QModelIndex &index);
   QModelIndex indexOf(layout::PositionCell cell) const;
-  // The record changed elsewhere: every cell shown anew.
+  // The record changed elsewhere: the cells that show otherwise now are painted again.
   void refill();
 
 private:
   session::LayoutEditorSession &editor_;
+  std::vector<std::array<QVariant, 3>> shown_; // each cell's text and colours as last shown
 };
 
 class FontGridModel : public QAbstractTableModel {
@@ -48,6 +51,7 @@ public:
 
 private:
   session::LayoutEditorSession &editor_;
+  std::vector<std::array<QVariant, 3>> shown_;
 };
 
 // txtEdit: a position typed over its cell. Enter stores it and moves on to the next editable

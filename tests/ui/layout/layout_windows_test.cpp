@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -134,6 +135,24 @@ TEST_F(LayoutWindows, CancelOnClosingKeepsTheChangesNoLetsThemGo) {
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(record().at(Field::Memo).yPos, saved);
   EXPECT_FALSE(record().changed);
+}
+
+// A position stored from the grid shows on the screen at once: what the window painted again
+// after the change (the cells that changed, the cheque picture) leaves the screen as the
+// whole window draws it, with no cell still showing the value before.
+TEST_F(LayoutWindows, AStoredPositionShowsOnTheScreenAsTheWindowDrawsIt) {
+  QApplication::processEvents();
+  for (const char *typed : {"4.51", "4.5"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(editor->positionGrid()->model()->setData(
+        cell(Field::Amount, PositionColumn::XStart), typed, Qt::EditRole));
+    QApplication::processEvents();
+    const QImage screen = editor->screen()->grabWindow(editor->winId()).toImage();
+    const QImage drawn = editor->grab().toImage();
+    EXPECT_TRUE(screen.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32))
+        << "a part of the window shows what it drew before the change";
+  }
 }
 
 class AlignWindow : public LayoutWindows {
