@@ -293,9 +293,9 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
   if (!wroteAny)
     return CutOffBooking::AlreadyComplete;
   std::string text = booking + std::string(msg::kCutOffCompleted);
-  if (journal->balance)
+  if (journal->balance && !journal->balance->after.empty())
     text += std::string(msg::kCutOffBalance) + journal->balance->after;
-  if (journal->settings)
+  if (journal->settings && !journal->settings->after.empty())
     text += std::string(msg::kCutOffNextNumber) + journal->settings->after;
   tell(prompter, text + ".", app::MsgIcon::Information, msg::kCutOffCompletedId);
   return CutOffBooking::Completed;

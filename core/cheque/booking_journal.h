@@ -21,7 +21,8 @@
 namespace qm::cheque {
 
 // A file the booking replaces whole: what it said before and says after (the balance, or the
-// next number: for the user and for whoever reads the journal) and the file's new bytes.
+// next number: for the user and for whoever reads the journal; empty for what the ID key
+// hides) and the file's new bytes.
 struct JournalRewrite {
   std::filesystem::path file;
   std::string before;

@@ -236,17 +236,21 @@ BookingJournal PrintFlow::journalFor(ConfirmAnswer answer) const {
   journal.registerLine = reg::registerLine(
       reg::bookedRecord(cheque, printed, voidText, reg::registerOptionsFrom(p_.store, p_.locale)));
   if (printed) {
-    const auto saved =
-        reg::savedBalance(balanceLessCheque(), reg::balanceOptionsFrom(p_.store, p_.locale));
-    journal.balance = JournalRewrite{p_.account.pathOf(p_.account.files.balance),
-                                     p_.balance.current, saved.text, saved.fileBytes};
+    const auto options = reg::balanceOptionsFrom(p_.store, p_.locale);
+    const auto saved = reg::savedBalance(balanceLessCheque(), options);
+    // What the ID key hides in the files is not written out plainly beside them.
+    const bool hidden = static_cast<bool>(options.encode);
+    journal.balance =
+        JournalRewrite{p_.account.pathOf(p_.account.files.balance),
+                       hidden ? "" : p_.balance.current, hidden ? "" : saved.text, saved.fileBytes};
   }
   if (const auto next = nextChequeNumber(p_.entry.nextNumber)) {
     settings::SettingsStore advanced = p_.store;
     advanced.setText(settings::kNextNumberControl, *next);
-    journal.settings =
-        JournalRewrite{p_.account.pathOf(p_.account.files.settings), p_.entry.nextNumber, *next,
-                       io::encodeTextLines(settings::settingsFileLines(advanced))};
+    const bool hidden = p_.store.encodesFiles();
+    journal.settings = JournalRewrite{p_.account.pathOf(p_.account.files.settings),
+                                      hidden ? "" : p_.entry.nextNumber, hidden ? "" : *next,
+                                      io::encodeTextLines(settings::settingsFileLines(advanced))};
   }
   return journal;
 }

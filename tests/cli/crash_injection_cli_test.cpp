@@ -320,7 +320,8 @@ TEST(CrashInjection, KilledBatchRunsAreFinishedAtTheNextStart) {
     if (HasFailure())
       break;
   }
-  std::cout << "batch crash injection: " << kills << " kills\n";
+  std::cout << "batch crash injection: " << kills << " kills, " << registerPayees(data).size()
+            << " cheques booked\n";
   EXPECT_GE(kills, kSanitized ? 1 : kWantedBatchKills);
   expectBookingsAddUp(data);
 }
