@@ -1,6 +1,7 @@
 #include "cli/settings_loader.h"
 
 #include "core/app/environment.h"
+#include "core/cheque/booking_journal.h"
 #include "core/security/messages.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/printer_options.h"
@@ -124,6 +125,10 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
   settings::readStoredIdKey(store, registry);
   settings::readPrinterOptions(store, context.account.dataFolder);
 
+  // Before the settings are read: the next number read is then the one a booking cut off in
+  // an earlier run leaves once it is finished.
+  const auto &account = context.account;
+  cheque::completeCutOffBooking(account.pathOf(account.files.registerFile), *context.prompter);
   settings::LoadRequest request;
   request.dataFolder = context.account.dataFolder;
   request.dataFile = context.account.files.settings;

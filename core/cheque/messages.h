@@ -62,4 +62,35 @@ inline constexpr std::string_view kBookedNumberMiddle =
 inline constexpr std::string_view kBookedNumberTail =
     "Check the register and the balance, correct the next number, then print again.";
 
+// A booking's journal could not be written: the booking goes on without it.
+inline constexpr std::string_view kJournalNotWritten =
+    "The booking goes on, but could not be guarded against being cut off: ";
+
+// A booking cut off when the program stopped, found at the account's next opening.
+inline constexpr std::string_view kCutOffBookingOf = "The booking of ";
+inline constexpr std::string_view kCutOffVoidOf = "the void of ";
+inline constexpr std::string_view kCutOffNumber = " number ";
+inline constexpr std::string_view kCutOffTo = " to ";
+inline constexpr std::string_view kCutOffFor = " for ";
+inline constexpr std::string_view kCutOffCompleted =
+    " was cut off when the program stopped. It has been completed now: the register holds it";
+inline constexpr std::string_view kCutOffBalance = ", the balance is ";
+inline constexpr std::string_view kCutOffNextNumber = ", the next number is ";
+inline constexpr std::string_view kCutOffNotCompleted =
+    " was cut off when the program stopped, and completing it failed: ";
+inline constexpr std::string_view kCutOffTryAgain =
+    "It is tried again when the account is opened next.";
+inline constexpr std::string_view kCutOffFile = "The file ";
+inline constexpr std::string_view kCutOffUnreadable =
+    " holds a booking that was cut off when the program stopped, but it cannot be read.";
+inline constexpr std::string_view kCutOffRegisterChanged =
+    " holds a booking that was cut off when the program stopped, but the register has "
+    "changed since.";
+inline constexpr std::string_view kCutOffLeft =
+    "Nothing was changed. Check the register, the balance and the next number, then delete "
+    "that file.";
+// Ids of the notices about a cut-off booking.
+inline constexpr std::string_view kCutOffCompletedId = "booking.completed";
+inline constexpr std::string_view kCutOffLeftId = "booking.left";
+
 } // namespace qm::cheque::msg

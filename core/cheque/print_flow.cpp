@@ -8,9 +8,12 @@
 #include "core/app/plain_text.h"
 #include "core/app/short_date.h"
 #include "core/cheque/booking_check.h"
+#include "core/cheque/booking_journal.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
+#include "core/io/folder_sync_group.h"
 #include "core/io/record_io.h"
+#include "core/io/text_file.h"
 #include "core/layout/messages.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
@@ -207,7 +210,70 @@ bool PrintFlow::bookVoid(std::string_view payeeText) {
   return true;
 }
 
+std::string PrintFlow::balanceLessCheque() const {
+  // The balance less the amount, both rounded to cents and read the way the user's
+  // system writes numbers, written back as a plain number with the locale's decimal mark.
+  const auto balanceCents = app::readAmount(p_.balance.current, p_.locale).toCents();
+  const auto amountCents = app::readAmount(p_.entry.face.amountText, p_.locale).toCents();
+  return app::plainDecimal(app::Decimal::fromCents(app::addCents(balanceCents, -amountCents)),
+                           p_.locale.decimalSeparator);
+}
+
+BookingJournal PrintFlow::journalFor(ConfirmAnswer answer) const {
+  const auto &face = p_.entry.face;
+  const bool printed = answer == ConfirmAnswer::Printed && !face.isVoid();
+  const reg::ChequeToBook cheque{p_.entry.nextNumber, p_.entry.dateFields.checkDateText,
+                                 face.payee,          face.memo,
+                                 face.amountText,     p_.qmpWindowOpen};
+  const auto voidText =
+      answer == ConfirmAnswer::Misprinted ? reg::msg::kVoidMisprinted : reg::msg::kVoidRequested;
+  BookingJournal journal;
+  journal.documentWord = p_.store.documentWord;
+  journal.registerFile = p_.account.pathOf(p_.account.files.registerFile);
+  std::error_code ec;
+  if (const auto size = std::filesystem::file_size(journal.registerFile, ec); !ec)
+    journal.registerSize = size;
+  journal.registerLine = reg::registerLine(
+      reg::bookedRecord(cheque, printed, voidText, reg::registerOptionsFrom(p_.store, p_.locale)));
+  if (printed) {
+    const auto options = reg::balanceOptionsFrom(p_.store, p_.locale);
+    const auto saved = reg::savedBalance(balanceLessCheque(), options);
+    // What the ID key hides in the files is not written out plainly beside them.
+    const bool hidden = static_cast<bool>(options.encode);
+    journal.balance =
+        JournalRewrite{p_.account.pathOf(p_.account.files.balance),
+                       hidden ? "" : p_.balance.current, hidden ? "" : saved.text, saved.fileBytes};
+  }
+  if (const auto next = nextChequeNumber(p_.entry.nextNumber)) {
+    settings::SettingsStore advanced = p_.store;
+    advanced.setText(settings::kNextNumberControl, *next);
+    const bool hidden = p_.store.encodesFiles();
+    journal.settings = JournalRewrite{p_.account.pathOf(p_.account.files.settings),
+                                      hidden ? "" : p_.entry.nextNumber, hidden ? "" : *next,
+                                      io::encodeTextLines(settings::settingsFileLines(advanced))};
+  }
+  return journal;
+}
+
 void PrintFlow::book(ConfirmAnswer answer) {
+  // Written down before the first of the booking's files, so that a run cut off between two
+  // of them is finished at the account's next opening; the writes share one folder sync.
+  std::string error;
+  const bool journaled = writeJournal(journalFor(answer), &error);
+  if (!journaled)
+    app::reportError(p_.prompter, std::string(msg::kJournalNotWritten) + error,
+                     msg::kCheckPrintProcedure);
+  {
+    io::FolderSyncGroup group;
+    writeBooking(answer);
+    if (!group.finish(&error))
+      reportBookingFailure(error);
+  }
+  if (journaled)
+    removeJournal(p_.account.pathOf(p_.account.files.registerFile));
+}
+
+void PrintFlow::writeBooking(ConfirmAnswer answer) {
   if (answer == ConfirmAnswer::Misprinted) {
     // A register line that was not written must not advance the number: the next run
     // would book the same cheque number twice otherwise.
@@ -262,13 +328,7 @@ void PrintFlow::bookPrinted() {
   static_cast<void>(payees::saveItToFixed(face.payee, face.memo, face.amountText, payeeOptions,
                                           files, p_.payeeEditor, p_.prompter));
 
-  // The balance less the amount, both rounded to cents and read the way the user's
-  // system writes numbers, written back as a plain number with the locale's decimal mark.
-  const auto balanceCents = app::readAmount(p_.balance.current, p_.locale).toCents();
-  const auto amountCents = app::readAmount(face.amountText, p_.locale).toCents();
-  p_.balance.current =
-      app::plainDecimal(app::Decimal::fromCents(app::addCents(balanceCents, -amountCents)),
-                        p_.locale.decimalSeparator);
+  p_.balance.current = balanceLessCheque();
   std::string error;
   if (!p_.balance.saveBalance(reg::balanceOptionsFrom(p_.store, p_.locale), &error))
     reportBookingFailure(error);

@@ -7,6 +7,7 @@
 #include "core/app/locale.h"
 #include "core/app/prompter.h"
 #include "core/cheque/amount_box.h"
+#include "core/cheque/booking_journal.h"
 #include "core/cheque/cheque_entry.h"
 #include "core/layout/cheque_renderer.h"
 
@@ -86,7 +87,11 @@ private:
   ConfirmAnswer confirm();
   // Whether the cheque is printed although a field would be cut short (asked; No by default).
   bool fitsOrPrintAnyway();
+  // What the booking will leave in the register, the balance and the settings file.
+  BookingJournal journalFor(ConfirmAnswer answer) const;
+  std::string balanceLessCheque() const;
   void book(ConfirmAnswer answer);
+  void writeBooking(ConfirmAnswer answer);
   void bookPrinted();
   void clearForNextCheque(bool requestedVoid);
   bool bookVoid(std::string_view payeeText);

@@ -1,6 +1,7 @@
 #include "core/io/text_file.h"
 
 #include "core/io/cp1252.h"
+#include "core/io/folder_sync_group.h"
 #include "core/io/synced_file.h"
 #include "core/io/text_form.h"
 
@@ -16,6 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 RewriteFaultHook gFaultHook = nullptr;
+WrittenHook gWrittenHook = nullptr;
+
+void written(const fs::path &path) {
+  if (gWrittenHook != nullptr)
+    gWrittenHook(path);
+}
 
 bool faultAt(RewriteStep step) {
   return gFaultHook != nullptr && gFaultHook(step);
@@ -78,6 +85,10 @@ int removeRewriteLeftovers(const fs::path &folder) {
 
 void setRewriteFaultHookForTesting(RewriteFaultHook hook) {
   gFaultHook = hook;
+}
+
+void setWrittenHookForTesting(WrittenHook hook) {
+  gWrittenHook = hook;
 }
 
 std::optional<std::string> readFileBytes(const fs::path &path) {
@@ -183,8 +194,9 @@ bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *erro
   fs::rename(temp, path, ec);
   if (ec)
     return fail(ec.message());
+  written(path);
   // The new bytes are in place now; only the rename may still be lost to a power cut.
-  if (!folder.sync()) {
+  if (!FolderSyncGroup::takeFolder(path.parent_path()) && !folder.sync()) {
     setError(error, "Cannot write " + path.string() + ": " + folder.reason());
     return false;
   }
@@ -218,7 +230,8 @@ bool appendBytes(const fs::path &path, std::string_view bytes, std::string *erro
     setError(error, "Cannot write " + path.string() + ": " + out.reason());
     return false;
   }
-  if (created) {
+  written(path);
+  if (created && !FolderSyncGroup::takeFolder(path.parent_path())) {
     SyncedFolder folder(path.parent_path());
     if (!folder.sync()) {
       setError(error, "Cannot write " + path.string() + ": " + folder.reason());

@@ -26,10 +26,11 @@ std::string encodeTextLines(const std::vector<std::string> &lines);
 
 // Replaces the file whole: the bytes go to a temporary file in the same folder, which is
 // given the old file's permissions, synced to the disk and renamed over it; then the folder
-// is synced, so that the new file is the one found after a power cut. On a failure before
-// the rename the old file is untouched and the temporary file is removed; false is returned
-// and `error` says why. When only the folder's sync fails, the new bytes are in place but
-// may not outlive a power cut, and that is reported as a failure too.
+// is synced (or, inside a FolderSyncGroup, left to the group's one sync of it), so that the
+// new file is the one found after a power cut. On a failure before the rename the old file is
+// untouched and the temporary file is removed; false is returned and `error` says why. When
+// only the folder's sync fails, the new bytes are in place but may not outlive a power cut,
+// and that is reported as a failure too.
 bool rewriteFile(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
 bool rewriteTextLines(const std::filesystem::path &path, const std::vector<std::string> &lines,
@@ -66,5 +67,9 @@ int removeRewriteLeftovers(const std::filesystem::path &folder);
 enum class RewriteStep { CreateTemp, Write, Sync, Rename };
 using RewriteFaultHook = bool (*)(RewriteStep);
 void setRewriteFaultHookForTesting(RewriteFaultHook hook);
+// Test seam: called once a rewrite's rename or an append's sync is done, before its folder is
+// synced; a test stops the program there to see what a kill between two writes leaves.
+using WrittenHook = void (*)(const std::filesystem::path &file);
+void setWrittenHookForTesting(WrittenHook hook);
 
 } // namespace qm::io

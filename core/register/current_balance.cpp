@@ -39,12 +39,18 @@ std::int64_t CurrentBalance::cents(const app::Locale &locale) const {
   return valueOf(current, locale).toCents();
 }
 
-bool CurrentBalance::saveBalance(const BalanceOptions &options, std::string *error) {
-  const app::Decimal value = valueOf(current, options.locale);
-  current = app::formatNumber(value, NumberPattern::Standard, options.locale);
+SavedBalance savedBalance(std::string_view current, const BalanceOptions &options) {
+  std::string text =
+      app::formatNumber(valueOf(current, options.locale), NumberPattern::Standard, options.locale);
   const std::string line =
-      options.encode ? options.encode(current) : std::string(msg::kBalancePrefix) + current;
-  return io::rewriteTextLines(file_, {line}, error);
+      options.encode ? options.encode(text) : std::string(msg::kBalancePrefix) + text;
+  return {std::move(text), io::encodeTextLines({line})};
+}
+
+bool CurrentBalance::saveBalance(const BalanceOptions &options, std::string *error) {
+  SavedBalance saved = savedBalance(current, options);
+  current = std::move(saved.text);
+  return io::rewriteFileIfChanged(file_, saved.fileBytes, error);
 }
 
 bool CurrentBalance::loadBalance(const BalanceOptions &options, app::Prompter &prompter,

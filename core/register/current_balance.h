@@ -25,6 +25,13 @@ struct BalanceOptions {
   Cipher decode;
 };
 
+// A balance as saving it writes it: the text made plain ("1,234.56") and the file's bytes.
+struct SavedBalance {
+  std::string text;
+  std::string fileBytes;
+};
+SavedBalance savedBalance(std::string_view current, const BalanceOptions &options);
+
 class CurrentBalance {
 public:
   explicit CurrentBalance(std::filesystem::path balanceFile);
@@ -41,7 +48,7 @@ public:
   // False when that first balance could not be written (`error` says why).
   bool loadBalance(const BalanceOptions &options, app::Prompter &prompter,
                    std::string *error = nullptr);
-  // Normalises the current balance and writes the file whole.
+  // Normalises the current balance and writes the file whole, unless it holds that already.
   bool saveBalance(const BalanceOptions &options, std::string *error = nullptr);
   // The balance dialog: shows the balance, takes a new one, saves.
   bool showBalance(const BalanceOptions &options, app::Prompter &prompter,

@@ -111,8 +111,8 @@ void RegisterList::RefillList(const RegisterOptions &options, app::Prompter &pro
   applySortSetting(options);
 }
 
-bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_view voidText,
-                          const RegisterOptions &options, std::string *error) {
+RegisterRecord bookedRecord(const ChequeToBook &cheque, bool valid, std::string_view voidText,
+                            const RegisterOptions &options) {
   RegisterRecord record{cheque.number, cheque.date, "", app::noDoubleQuotes(cheque.memo),
                         options.currencyMark + " " + app::noDoubleQuotes(cheque.amount)};
   if (valid) {
@@ -124,6 +124,12 @@ bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_vi
     record.memo = msg::kVoid;
     record.amount = msg::kVoid;
   }
+  return record;
+}
+
+bool RegisterList::saveIt(const ChequeToBook &cheque, bool valid, std::string_view voidText,
+                          const RegisterOptions &options, std::string *error) {
+  RegisterRecord record = bookedRecord(cheque, valid, voidText, options);
   if (!io::appendTextLine(registerFile_, registerLine(record), error))
     return false;
   if (!read_) {

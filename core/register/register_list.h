@@ -59,6 +59,11 @@ inline std::string_view rowText(const RegisterRow &row, int column) {
 // dates, payee and memo as texts.
 ColumnSort registerColumnSort();
 
+// The register record a booking appends for the cheque; `valid` false makes it a void entry
+// whose payee is `voidText`.
+RegisterRecord bookedRecord(const ChequeToBook &cheque, bool valid, std::string_view voidText,
+                            const RegisterOptions &options);
+
 // The order the Option2 setting asks for: by number, ascending or descending, or the file's.
 void applySortSetting(std::vector<RegisterRow> &rows, const RegisterOptions &options);
 

@@ -5,6 +5,7 @@
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
+#include "core/cheque/booking_journal.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
 #include "core/cheque/notes_file.h"
@@ -151,6 +152,7 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   // The key may have been saved since the last account was opened (in the settings of an
   // account just added), and printer.set changed: every opening reads them anew.
   settings::readSharedSettings(store_, registry, account_.dataFolder);
+  cheque::completeCutOffBooking(account_.pathOf(files.registerFile), prompter());
   settings::LoadRequest request;
   request.dataFolder = account_.dataFolder;
   request.dataFile = files.settings;

@@ -1,7 +1,10 @@
-// Crash injection: `print --pdf` and `settings set` run again and again on one data folder
-// and are killed with SIGKILL at random moments. After every run each data file must still
-// read whole, the register must hold exactly the cheques that reported outcome=1 plus at
-// most the one in flight, and the settings file must be a whole 72- or 71-line file.
+// Crash injection: `print --pdf`, `settings set` and `batch` run again and again on one data
+// folder and are killed with SIGKILL at random moments. After every run each data file must
+// still read whole, the register must hold exactly the cheques that reported outcome=1 plus at
+// most the one in flight, and the settings file must be a whole 72- or 71-line file. Once the
+// account is opened again (which finishes a booking that was cut off), no number is booked
+// twice, the balance is the opening balance less every booked cheque and the next number is
+// past the highest booked.
 #include "tests/cli/cli_test_support.h"
 
 #include "core/io/record_io.h"
@@ -18,6 +21,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -157,6 +161,26 @@ ProgramResult quillmarkOn(const TempFolder &data, std::vector<std::string> args)
   return quillmark(data, args);
 }
 
+// The checks once the account has been opened again after the last run.
+void expectBookingsAddUp(const TempFolder &data) {
+  ASSERT_EQ(quillmarkOn(data, {"register"}).status, 0);
+  EXPECT_FALSE(fs::exists(data / "Register1.dat.journal"));
+  expectWholeRecords(data / "Register1.dat", 5);
+  std::set<long> numbers;
+  const auto bytes = qm::io::readFileBytes(data / "Register1.dat").value_or("");
+  for (const auto &line : qm::io::splitLines(bytes)) {
+    if (!line.empty()) {
+      EXPECT_TRUE(numbers.insert(std::stol(qm::io::readRecord(line, 5)[0])).second)
+          << "booked twice: " << line;
+    }
+  }
+  EXPECT_EQ(balanceCents(data), kStartCents - kAmountCents * static_cast<long>(numbers.size()));
+  const auto next = std::stol(outputValue(quillmarkOn(data, {"settings"}).out, "NextCheck"));
+  if (!numbers.empty()) {
+    EXPECT_GT(next, *numbers.rbegin());
+  }
+}
+
 } // namespace
 
 TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
@@ -171,11 +195,9 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
   auto fastest = std::chrono::microseconds::max();
   for (int i = 1; i <= 3; ++i) {
     const std::string payee = "Calibration " + std::to_string(i);
-    const auto calibration =
-        runAndKill(data,
-                   {"print", "--payee", payee, "--amount", kAmount, "--pdf",
-                    (pdfs / "c.pdf").string()},
-                   std::chrono::seconds(60));
+    const auto calibration = runAndKill(
+        data, {"print", "--payee", payee, "--amount", kAmount, "--pdf", (pdfs / "c.pdf").string()},
+        std::chrono::seconds(60));
     ASSERT_EQ(outputValue(calibration.out, "outcome"), "1") << calibration.status;
     reported[payee] = 1;
     fastest = std::min(fastest, calibration.took);
@@ -263,6 +285,45 @@ TEST(CrashInjection, KilledPrintsAndSettingsChangesLoseAndDoubleNothing) {
             << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count()
             << " s\n";
   EXPECT_GE(kills, kSanitized ? 1 : kWantedKills);
+  EXPECT_EQ(outOfStep, 0) << "a cut-off booking was not finished at the next start";
+  expectBookingsAddUp(data);
+}
+
+TEST(CrashInjection, KilledBatchRunsAreFinishedAtTheNextStart) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {"NoConf=1"}, "10,000.00", kGlobalOptions));
+  const auto pdfs = data / "pdf";
+  const auto listFor = [&data, &pdfs](int run) {
+    std::string list;
+    for (int entry = 1; entry <= 4; ++entry)
+      list += "\"1\",\"Run " + std::to_string(run) + " entry " + std::to_string(entry) +
+              "\",\"\",\"$ " + kAmount + "\"\r\n";
+    data.write("list.pbl", list);
+    return std::vector<std::string>{"batch", (data / "list.pbl").string(), "--pdf", pdfs.string()};
+  };
+  const auto whole = runAndKill(data, listFor(0), std::chrono::seconds(60));
+  ASSERT_FALSE(whole.killed);
+  ASSERT_EQ(whole.status, 0) << whole.out;
+
+  constexpr int kWantedBatchKills = 40;
+  std::mt19937 random(20261214);
+  const auto span = whole.took * 12 / 10;
+  int kills = 0;
+  const auto start = Clock::now();
+  for (int run = 1; kills < kWantedBatchKills && Clock::now() - start < kTimeBudget / 3; ++run) {
+    const auto killAfter =
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, span.count())(random));
+    const auto r = runAndKill(data, listFor(run), killAfter);
+    kills += r.killed;
+    EXPECT_TRUE(r.killed || r.status == 0) << r.status << ": " << r.out;
+    expectWholeRecords(data / "Register1.dat", 5);
+    if (HasFailure())
+      break;
+  }
+  std::cout << "batch crash injection: " << kills << " kills, " << registerPayees(data).size()
+            << " cheques booked\n";
+  EXPECT_GE(kills, kSanitized ? 1 : kWantedBatchKills);
+  expectBookingsAddUp(data);
 }
 
 TEST(CrashInjection, ABookingCutOffBeforeTheNumberIsRefusedUntilTheNumberIsCorrected) {

@@ -1,6 +1,7 @@
 #include "core/register/current_balance.h"
 
 #include "core/io/cp1252.h"
+#include "core/io/text_file.h"
 #include "core/register/register_settings.h"
 #include "core/security/cipher.h"
 #include "core/settings/settings_store.h"
@@ -89,6 +90,28 @@ TEST(CurrentBalance, SavesZeroNegativeAndEncoded) {
   balance.current.clear();
   balance.loadBalance(options, prompter);
   EXPECT_EQ(balance.current, "77.00");
+}
+
+namespace {
+int gWrites = 0;
+void countWrite(const std::filesystem::path &) {
+  ++gWrites;
+}
+} // namespace
+
+// A save is a rewrite with its syncs: a balance the file holds already is not written again.
+TEST(CurrentBalance, ABalanceTheFileHoldsIsNotWrittenAgain) {
+  TempFolder data;
+  CurrentBalance balance(data / "Balance.dat");
+  io::setWrittenHookForTesting(countWrite);
+  gWrites = 0;
+  for (const char *value : {"12.5", "12.50", "13"}) {
+    balance.current = value;
+    EXPECT_TRUE(balance.saveBalance({}));
+  }
+  io::setWrittenHookForTesting(nullptr);
+  EXPECT_EQ(gWrites, 2);
+  EXPECT_EQ(data.read("Balance.dat"), "Balance=13.00\r\n");
 }
 
 TEST(CurrentBalance, ShowBalanceTakesANewValueOrKeepsTheOldOne) {

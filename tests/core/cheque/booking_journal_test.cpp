@@ -1,0 +1,264 @@
+#include "core/cheque/booking_journal.h"
+#include "core/cheque/messages.h"
+#include "core/io/text_file.h"
+#include "core/register/register_settings.h"
+#include "core/settings/settings_file.h"
+
+#include "tests/support/home_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace qm;
+using cheque::CutOffBooking;
+using MsgAnswer = app::MsgAnswer;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PrintedAtOnce : public cheque::ChequePrinting {
+public:
+  bool choosePrinter() override { return true; }
+  bool printCheque() override { return true; }
+  void showSample() override {}
+  std::string deviceName() const override { return "Office"; }
+};
+
+constexpr std::string_view kEarlierLine = "\"0098\",\"12/12/2026\",\"Gas Co\",\"\",\"$ 10.00\"\r\n";
+
+// Account 1 with one cheque booked, a balance of 2,000.00 and cheque 0099 of 1,234.50 in the
+// window.
+struct Booking : test::HomeFlow<PrintedAtOnce> {
+  explicit Booking(const std::string &payee) {
+    store.setCheck("Check13", 1); // typed payees go into the payee lists
+    store.setText("Text9", "0099");
+    EXPECT_TRUE(settings::saveData(store, dir.path(), account.files.settings));
+    dir.write("Register1.dat", kEarlierLine);
+    dir.write("Balance1.dat", "Balance=2,000.00\r\n");
+    registerList.RefillList(reg::registerOptionsFrom(store, locale), prompter);
+    EXPECT_TRUE(balance.loadBalance(reg::balanceOptionsFrom(store, locale), prompter));
+    entry.nextNumber = "0099";
+    entry.face.payee = payee;
+    entry.face.memo = "rent";
+    entry.dateFields.checkDateText = "12/13/2026";
+    cheque::setAmountText(entry, "1,234.50", flow.amountBoxSettings(), prompter);
+    prompter.messages.clear();
+  }
+
+  fs::path registerFile() const { return dir / "Register1.dat"; }
+  fs::path journalFile() const { return cheque::journalFileOf(registerFile()); }
+  // The files money depends on.
+  std::vector<std::string> moneyFiles() const {
+    return {dir.read("Register1.dat"), dir.read("Balance1.dat"), dir.read(account.files.settings)};
+  }
+};
+
+constexpr int kStopped = 42;
+int gWrites = 0;
+int gStopAfter = 0;
+
+void stopAfterWrite(const fs::path &) {
+  if (++gWrites == gStopAfter)
+    _exit(kStopped);
+}
+
+// Books the cheque in a child process that dies right after its `writes`-th file write, as a
+// kill would leave it. True when it died there; false when the booking had fewer writes.
+bool bookAndDieAfter(Booking &b, MsgAnswer answer, int writes) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    gStopAfter = writes;
+    io::setWrittenHookForTesting(stopAfterWrite);
+    b.prompter.answers = {answer};
+    b.flow.DoPrint();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == kStopped;
+}
+
+} // namespace
+
+// Cut off after each of its writes in turn (the journal, the register line, the payee files,
+// the balance, the settings file), the booking is found at the next opening and finished to
+// exactly the files a whole booking leaves; finishing it again changes nothing.
+TEST(BookingJournal, ABookingCutOffAfterAnyWriteIsFinishedAtTheNextOpening) {
+  struct Case {
+    std::string payee;
+    MsgAnswer answer;
+  } cases[] = {
+      {"Acme Corp", MsgAnswer::Yes},
+      {"Łukasz Nowak", MsgAnswer::Yes}, // the register becomes UTF-8, rewritten whole
+      {"Acme Corp", MsgAnswer::No},     // misprinted: a void, the balance stays
+  };
+  for (const auto &c : cases) {
+    Booking whole(c.payee);
+    whole.prompter.answers = {c.answer};
+    whole.flow.DoPrint();
+    const auto expected = whole.moneyFiles();
+    EXPECT_FALSE(fs::exists(whole.journalFile()));
+
+    int writes = 1;
+    for (;; ++writes) {
+      Booking b(c.payee);
+      if (!bookAndDieAfter(b, c.answer, writes))
+        break;
+      const bool allWritten = b.moneyFiles() == expected;
+      const std::string journal = b.dir.read(b.journalFile().filename().string());
+      test::ScriptedPrompter opening;
+      const auto outcome = cheque::completeCutOffBooking(b.registerFile(), opening);
+      SCOPED_TRACE(c.payee + ", died after write " + std::to_string(writes));
+      EXPECT_EQ(b.moneyFiles(), expected);
+      EXPECT_FALSE(fs::exists(b.journalFile()));
+      if (allWritten) {
+        EXPECT_EQ(outcome, CutOffBooking::AlreadyComplete);
+        EXPECT_TRUE(opening.messages.empty());
+      } else {
+        EXPECT_EQ(outcome, CutOffBooking::Completed);
+        ASSERT_EQ(opening.messages.size(), 1u);
+        EXPECT_EQ(opening.messages[0].id, cheque::msg::kCutOffCompletedId);
+      }
+
+      b.dir.write(b.journalFile().filename().string(), journal);
+      EXPECT_EQ(cheque::completeCutOffBooking(b.registerFile(), opening),
+                CutOffBooking::AlreadyComplete);
+      EXPECT_EQ(b.moneyFiles(), expected);
+    }
+    // The journal, the register, the balance (not for a void) and the settings at least.
+    EXPECT_GE(writes, c.answer == MsgAnswer::Yes ? 5 : 4) << c.payee;
+  }
+}
+
+TEST(BookingJournal, TheStartTellsHowItFinishedTheBooking) {
+  Booking b("Acme Corp");
+  b.prompter.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(bookAndDieAfter(b, MsgAnswer::Yes, 1));
+  test::ScriptedPrompter opening;
+  ASSERT_EQ(cheque::completeCutOffBooking(b.registerFile(), opening), CutOffBooking::Completed);
+  ASSERT_EQ(opening.messages.size(), 1u);
+  EXPECT_EQ(opening.messages[0].text,
+            "The booking of check number 0099 to Acme Corp for $ 1,234.50 was cut off when the "
+            "program stopped. It has been completed now: the register holds it, the balance is "
+            "765.50, the next number is 0100.");
+}
+
+namespace {
+
+const std::string kLine = "\"0100\",\"12/13/2026\",\"Acme\",\"\",\"$ 12.34\"";
+constexpr std::string_view kBalanceAfter = "Balance=1,987.66\r\n";
+constexpr std::string_view kSettingsAfter = "the settings with 0101\r\n";
+
+// A journal of cheque 0100 on a register that held kEarlierLine.
+struct LeftJournal {
+  test::TempFolder dir;
+  test::ScriptedPrompter prompter;
+
+  LeftJournal() {
+    dir.write("Register1.dat", kEarlierLine);
+    dir.write("Balance1.dat", "Balance=2,000.00\r\n");
+    dir.write("Default1.dat", "the settings with 0100\r\n");
+  }
+  fs::path registerFile() const { return dir / "Register1.dat"; }
+  cheque::BookingJournal journal() const {
+    return {
+        "Check",
+        registerFile(),
+        kEarlierLine.size(),
+        kLine,
+        cheque::JournalRewrite{dir / "Balance1.dat", "2,000.00", "1,987.66",
+                               std::string(kBalanceAfter)},
+        cheque::JournalRewrite{dir / "Default1.dat", "0100", "0101", std::string(kSettingsAfter)}};
+  }
+  std::string journalText() const { return cheque::journalBytes(journal()); }
+  void leave(const std::string &bytes) const { dir.write("Register1.dat.journal", bytes); }
+  std::vector<std::string> files() const {
+    return {dir.read("Register1.dat"), dir.read("Balance1.dat"), dir.read("Default1.dat")};
+  }
+};
+
+std::string replaced(std::string text, const std::string &from, const std::string &to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+TEST(BookingJournal, AJournalReadsBackAsItWasWritten) {
+  LeftJournal t;
+  auto journal = t.journal();
+  journal.registerLine = "\"0100\",\"12/13/2026\",\"Łukasz 100%\",\"\",\"$ 12.34\"";
+  journal.settings->bytes = std::string("\xEF\xBB\xBFline\r\n\x01\x7F", 11);
+  EXPECT_EQ(cheque::readJournal(cheque::journalBytes(journal), t.dir.path()), journal);
+}
+
+// The register as the cut-off run left it decides: the booking's line still to come, cut short
+// or whole is finished; a register that changed otherwise is left as it is, and so is the rest.
+TEST(BookingJournal, TheRegisterDecidesWhetherTheBookingIsFinished) {
+  const std::string earlier(kEarlierLine);
+  const std::string finished = earlier + kLine + "\r\n";
+  struct Case {
+    std::string registerBytes;
+    CutOffBooking outcome;
+    std::string registerAfter;
+  } cases[] = {
+      {earlier, CutOffBooking::Completed, finished},
+      {earlier + kLine.substr(0, 9), CutOffBooking::Completed, finished},
+      {earlier + kLine + "\r", CutOffBooking::Completed, finished},
+      {finished, CutOffBooking::Completed, finished},
+      {earlier.substr(0, 10), CutOffBooking::RegisterChanged, earlier.substr(0, 10)},
+      {earlier + "\"0100\",\"12/13/2026\",\"Other\",\"\",\"$ 1.00\"\r\n",
+       CutOffBooking::RegisterChanged,
+       earlier + "\"0100\",\"12/13/2026\",\"Other\",\"\",\"$ 1.00\"\r\n"},
+  };
+  for (const auto &c : cases) {
+    LeftJournal t;
+    t.dir.write("Register1.dat", c.registerBytes);
+    t.leave(t.journalText());
+    SCOPED_TRACE(c.registerBytes);
+    EXPECT_EQ(cheque::completeCutOffBooking(t.registerFile(), t.prompter), c.outcome);
+    EXPECT_EQ(t.dir.read("Register1.dat"), c.registerAfter);
+    const bool finishedNow = c.outcome == CutOffBooking::Completed;
+    EXPECT_EQ(t.dir.read("Balance1.dat"), finishedNow ? kBalanceAfter : "Balance=2,000.00\r\n");
+    EXPECT_EQ(fs::exists(t.dir / "Register1.dat.journal"), !finishedNow);
+    ASSERT_EQ(t.prompter.messages.size(), 1u);
+    EXPECT_EQ(t.prompter.messages[0].id,
+              finishedNow ? cheque::msg::kCutOffCompletedId : cheque::msg::kCutOffLeftId);
+  }
+}
+
+// A journal that is not whole, or not of this form, is left alone, told and changes nothing:
+// what it would write cannot be trusted.
+TEST(BookingJournal, AJournalThatCannotBeReadIsLeftAndTold) {
+  const LeftJournal model;
+  const std::string good = model.journalText();
+  const std::string cases[] = {
+      "",
+      good.substr(0, good.size() / 2),
+      replaced(good, "end\r\n", ""),
+      std::string("\0\xFF\x13garbage\r\nend\r\n", 17),
+      replaced(good, "register.size=", "register.size=x"),
+      replaced(good, "register.line=", "register.line=%G1"),
+      replaced(good, "register=Register1.dat", "register=../Register1.dat"),
+      replaced(good, "register=Register1.dat", "register=Register2.dat"),
+      replaced(good, "document=", "colour=blue\r\ndocument="),
+      replaced(good, "document=", "register.size=7\r\ndocument="),
+      replaced(good, "balance.bytes=", "balance.byte="),
+  };
+  for (const auto &bytes : cases) {
+    LeftJournal t;
+    t.leave(bytes);
+    const auto before = t.files();
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(cheque::completeCutOffBooking(t.registerFile(), t.prompter),
+              CutOffBooking::Unreadable);
+    EXPECT_EQ(t.files(), before);
+    EXPECT_EQ(t.dir.read("Register1.dat.journal"), bytes);
+    ASSERT_EQ(t.prompter.messages.size(), 1u);
+    EXPECT_EQ(t.prompter.messages[0].id, cheque::msg::kCutOffLeftId);
+    EXPECT_NE(t.prompter.messages[0].text.find("Register1.dat.journal"), std::string::npos);
+  }
+}
