@@ -81,6 +81,7 @@ void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::P
   const std::string &text = entry.face.amountText;
   if (entry.face.isVoid())
     return;
+  entry.amountCents = app::readAmountCents(text, settings.locale);
   entry.amountValue = text;
   if (app::readsAsNumber(text).scaled(2) > 100000000LL * 100) {
     tell(prompter, std::string(msg::kAmountTooHigh), app::MsgIcon::Information);

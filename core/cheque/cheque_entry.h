@@ -5,6 +5,7 @@
 #include "core/layout/cheque_face.h"
 #include "core/text/check_date.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qm::cheque {
@@ -17,6 +18,9 @@ struct ChequeEntry {
   std::string amountWord = kInitialWords; // AmountWord, the first words line shown
   std::string amountWord2;                // AmountWord2
   std::string amountValue = "0.00";       // the amount as plain text
+  // The amount box's amount in cents, read once each time its text changes: what a booking
+  // takes from the balance.
+  std::int64_t amountCents = 0;
   std::string nextNumber;                 // ChkNo
   std::string codedNumber;                // Label9, the spaced number of the coded line
 

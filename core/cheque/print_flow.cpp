@@ -211,12 +211,13 @@ bool PrintFlow::bookVoid(std::string_view payeeText) {
 }
 
 std::string PrintFlow::balanceLessCheque() const {
-  // The balance less the amount, both rounded to cents and read the way the user's
-  // system writes numbers, written back as a plain number with the locale's decimal mark.
+  // The balance less the amount, both in cents and read the way the user's system writes
+  // numbers (the amount when it was typed), written back as a plain number with the locale's
+  // decimal mark.
   const auto balanceCents = app::readAmount(p_.balance.current, p_.locale).toCents();
-  const auto amountCents = app::readAmount(p_.entry.face.amountText, p_.locale).toCents();
-  return app::plainDecimal(app::Decimal::fromCents(app::addCents(balanceCents, -amountCents)),
-                           p_.locale.decimalSeparator);
+  return app::plainDecimal(
+      app::Decimal::fromCents(app::addCents(balanceCents, -p_.entry.amountCents)),
+      p_.locale.decimalSeparator);
 }
 
 BookingJournal PrintFlow::journalFor(ConfirmAnswer answer) const {
