@@ -1,8 +1,8 @@
 // The desktop program's start-up, from building the main window to the window shown, and
 // one keystroke in the amount box (the words are spelled again for each one).
+#include "bench/support/desktop_services.h"
 #include "core/accounts/account_creation.h"
 #include "core/app/data_folder.h"
-#include "platform/qt_printers.h"
 #include "ui/main/quillmark_window.h"
 
 #include "tests/support/scripted_prompter.h"
@@ -28,18 +28,7 @@ struct Desktop {
     folder.write("askAccount.dat", "");
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
   }
-  ui::DesktopServices services() {
-    ui::DesktopServices s;
-    s.dataFolder = folder.path();
-    s.clock = std::make_shared<app::FixedClock>(app::CivilDate{2026, 12, 13});
-    s.prompter = &prompter;
-    s.registryFile = folder / "registry.ini";
-    const auto pdf = folder / "pdf";
-    s.printers = [pdf] {
-      return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdf, std::nullopt});
-    };
-    return s;
-  }
+  ui::DesktopServices services() { return bench::benchDesktopServices(folder.path(), prompter); }
 };
 
 QApplication &application() {

@@ -4,8 +4,8 @@
 // picture area (rulers, units switch and the scrolled cheque picture) is laid out at
 // 1,400 x 1,000 pixels. Each benchmark times its floor in the same iteration, what Qt itself
 // takes for a drawing of that size, and gives it (`floor_ms`) and the ratio of the two.
+#include "bench/support/desktop_services.h"
 #include "core/layout/layout_editing.h"
-#include "platform/qt_printers.h"
 #include "ui/layout/align_window.h"
 #include "ui/layout/cheque_picture.h"
 #include "ui/layout/layout_window.h"
@@ -111,18 +111,7 @@ struct Editor {
   }
   ~Editor() { main->killMe(); }
 
-  ui::DesktopServices services() {
-    ui::DesktopServices s;
-    s.dataFolder = folder.path();
-    s.clock = std::make_shared<app::FixedClock>(app::CivilDate{2026, 12, 13});
-    s.prompter = &prompter;
-    s.registryFile = folder / "registry.ini";
-    const auto pdf = folder / "pdf";
-    s.printers = [pdf] {
-      return std::make_unique<platform::QtPrinterList>(platform::PdfOutput{pdf, std::nullopt});
-    };
-    return s;
-  }
+  ui::DesktopServices services() { return bench::benchDesktopServices(folder.path(), prompter); }
 
   // The rulers and the scrolled picture take the whole of kPictureArea, the units switch in
   // their corner as in the editor.

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -77,18 +78,29 @@ void bareWindowFloor(benchmark::State &state) {
 }
 BENCHMARK(bareWindowFloor)->Apply(configure);
 
-void startUpToWindowShown(benchmark::State &state) {
-  Folders folders;
+// Each iteration runs `floor` untimed, then `program` timed (both whole processes); the last
+// figures of each. The run is marked failed when one of them did not end well.
+template <class Floor, class Program>
+std::pair<ProcessFigures, ProcessFigures> timeAgainst(benchmark::State &state, Floor floor,
+                                                      Program program) {
   bool failed = false;
-  ProcessFigures program, bare;
+  ProcessFigures floorFigures, programFigures;
   for (auto _ : state) {
     state.PauseTiming();
-    bare = runMeasured({QM_BARE_WINDOW}, folders.env, failed);
+    floorFigures = floor(failed);
     state.ResumeTiming();
-    program = folders.start("1", failed);
+    programFigures = program(failed);
   }
   if (failed)
-    state.SkipWithError("a start did not show its window and quit");
+    state.SkipWithError("a start did not show its windows and quit");
+  return {floorFigures, programFigures};
+}
+
+void startUpToWindowShown(benchmark::State &state) {
+  const Folders folders;
+  const auto [bare, program] = timeAgainst(
+      state, [&](bool &failed) { return runMeasured({QM_BARE_WINDOW}, folders.env, failed); },
+      [&](bool &failed) { return folders.start("1", failed); });
   state.counters["bare_ms"] = bare.ms;
   state.counters["ratio"] = bare.ms > 0 ? program.ms / bare.ms : 0;
   state.counters["peak_mib"] = program.peakMiB;
@@ -99,16 +111,9 @@ BENCHMARK(startUpToWindowShown)->Apply(configure);
 
 void startUpOnLargeRegister(benchmark::State &state) {
   const Folders empty, large(qm::bench::kRegisterRecords);
-  bool failed = false;
-  ProcessFigures program, floor;
-  for (auto _ : state) {
-    state.PauseTiming();
-    floor = empty.start("1", failed);
-    state.ResumeTiming();
-    program = large.start("1", failed);
-  }
-  if (failed)
-    state.SkipWithError("a start did not show its window and quit");
+  const auto [floor, program] = timeAgainst(
+      state, [&](bool &failed) { return empty.start("1", failed); },
+      [&](bool &failed) { return large.start("1", failed); });
   state.counters["empty_ms"] = floor.ms;
   state.counters["ratio"] = floor.ms > 0 ? program.ms / floor.ms : 0;
   state.counters["peak_mib"] = program.peakMiB;
@@ -120,21 +125,18 @@ BENCHMARK(startUpOnLargeRegister)->Apply(configure);
 // without it: `added_mib` is what the window's rows and list cost.
 void registerWindowMemory(benchmark::State &state) {
   const Folders large(qm::bench::kRegisterRecords);
-  bool failed = false;
-  ProcessFigures withWindow, started, bare;
-  for (auto _ : state) {
-    state.PauseTiming();
-    bare = runMeasured({QM_BARE_WINDOW}, large.env, failed);
-    started = large.start("1", failed);
-    state.ResumeTiming();
-    withWindow = large.start("register", failed);
-  }
-  if (failed)
-    state.SkipWithError("a start did not show its windows and quit");
+  double barePeak = 0;
+  const auto [started, withWindow] = timeAgainst(
+      state,
+      [&](bool &failed) {
+        barePeak = runMeasured({QM_BARE_WINDOW}, large.env, failed).peakMiB;
+        return large.start("1", failed);
+      },
+      [&](bool &failed) { return large.start("register", failed); });
   state.counters["peak_mib"] = withWindow.peakMiB;
   state.counters["started_peak_mib"] = started.peakMiB;
   state.counters["added_mib"] = withWindow.peakMiB - started.peakMiB;
-  state.counters["bare_peak_mib"] = bare.peakMiB;
+  state.counters["bare_peak_mib"] = barePeak;
 }
 BENCHMARK(registerWindowMemory)->Apply(configure);
 

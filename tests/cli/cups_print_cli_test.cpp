@@ -35,20 +35,30 @@ std::string readFile(const std::filesystem::path &file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct Sandbox {
-  std::filesystem::path dir;
-  ~Sandbox() { runProgram(kSandbox, {"stop", dir.string()}); }
+// A private CUPS daemon for the test, with its queues "Office" and "Generic / Text Only"
+// capturing their jobs into `spool`; the test is skipped where the daemon cannot start.
+class CupsPrinting : public ::testing::Test {
+protected:
+  TempFolder data, spool;
+  std::map<std::string, std::string> env;
+
+  void SetUp() override {
+    const auto started = runProgram(kSandbox, {"start", spool.path().string()});
+    if (started.status != 0)
+      GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
+    running_ = true;
+    env = {{"QT_QPA_PLATFORM", "offscreen"}, {"CUPS_SERVER", (spool / "cups.sock").string()}};
+  }
+  void TearDown() override {
+    if (running_)
+      runProgram(kSandbox, {"stop", spool.path().string()});
+  }
+
+private:
+  bool running_ = false;
 };
 
-TEST(CupsPrinting, SampleReachesTheQueue) {
-  TempFolder data, spool;
-  const auto started = runProgram(kSandbox, {"start", spool.path().string()});
-  if (started.status != 0)
-    GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
-  Sandbox sandbox{spool.path()};
-  const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", "offscreen"},
-                                                  {"CUPS_SERVER", (spool / "cups.sock").string()}};
-
+TEST_F(CupsPrinting, SampleReachesTheQueue) {
   const auto result = runProgram(
       QM_BINARY, {"--data-dir", data.path().string(), "sample", "--printer", "Office"}, env);
   ASSERT_EQ(result.status, 0) << result.err;
@@ -70,14 +80,7 @@ TEST(CupsPrinting, SampleReachesTheQueue) {
 }
 
 // An account's printer is set by the name the system gives it; a name it has not is refused.
-TEST(CupsPrinting, SettingsTakeAnInstalledPrinterOnly) {
-  TempFolder data, spool;
-  const auto started = runProgram(kSandbox, {"start", spool.path().string()});
-  if (started.status != 0)
-    GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
-  Sandbox sandbox{spool.path()};
-  const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", "offscreen"},
-                                                  {"CUPS_SERVER", (spool / "cups.sock").string()}};
+TEST_F(CupsPrinting, SettingsTakeAnInstalledPrinterOnly) {
   const auto run = [&](std::vector<std::string> args) {
     args.insert(args.begin(), {"--data-dir", data.path().string()});
     return runProgram(QM_BINARY, args, env);
@@ -91,14 +94,7 @@ TEST(CupsPrinting, SettingsTakeAnInstalledPrinterOnly) {
 
 // A finance program's cheques sent with `lp` to the text-only queue land in its capture file;
 // the run prints each on the real queue "Office" and books it with the QMP marker.
-TEST(CupsPrinting, CapturedChequesArePrintedOnAnotherQueueAndBooked) {
-  TempFolder data, spool;
-  const auto started = runProgram(kSandbox, {"start", spool.path().string()});
-  if (started.status != 0)
-    GTEST_SKIP() << "no private CUPS daemon here: " << started.err;
-  Sandbox sandbox{spool.path()};
-  const std::map<std::string, std::string> env = {{"QT_QPA_PLATFORM", "offscreen"},
-                                                  {"CUPS_SERVER", (spool / "cups.sock").string()}};
+TEST_F(CupsPrinting, CapturedChequesArePrintedOnAnotherQueueAndBooked) {
   const auto cheques = fixturePath("qmp_three_cheques.prn");
   // Debian's cups-client, which the sandbox needs too.
   const auto sent = runProgram("/usr/bin/lp", {"-d", "GenericTextOnly", cheques.string()}, env);
