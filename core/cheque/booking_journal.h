@@ -8,11 +8,12 @@
 // finds a journal left over and finishes that booking.
 //
 // The journal file stays in place and is written over, not replaced: a temporary file, a
-// rename and a folder sync for every booking made a batch of a thousand cheques a fifth slower.
-// Written in place, a journal cut off in its own writing holds a beginning of its bytes
-// without the end line. That is sound because the booking's own writes start only once the
-// journal is whole on the disk: such a journal means none of them happened, and it is
-// discarded without a word. An empty journal means nothing is pending.
+// rename and a folder sync for every booking cost a batch of cheques dearly. The folder is
+// synced only when the journal file is first created. Written in place, a journal cut off in
+// its own writing holds a beginning of its bytes without the end line. That is sound because
+// the booking's own writes start only once the journal is whole on the disk: such a journal
+// means none of them happened, and it is discarded without a word. An empty journal means
+// nothing is pending; one that comes back whole after a power cut finds its booking complete.
 //
 // The payee lists and the remembered notes are not in the journal: they only help typing the
 // next cheque, no amount or number depends on them, and a payee missing from the list is
