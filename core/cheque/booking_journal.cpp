@@ -8,6 +8,7 @@
 #include "core/io/text_form.h"
 #include "core/register/register_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -18,6 +19,11 @@ namespace fs = std::filesystem;
 constexpr std::string_view kHeader = "Quillmark booking journal 1";
 constexpr std::string_view kEnd = "end";
 constexpr std::string_view kHex = "0123456789ABCDEF";
+// In the order journalBytes writes them.
+constexpr std::string_view kKeys[] = {"document",      "register",      "register.size",
+                                      "register.line", "balance",       "balance.before",
+                                      "balance.after", "balance.bytes", "settings",
+                                      "next.before",   "next.after",    "settings.bytes"};
 
 // Values are kept on one line of plain ASCII: '%', line ends and every byte outside the
 // printable ASCII become %XX, so that a file's bytes come back exactly.
@@ -68,6 +74,30 @@ void addRewrite(std::string &out, std::string_view name, std::string_view what,
   addLine(out, std::string(what) + ".before", rewrite->before);
   addLine(out, std::string(what) + ".after", rewrite->after);
   addLine(out, std::string(name) + ".bytes", rewrite->bytes);
+}
+
+// Whether `line` is a line journalBytes writes after the keys before `next`, or when it is not
+// `whole` the beginning of one; `next` moves past its key.
+bool beginsJournalLine(std::string_view line, bool whole, std::size_t &next) {
+  const auto eq = line.find('=');
+  const std::string_view key = line.substr(0, eq);
+  const auto fits = [&](std::string_view known) {
+    return eq == std::string_view::npos ? !whole && known.starts_with(key) : known == key;
+  };
+  while (next < std::size(kKeys) && !fits(kKeys[next]))
+    ++next;
+  if (next == std::size(kKeys))
+    return false;
+  ++next;
+  if (eq == std::string_view::npos)
+    return true;
+  std::string value(line.substr(eq + 1));
+  if (!std::ranges::all_of(value, [](char c) { return c >= 0x20 && c < 0x7F; }))
+    return false;
+  // A value cut inside one of its %XX is made whole with zeros to be checked.
+  if (!whole)
+    value += "00";
+  return unescaped(value).has_value();
 }
 
 using Fields = std::map<std::string, std::string, std::less<>>;
@@ -256,13 +286,31 @@ std::optional<BookingJournal> readJournal(std::string_view bytes, const fs::path
   return journal;
 }
 
-bool writeJournal(const BookingJournal &journal, std::string *error) {
-  return io::rewriteFile(journalFileOf(journal.registerFile), journalBytes(journal), error);
+bool isCutOffJournal(std::string_view bytes) {
+  std::size_t next = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const auto end = bytes.find("\r\n", start);
+    const bool whole = end != std::string_view::npos;
+    std::string_view line = bytes.substr(start, whole ? end - start : std::string_view::npos);
+    if (!whole && line.ends_with('\r'))
+      line.remove_suffix(1);
+    const bool fits =
+        start == 0 ? (whole ? line == kHeader : kHeader.starts_with(line))
+                   : (!whole && kEnd.starts_with(line)) || beginsJournalLine(line, whole, next);
+    if (!fits)
+      return false;
+    start = whole ? end + 2 : bytes.size();
+  }
+  return !bytes.empty();
 }
 
-void removeJournal(const fs::path &registerFile) {
+bool writeJournal(const BookingJournal &journal, std::string *error) {
+  return io::overwriteFile(journalFileOf(journal.registerFile), journalBytes(journal), error);
+}
+
+void clearJournal(const fs::path &registerFile) {
   std::error_code ec;
-  fs::remove(journalFileOf(registerFile), ec);
+  fs::resize_file(journalFileOf(registerFile), 0, ec);
 }
 
 CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter &prompter) {
@@ -271,6 +319,12 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
   if (!fs::exists(journalFile, ec))
     return CutOffBooking::None;
   const auto bytes = io::readFileBytes(journalFile);
+  if (bytes && bytes->empty())
+    return CutOffBooking::None;
+  if (bytes && isCutOffJournal(*bytes)) {
+    clearJournal(registerFile);
+    return CutOffBooking::Discarded;
+  }
   const auto journal = bytes ? readJournal(*bytes, registerFile.parent_path()) : std::nullopt;
   if (!journal || journal->registerFile != registerFile)
     return left(prompter, journalFile, msg::kCutOffUnreadable, CutOffBooking::Unreadable);
@@ -288,8 +342,8 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
          app::MsgIcon::Exclamation, msg::kCutOffLeftId);
     return CutOffBooking::NotWritten;
   }
-  // Removed before the user is told: a run stopped in between tells nothing twice.
-  removeJournal(registerFile);
+  // Emptied before the user is told: a run stopped in between tells nothing twice.
+  clearJournal(registerFile);
   if (!wroteAny)
     return CutOffBooking::AlreadyComplete;
   std::string text = booking + std::string(msg::kCutOffCompleted);

@@ -4,8 +4,16 @@
 // (killed, the power lost) would leave a register line whose amount the balance never lost,
 // and a number that the next cheque books a second time. So before its first write a booking
 // writes down what it will leave in the files that money depends on, in a journal beside the
-// register, and removes the journal after its last write; the next opening of the account
+// register, and empties the journal after its last write; the next opening of the account
 // finds a journal left over and finishes that booking.
+//
+// The journal file stays in place and is written over, not replaced: a temporary file, a
+// rename and a folder sync for every booking cost a batch of cheques dearly. The folder is
+// synced only when the journal file is first created. Written in place, a journal cut off in
+// its own writing holds a beginning of its bytes without the end line. That is sound because
+// the booking's own writes start only once the journal is whole on the disk: such a journal
+// means none of them happened, and it is discarded without a word. An empty journal means
+// nothing is pending; one that comes back whole after a power cut finds its booking complete.
 //
 // The payee lists and the remembered notes are not in the journal: they only help typing the
 // next cheque, no amount or number depends on them, and a payee missing from the list is
@@ -50,19 +58,24 @@ std::string journalBytes(const BookingJournal &journal);
 std::optional<BookingJournal> readJournal(std::string_view bytes,
                                           const std::filesystem::path &folder);
 
-// Whole and on the disk before the booking's first write (the safe rewrite).
+// Whether the bytes are a beginning of a journal cut off before its end line, as a run
+// stopped while writing the journal leaves it (not bytes of another form: those are reported).
+bool isCutOffJournal(std::string_view bytes);
+
+// Whole and on the disk before the booking's first write, written over the last one in place.
 bool writeJournal(const BookingJournal &journal, std::string *error = nullptr);
 // After the booking's last write. Not synced: a journal that comes back after a power cut
-// finds its booking complete and is removed at the next opening.
-void removeJournal(const std::filesystem::path &registerFile);
+// finds its booking complete and is emptied at the next opening.
+void clearJournal(const std::filesystem::path &registerFile);
 
 enum class CutOffBooking {
-  None,            // no journal
+  None,            // no journal, or an empty one
   Completed,       // the files were finished and the user told
   AlreadyComplete, // every file held the booking: the journal was only removed
   Unreadable,      // the journal was left and the user told
   RegisterChanged, // the register no longer fits the journal: left, and the user told
   NotWritten,      // finishing failed: left for the next opening, and the user told
+  Discarded,       // the journal was cut off in its own writing: no file was written yet
 };
 
 // At an account's opening, before its files are read: finishes the booking a journal left

@@ -271,7 +271,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
       reportBookingFailure(error);
   }
   if (journaled)
-    removeJournal(p_.account.pathOf(p_.account.files.registerFile));
+    clearJournal(p_.account.pathOf(p_.account.files.registerFile));
 }
 
 void PrintFlow::writeBooking(ConfirmAnswer answer) {

@@ -218,10 +218,14 @@ bool rewriteFileIfChanged(const fs::path &path, std::string_view bytes, std::str
   return rewriteFile(path, bytes, error);
 }
 
-bool appendBytes(const fs::path &path, std::string_view bytes, std::string *error) {
+namespace {
+// Writes and syncs the file; creates it when missing, and then syncs its folder too, unless a
+// FolderSyncGroup takes that over.
+bool writeSynced(const fs::path &path, std::string_view bytes, SyncedFile::Mode mode,
+                 std::string *error) {
   std::error_code ec;
   const bool created = !fs::exists(path, ec);
-  SyncedFile out(path, SyncedFile::Mode::Append);
+  SyncedFile out(path, mode);
   if (!out.isOpen()) {
     setError(error, "Cannot open " + path.string() + ": " + out.reason());
     return false;
@@ -239,6 +243,15 @@ bool appendBytes(const fs::path &path, std::string_view bytes, std::string *erro
     }
   }
   return true;
+}
+} // namespace
+
+bool overwriteFile(const fs::path &path, std::string_view bytes, std::string *error) {
+  return writeSynced(path, bytes, SyncedFile::Mode::Replace, error);
+}
+
+bool appendBytes(const fs::path &path, std::string_view bytes, std::string *error) {
+  return writeSynced(path, bytes, SyncedFile::Mode::Append, error);
 }
 
 namespace {

@@ -41,6 +41,14 @@ bool rewriteTextLines(const std::filesystem::path &path, const std::vector<std::
 bool rewriteFileIfChanged(const std::filesystem::path &path, std::string_view bytes,
                           std::string *error = nullptr);
 
+// Writes the file in place: opens it (creating it when missing), empties it, writes the bytes
+// and syncs them to the disk before returning; its folder is synced only when the file was
+// created. Much cheaper than the safe rewrite, but a cut in the middle leaves the file empty
+// or holding the beginning of the bytes: only for a file whose reader tells that from a whole
+// one.
+bool overwriteFile(const std::filesystem::path &path, std::string_view bytes,
+                   std::string *error = nullptr);
+
 // Appends and syncs the file to the disk before returning; creates the file when it is
 // missing (and then syncs its folder too).
 bool appendBytes(const std::filesystem::path &path, std::string_view bytes,
@@ -67,8 +75,8 @@ int removeRewriteLeftovers(const std::filesystem::path &folder);
 enum class RewriteStep { CreateTemp, Write, Sync, Rename };
 using RewriteFaultHook = bool (*)(RewriteStep);
 void setRewriteFaultHookForTesting(RewriteFaultHook hook);
-// Test seam: called once a rewrite's rename or an append's sync is done, before its folder is
-// synced; a test stops the program there to see what a kill between two writes leaves.
+// Test seam: called once a rewrite's rename or an append's or overwrite's sync is done, before its
+// folder is synced; a test stops the program there to see what a kill between two writes leaves.
 using WrittenHook = void (*)(const std::filesystem::path &file);
 void setWrittenHookForTesting(WrittenHook hook);
 

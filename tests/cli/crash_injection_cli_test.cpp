@@ -164,7 +164,7 @@ ProgramResult quillmarkOn(const TempFolder &data, std::vector<std::string> args)
 // The checks once the account has been opened again after the last run.
 void expectBookingsAddUp(const TempFolder &data) {
   ASSERT_EQ(quillmarkOn(data, {"register"}).status, 0);
-  EXPECT_FALSE(fs::exists(data / "Register1.dat.journal"));
+  EXPECT_EQ(data.read("Register1.dat.journal"), ""); // nothing pending
   expectWholeRecords(data / "Register1.dat", 5);
   std::set<long> numbers;
   const auto bytes = qm::io::readFileBytes(data / "Register1.dat").value_or("");

@@ -49,6 +49,8 @@ struct Booking : test::HomeFlow<PrintedAtOnce> {
 
   fs::path registerFile() const { return dir / "Register1.dat"; }
   fs::path journalFile() const { return cheque::journalFileOf(registerFile()); }
+  // Empty when no booking is pending (the file stays once a booking made it).
+  std::string journal() const { return dir.read(journalFile().filename().string()); }
   // The files money depends on.
   std::vector<std::string> moneyFiles() const {
     return {dir.read("Register1.dat"), dir.read("Balance1.dat"), dir.read(account.files.settings)};
@@ -99,7 +101,7 @@ TEST(BookingJournal, ABookingCutOffAfterAnyWriteIsFinishedAtTheNextOpening) {
     whole.prompter.answers = {c.answer};
     whole.flow.DoPrint();
     const auto expected = whole.moneyFiles();
-    EXPECT_FALSE(fs::exists(whole.journalFile()));
+    EXPECT_EQ(whole.journal(), "");
 
     int writes = 1;
     for (;; ++writes) {
@@ -107,12 +109,12 @@ TEST(BookingJournal, ABookingCutOffAfterAnyWriteIsFinishedAtTheNextOpening) {
       if (!bookAndDieAfter(b, c.answer, writes))
         break;
       const bool allWritten = b.moneyFiles() == expected;
-      const std::string journal = b.dir.read(b.journalFile().filename().string());
+      const std::string journal = b.journal();
       test::ScriptedPrompter opening;
       const auto outcome = cheque::completeCutOffBooking(b.registerFile(), opening);
       SCOPED_TRACE(c.payee + ", died after write " + std::to_string(writes));
       EXPECT_EQ(b.moneyFiles(), expected);
-      EXPECT_FALSE(fs::exists(b.journalFile()));
+      EXPECT_EQ(b.journal(), "");
       if (allWritten) {
         EXPECT_EQ(outcome, CutOffBooking::AlreadyComplete);
         EXPECT_TRUE(opening.messages.empty());
@@ -223,23 +225,44 @@ TEST(BookingJournal, TheRegisterDecidesWhetherTheBookingIsFinished) {
     EXPECT_EQ(t.dir.read("Register1.dat"), c.registerAfter);
     const bool finishedNow = c.outcome == CutOffBooking::Completed;
     EXPECT_EQ(t.dir.read("Balance1.dat"), finishedNow ? kBalanceAfter : "Balance=2,000.00\r\n");
-    EXPECT_EQ(fs::exists(t.dir / "Register1.dat.journal"), !finishedNow);
+    EXPECT_EQ(t.dir.read("Register1.dat.journal").empty(), finishedNow);
     ASSERT_EQ(t.prompter.messages.size(), 1u);
     EXPECT_EQ(t.prompter.messages[0].id,
               finishedNow ? cheque::msg::kCutOffCompletedId : cheque::msg::kCutOffLeftId);
   }
 }
 
-// A journal that is not whole, or not of this form, is left alone, told and changes nothing:
-// what it would write cannot be trusted.
+// A run stopped while it wrote the journal leaves a beginning of it, cut anywhere: the booking's
+// own writes had not begun, so it is emptied without a word and changes nothing. An empty
+// journal is nothing to do.
+TEST(BookingJournal, AJournalCutOffInItsOwnWritingIsDiscarded) {
+  const std::string good = LeftJournal().journalText();
+  for (std::size_t size = 0; size < good.size(); ++size) {
+    LeftJournal t;
+    t.leave(good.substr(0, size));
+    const auto before = t.files();
+    SCOPED_TRACE(good.substr(0, size));
+    EXPECT_EQ(cheque::completeCutOffBooking(t.registerFile(), t.prompter),
+              size == 0 ? CutOffBooking::None : CutOffBooking::Discarded);
+    EXPECT_EQ(t.files(), before);
+    EXPECT_EQ(t.dir.read("Register1.dat.journal"), "");
+    EXPECT_TRUE(t.prompter.messages.empty());
+  }
+}
+
+// A journal that is not of this form, whole or cut short, is left alone, told and changes
+// nothing: what it would write cannot be trusted.
 TEST(BookingJournal, AJournalThatCannotBeReadIsLeftAndTold) {
   const LeftJournal model;
   const std::string good = model.journalText();
   const std::string cases[] = {
-      "",
-      good.substr(0, good.size() / 2),
-      replaced(good, "end\r\n", ""),
       std::string("\0\xFF\x13garbage\r\nend\r\n", 17),
+      std::string(40, '\0'),
+      "garbage",
+      replaced(good, "end\r\n", "colour=blue\r\n"),
+      replaced(good, "end\r\n", "register.line=again\r\n"),
+      good.substr(0, good.find("balance=")) + "balance=%G",
+      good.substr(0, good.find("balance=")) + "balance=Bal\x01",
       replaced(good, "register.size=", "register.size=x"),
       replaced(good, "register.line=", "register.line=%G1"),
       replaced(good, "register=Register1.dat", "register=../Register1.dat"),

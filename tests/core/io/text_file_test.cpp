@@ -202,6 +202,21 @@ TEST(RewriteFile, ReplacesWholeKeepsPermissionsAndCreatesMissingFiles) {
   EXPECT_FALSE(rewriteFile(dir / "no-such-folder" / "f.dat", "x"));
 }
 
+// The same file, written over: created when missing, and shorter bytes leave nothing of the
+// longer ones behind.
+TEST(OverwriteFile, WritesTheFileInPlaceAndCreatesItWhenMissing) {
+  TempFolder dir;
+  ASSERT_TRUE(overwriteFile(dir / "j.dat", "a much longer first content\r\n"));
+  struct stat first {};
+  stat((dir / "j.dat").c_str(), &first);
+  ASSERT_TRUE(overwriteFile(dir / "j.dat", "new"));
+  EXPECT_EQ(dir.read("j.dat"), "new");
+  struct stat second {};
+  stat((dir / "j.dat").c_str(), &second);
+  EXPECT_EQ(second.st_ino, first.st_ino);
+  EXPECT_FALSE(overwriteFile(dir / "no-such-folder" / "j.dat", "x"));
+}
+
 TEST(AppendTextLine, AppendsEncodedLinesAndCreatesTheFile) {
   TempFolder dir;
   ASSERT_TRUE(appendTextLine(dir / "r.dat", "\"1\",\"Zoë\""));
