@@ -2,6 +2,7 @@
 // that reached the queue's device. Skips where the daemon cannot start.
 #include "tests/cli/cli_test_support.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/spooled_output.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,6 @@ using namespace qm::test;
 namespace {
 
 const std::string kSandbox = std::string(QM_FIXTURES_DIR) + "/../../scripts/cups-sandbox";
-
-std::uintmax_t fileSize(const std::filesystem::path &file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  return ec ? 0 : size;
-}
-
-std::size_t countOf(const std::string &text, const std::string &what) {
-  std::size_t count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
 
 std::string readFile(const std::filesystem::path &file) {
   std::ifstream in(file, std::ios::binary);

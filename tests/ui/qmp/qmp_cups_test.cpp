@@ -3,6 +3,8 @@
 // queue "Office". Skips where the daemon cannot start.
 #include "tests/ui/qmp/qmp_fixture.h"
 
+#include "tests/support/spooled_output.h"
+
 #include "platform/qt_printers.h"
 
 #include <QProcess>
@@ -11,24 +13,13 @@
 #include <thread>
 
 using namespace qm;
+using test::countOf;
+using test::fileSize;
 namespace fs = std::filesystem;
 
 namespace {
 
 const QString kSandbox = QString(QM_FIXTURES_DIR) + "/../../scripts/cups-sandbox";
-
-std::uintmax_t fileSize(const fs::path &file) {
-  std::error_code ec;
-  const auto size = fs::file_size(file, ec);
-  return ec ? 0 : size;
-}
-
-std::size_t countOf(const std::string &text, const std::string &what) {
-  std::size_t count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-    ++count;
-  return count;
-}
 
 // The exit status and what the program said on its error output.
 std::pair<int, QString> run(const QString &program, const QStringList &args) {
@@ -77,13 +68,7 @@ TEST_F(QmpCupsTest, ChequesSentToTheTextOnlyQueueArePrintedOnOfficeAndBooked) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
   bool opened = false;
-  test::onNextModal([&](QWidget *dialog) {
-    opened = qobject_cast<ui::QmpWindow *>(dialog) != nullptr;
-    ASSERT_TRUE(opened);
-    waitForStatus(dialog, "Insert");
-    button(dialog, "cmdNext")->click();
-    button(dialog, "cmdNext")->click();
-  });
+  printEveryChequeInTheNextRunWindow(opened);
   // The first tick sees the capture, the next one takes it once it held still.
   for (int tick = 0; tick < 5 && !opened; ++tick)
     watch()->tick();

@@ -76,6 +76,18 @@ protected:
         << text(window, "Label16").toStdString();
   }
   std::string registerText() const { return folder.read("Register1.dat"); }
+
+  // Answers the next modal window, the run window of the three-cheque capture: once its
+  // cheque in progress is printed, Next twice. `opened` says whether the run window came.
+  static void printEveryChequeInTheNextRunWindow(bool &opened) {
+    onNextModal([&opened](QWidget *dialog) {
+      opened = qobject_cast<ui::QmpWindow *>(dialog) != nullptr;
+      ASSERT_TRUE(opened);
+      waitForStatus(dialog, "Insert");
+      button(dialog, "cmdNext")->click();
+      button(dialog, "cmdNext")->click();
+    });
+  }
 };
 
 } // namespace qm::test

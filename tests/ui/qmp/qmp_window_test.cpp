@@ -119,13 +119,7 @@ TEST_F(QmpTest, WatchPicksUpASettledCaptureAndOpensTheRunWindow) {
   EXPECT_TRUE(fs::exists(capture()));
 
   bool opened = false;
-  test::onNextModal([&](QWidget *dialog) {
-    opened = qobject_cast<ui::QmpWindow *>(dialog) != nullptr;
-    ASSERT_TRUE(opened);
-    waitForStatus(dialog, "Insert");
-    button(dialog, "cmdNext")->click();
-    button(dialog, "cmdNext")->click();
-  });
+  printEveryChequeInTheNextRunWindow(opened);
   watch()->tick();
   EXPECT_TRUE(opened);
   const std::string booked = registerText();
