@@ -25,9 +25,13 @@ bool confirmedWithYes(const std::string &answer) {
 
 void removeAccountFiles(const fs::path &folder, const app::AccountFiles &files) {
   std::error_code ec; // a missing file is passed over
-  for (const auto *name : {&files.settings, &files.layout, &files.fonts, &files.payeeEditor,
-                           &files.dropDown, &files.registerFile, &files.balance, &files.notes})
+  for (const auto *name :
+       {&files.settings, &files.layout, &files.fonts, &files.payeeEditor, &files.dropDown,
+        &files.registerFile, &files.balance, &files.notes, &files.extras, &files.addresses})
     fs::remove(folder / *name, ec);
+  // The booking journal beside the register: a booking cut off in this account must not be
+  // finished in the next account given its number.
+  fs::remove(folder / (files.registerFile + ".journal"), ec);
 }
 
 } // namespace

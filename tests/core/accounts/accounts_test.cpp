@@ -114,6 +114,8 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
             "\"1\",\"Home\"\r\n\"2\",\"  \"\r\n\"3\",\"Old\"\r\n\"4\",\"Shop\"\r\n");
   dir.write("Default3.dat", "x");
   dir.write("Register3.dat", "x");
+  dir.write("Register3.dat.journal", "x");
+  dir.write("Extras3.ini", "x");
   dir.write("Register4.dat", "x");
   for (const char *answer : {"Y", ""}) {
     ScriptedPrompter prompter;
@@ -130,7 +132,8 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
       "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
   EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Home\"\r\n\"4\",\"Shop\"\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "Default3.dat"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "Register3.dat"));
+  for (const char *gone : {"Register3.dat", "Register3.dat.journal", "Extras3.ini"})
+    EXPECT_FALSE(std::filesystem::exists(dir / gone)) << gone;
   EXPECT_TRUE(std::filesystem::exists(dir / "Register4.dat"));
   EXPECT_EQ(prompter.lastText(),
             "Account:   Old  has been removed.    \r\nProgram restart required.  "
