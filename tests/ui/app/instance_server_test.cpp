@@ -34,4 +34,29 @@ TEST(InstanceServer, ASecondCopyEndsOnlyTheCopyOfItsOwnRuntimeFolder) {
   ui::InstanceServer same(nullptr);
   EXPECT_TRUE(same.killOtherInstances(title));
   EXPECT_TRUE(firstQuit);
+  // The copy that quit gave its socket up: nobody is asked twice.
+  EXPECT_FALSE(same.killOtherInstances(title));
+}
+
+TEST(InstanceServer, TakesOverTheSocketACrashedCopyLeftBehind) {
+  test::ensureApplication();
+  const QString title = "Quillmark -- Łukasz Żak";
+  {
+    // A copy killed while serving: its socket file stays, nobody listens there.
+    bool quit = false;
+    ui::InstanceServer crashed([&] { quit = true; });
+    crashed.listen(title);
+    const std::filesystem::path socket = ui::InstanceServer::serverName(title).toStdString();
+    ASSERT_TRUE(std::filesystem::exists(socket));
+    const std::filesystem::path kept = socket.string() + ".kept";
+    std::filesystem::rename(socket, kept);
+    crashed.listen({}); // gives up the (moved) socket
+    std::filesystem::rename(kept, socket);
+  }
+  bool quit = false;
+  ui::InstanceServer next([&] { quit = true; });
+  next.listen(title);
+  ui::InstanceServer asking(nullptr);
+  EXPECT_TRUE(asking.killOtherInstances(title));
+  EXPECT_TRUE(quit);
 }
