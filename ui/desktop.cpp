@@ -41,18 +41,13 @@ int runDesktop(int argc, char **argv, std::optional<int> account) {
   QApplication::setWindowIcon(applicationIcon());
   QtPrompter prompter;
   application.setPrompter(&prompter);
-  const std::string br(app::msg::kCrLf);
 
+  // "Print to PDF" is always among the printers, so there is always one to print to; the
+  // printing system's queues are listed when a print or the settings first need them.
   auto printers = [] {
     return std::make_unique<platform::QtPrinterList>(
         platform::PdfOutput{platform::defaultPdfFolder(), std::nullopt});
   };
-  if (printers()->printers().empty()) {
-    prompter.message(
-        {std::string(app::msg::kNoPrintersFound) + br + std::string(app::msg::kInstallPrinter),
-         std::string(app::msg::kAppTitleSpaced), app::MsgIcon::Critical});
-    return 1;
-  }
   SplashWindow splash;
   splash.show();
   QApplication::processEvents();

@@ -7,18 +7,24 @@ namespace qm::cheque {
 LayoutChequePrinting::LayoutChequePrinting(Parts parts)
     : p_(parts), renderSettings_(layout::renderSettingsFrom(parts.values, parts.decimalSeparator)),
       renderer_(parts.record, parts.entry.face, renderSettings_, parts.pagePreview,
-                parts.chequePicture, parts.prompter) {
-  const auto installed = p_.printers.printers();
-  state_.current = layout::firstChoice(installed);
-  layout::applyPrinterMode(state_, layout::printerModeFrom(p_.values), p_.values.printerName(),
-                           installed);
+                parts.chequePicture, parts.prompter) {}
+
+layout::PrintState &LayoutChequePrinting::state() const {
+  if (!state_) {
+    const auto installed = p_.printers.printers();
+    state_.emplace();
+    state_->current = layout::firstChoice(installed);
+    layout::applyPrinterMode(*state_, layout::printerModeFrom(p_.values), p_.values.printerName(),
+                             installed);
+  }
+  return *state_;
 }
 
 layout::PrintJobContext LayoutChequePrinting::job(std::string chequeNumber) {
   return {renderer_,
           p_.record,
           p_.printers,
-          state_,
+          state(),
           layout::printerOptionsFrom(p_.values),
           p_.account.dataFolder,
           p_.account.files.layout,
@@ -33,15 +39,15 @@ bool LayoutChequePrinting::choosePrinter() {
 
 bool LayoutChequePrinting::choosePrinterFor(int copies) {
   if (fixedPrinter_) {
-    state_.current = *fixedPrinter_;
+    state().current = *fixedPrinter_;
     return true;
   }
-  state_.skipDialog = false;
+  state().skipDialog = false;
   auto context = job(p_.entry.nextNumber);
   layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
                             p_.values.printsCarbonCopy(), copies);
-  if (state_.dialogCancelled) {
-    state_.dialogCancelled = false;
+  if (state().dialogCancelled) {
+    state().dialogCancelled = false;
     return false;
   }
   return true;
@@ -49,16 +55,16 @@ bool LayoutChequePrinting::choosePrinterFor(int copies) {
 
 bool LayoutChequePrinting::chooseRunPrinter() {
   if (fixedPrinter_) {
-    state_.current = *fixedPrinter_;
+    state().current = *fixedPrinter_;
     return true;
   }
   int copies = 0;
   auto context = job(p_.entry.nextNumber);
   layout::loadPrinterDialog(context, layout::printerModeFrom(p_.values),
                             p_.values.printsCarbonCopy(), copies);
-  const bool cancelled = state_.dialogCancelled;
-  state_.dialogCancelled = false;
-  state_.skipDialog = true;
+  const bool cancelled = state().dialogCancelled;
+  state().dialogCancelled = false;
+  state().skipDialog = true;
   return !cancelled;
 }
 
@@ -73,7 +79,7 @@ bool LayoutChequePrinting::printSample() {
 }
 
 bool LayoutChequePrinting::print(std::string chequeNumber) {
-  state_.bPSuccess = false;
+  state().bPSuccess = false;
   if (!p_.layoutReady())
     return false;
   auto context = job(std::move(chequeNumber));

@@ -39,7 +39,7 @@ public:
   // The captured run's printer: the dialog for its first cheque only, the same printer for
   // the rest; false when the dialog was cancelled. endRun() lets the next print ask again.
   bool chooseRunPrinter();
-  void endRun() { state_.skipDialog = false; }
+  void endRun() { state().skipDialog = false; }
   bool printCheque() override;
   // The print-sample window's Print: the printer for one copy as the print dialog rules give
   // it (false when the dialog was cancelled), then the page with the sample texts and the
@@ -54,10 +54,12 @@ public:
   // own (false when it was not handed to the printer).
   bool chooseStampPrinter(int copies) { return choosePrinterFor(copies); }
   bool printStamp(const layout::EndorseRequest &request);
-  std::string deviceName() const override { return state_.current.deviceName; }
+  std::string deviceName() const override { return state().current.deviceName; }
   std::vector<layout::CutField> cutFields() override;
 
-  layout::PrintState &state() { return state_; }
+  // The printer the settings' printer mode chooses, chosen the first time it is needed:
+  // choosing it lists the installed printers, which drawing the layout views does not need.
+  layout::PrintState &state() const;
 
 private:
   layout::PrintJobContext job(std::string chequeNumber);
@@ -67,7 +69,7 @@ private:
   Parts p_;
   layout::RenderSettings renderSettings_;
   layout::ChequeRenderer renderer_;
-  layout::PrintState state_;
+  mutable std::optional<layout::PrintState> state_;
   std::optional<app::PrinterInfo> fixedPrinter_;
 };
 

@@ -87,12 +87,11 @@ app::PrinterList &AccountSession::printers() {
   return *printers_;
 }
 
-bool AccountSession::readInstalledPrinters() {
-  const auto names =
-      services_.printers ? app::printerNamesDefaultFirst(printers().printers())
-                         : std::vector<std::string>{};
-  store_.setPrinterList(names);
-  return !names.empty();
+void AccountSession::listPrintersWhenNeeded() {
+  store_.setPrinterSource([this] {
+    return services_.printers ? app::printerNamesDefaultFirst(printers().printers())
+                              : std::vector<std::string>{};
+  });
 }
 
 bool AccountSession::prepareFirstAccount() {
@@ -102,7 +101,9 @@ bool AccountSession::prepareFirstAccount() {
   entry_.dateFields.text4 = entry_.face.partialYear;
   cheque::setCheckDateToday(entry_, dateContext(), prompter());
   changed();
-  if (store_.printerList().empty()) {
+  // Every printing system lists "Print to PDF" at least; asking for the list here would load
+  // the printing system before the window is shown.
+  if (!services_.printers) {
     prompter().message(
         {std::string(app::msg::kPrinterNotFound) + br + std::string(app::msg::kInstallPrinter),
          std::string(app::msg::kAppTitle), MsgIcon::Critical});

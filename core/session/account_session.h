@@ -138,13 +138,14 @@ public:
   // The data folder holds the settings template and no unfinished set-up; otherwise the
   // user is told why the program cannot run. False then.
   bool checkDataFolder();
-  // The printer drop-down of the settings: the installed printers, the default first.
-  // False when there is none.
-  bool readInstalledPrinters();
+  // The printer drop-down of the settings: the installed printers, the default first, listed
+  // the first time anything asks for them (a print, the settings window), not at the start.
+  void listPrintersWhenNeeded();
   // After the first account was opened: the date fields, the amount words, the payee
   // drop-down; a capture printed while the program was closed is printed or deleted, as the
   // user says.
-  // False (with the message shown) when the account's settings file is missing.
+  // False (with the message shown) when the account's settings file is missing, or when
+  // there is no printing system at all.
   bool prepareFirstAccount();
   // A locked account opens only with its password. False when it was refused.
   bool passwordGate();

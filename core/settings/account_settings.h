@@ -5,6 +5,7 @@
 // (SettingsStore) writes a control by name, so that its change handlers always run.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -210,6 +211,17 @@ public:
   int printerChoice() const { return index("optAskPr"); } // 0 default, 1 ask, 2 the one chosen
   std::string printerName() const { return text("cboPrinters"); }
 
+  // The printers can be listed the first time they are needed instead of at once: listing
+  // them loads the printing system (and may wait for a print server), which showing the main
+  // window has no use for. `source` lists them; until then the saved printer is held by name
+  // and chosen from the list as soon as it is read.
+  void setPrinterSource(std::function<std::vector<std::string>()> source);
+  // The printer the settings file names: chosen when it is installed, else the first of the
+  // list stays chosen; with `keepUninstalled`, a name no printer has is added to the list and
+  // chosen instead (the command line prints to the printer the file names or says it is not
+  // there).
+  void selectSavedPrinter(const std::string &name, bool keepUninstalled);
+
   // Program-wide values (they live for the whole run and are shared by all windows).
   int dateFormatIndex = 2;
   std::int32_t mainColor = 0;
@@ -236,12 +248,24 @@ protected:
   void assignText(std::string_view control, std::string value);
   // The printers that cboPrinters' index counts in; selects the first one.
   void assignPrinters(std::vector<std::string> deviceNames);
-  const std::vector<std::string> &printers() const { return printers_; }
+  const std::vector<std::string> &printers() const;
 
 private:
+  struct SavedPrinter {
+    std::string name;
+    bool keepUninstalled = false;
+  };
+  // Lists the printers when a source waits to be read; the list and the chosen entry are a
+  // cache of what the source gives, filled on first use even through a const reader.
+  void listPrinters() const;
+  static void choose(std::vector<std::string> &printers, int &selected, const SavedPrinter &saved);
+
   std::map<std::string, int, std::less<>> values_;
   std::map<std::string, std::string, std::less<>> texts_;
-  std::vector<std::string> printers_;
+  mutable std::vector<std::string> printers_;
+  mutable int printerIndex_ = -1; // cboPrinters
+  mutable std::function<std::vector<std::string>()> printerSource_;
+  mutable std::optional<SavedPrinter> savedPrinter_;
 };
 
 } // namespace qm::settings

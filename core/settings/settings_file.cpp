@@ -264,16 +264,7 @@ void applyValues(SettingsStore &store, const Slots &slots, bool keepStoredPrinte
     box(key);
   if (host)
     host->setTwoLineAmount(store.ticked("chk2Lines"));
-  const std::string printer = value("Printer");
-  auto printers = store.printerList();
-  if (keepStoredPrinter && !printer.empty() &&
-      std::find(printers.begin(), printers.end(), printer) == printers.end()) {
-    const std::string selected = store.text("cboPrinters");
-    printers.push_back(printer);
-    store.setPrinterList(printers);
-    store.setText("cboPrinters", selected);
-  }
-  store.setText("cboPrinters", printer);
+  store.selectSavedPrinter(value("Printer"), keepStoredPrinter);
   switch (numberOf(value("PrinterDialog"))) {
   case 0:
     store.setIndex("optAskPr", 0);

@@ -42,8 +42,7 @@ startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &p
 }
 
 void openHome(session::AccountSession &session) {
-  if (!session.readInstalledPrinters())
-    throw std::runtime_error("the installed printers were not read");
+  session.listPrintersWhenNeeded();
   if (session.open(" Home ") != session::OpenOutcome::Opened)
     throw std::runtime_error("account \"Home\" did not open");
   if (!session.prepareFirstAccount())

@@ -61,7 +61,12 @@ public:
   std::function<void()> onOpen;         // runs as each job is opened
   bool measures = false;                // whether text is measured before a cheque prints
 
-  std::vector<app::PrinterInfo> printers() override { return list; }
+  int listings = 0; // how often the list was asked for
+
+  std::vector<app::PrinterInfo> printers() override {
+    ++listings;
+    return list;
+  }
   // Also logs "open NAME" among the events.
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;

@@ -243,7 +243,7 @@ bool Quillmark::loadWindow() {
   };
   if (!session_.checkDataFolder())
     return stop();
-  session_.readInstalledPrinters();
+  session_.listPrintersWhenNeeded();
 
   const bool opened =
       session::openFirstAccount(session_, services_.startAccount,

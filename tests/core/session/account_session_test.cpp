@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Session, OpensAnAccountInItsOrderAndTellsTheWindows) {
   ASSERT_TRUE(session->checkDataFolder());
-  ASSERT_TRUE(session->readInstalledPrinters());
+  session->listPrintersWhenNeeded();
   EXPECT_EQ(session->store().printerList().front(), "Office"); // the default first
   EXPECT_EQ(session->open(" Nobody "), session::OpenOutcome::NotOpened);
   ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
@@ -84,7 +84,7 @@ TEST_F(Session, OpensAnAccountInItsOrderAndTellsTheWindows) {
 // One printing state serves the whole run: the printer chosen for one cheque is offered for
 // the next, and each cheque is drawn on the printer once.
 TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
-  ASSERT_TRUE(session->readInstalledPrinters());
+  session->listPrintersWhenNeeded();
   ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
   ASSERT_TRUE(session->prepareFirstAccount());
   prompter.printDialogAnswers = {{false, "Print to PDF"}};
@@ -113,7 +113,7 @@ TEST_F(Session, KeepsThePrinterChosenForOneChequeForTheNext) {
 // Opening an account reads none of its register: a long one must not slow the start. The
 // rows are read when first asked for, and a cheque booked before that still shows as new.
 TEST_F(Session, ReadsTheRegisterWhenItsRowsAreFirstAskedFor) {
-  ASSERT_TRUE(session->readInstalledPrinters());
+  session->listPrintersWhenNeeded();
   ASSERT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
   ASSERT_TRUE(session->prepareFirstAccount());
   // Written after the account opened: a register read at the opening would not hold these.

@@ -520,3 +520,37 @@ TEST(PrinterOptions, AllClearDeletesTheFileOneOnWritesAllSix) {
   EXPECT_FALSE(std::filesystem::exists(h.folder / "printer.set"));
   EXPECT_EQ(h.store.printerOptions, (std::array<int, 6>{}));
 }
+
+// The desktop lists the printers only when something first needs them; the account's
+// printer must come out as when the list was there before the file was read.
+TEST(SettingsFile, PrintersListedOnDemandChooseAsAListReadFirst) {
+  const std::vector<std::string> installed = {"Print to PDF", "Office Laser"};
+  struct {
+    const char *saved;
+    bool keep;
+    const char *chosen;
+  } cases[] = {{"Office Laser", false, "Office Laser"},
+               {"Gone", false, "Print to PDF"},
+               {"Gone", true, "Gone"},
+               {"", true, "Print to PDF"}};
+  for (const auto &c : cases) {
+    LoadRequest request;
+    request.keepStoredPrinter = c.keep;
+    const std::string file = plainWith({{"Printer", std::string("Printer=") + c.saved}});
+    Harness eager;
+    ASSERT_EQ(eager.load(file, request), LoadOutcome::Loaded);
+    Harness lazy;
+    int listings = 0;
+    lazy.store.setPrinterSource([&] {
+      ++listings;
+      return installed;
+    });
+    ASSERT_EQ(lazy.load(file, request), LoadOutcome::Loaded);
+    EXPECT_EQ(listings, 0) << "reading the settings lists no printer";
+    EXPECT_EQ(lazy.store.printerName(), c.chosen) << c.saved << c.keep;
+    EXPECT_EQ(eager.store.printerName(), c.chosen) << c.saved << c.keep;
+    EXPECT_EQ(lazy.store.printerList(), eager.store.printerList());
+    EXPECT_EQ(lazy.save(), eager.save());
+    EXPECT_EQ(listings, 1);
+  }
+}

@@ -1,3 +1,4 @@
+#include "tests/support/recording_printers.h"
 #include "tests/ui/desktop/desktop_fixture.h"
 
 #include "core/app/data_files.h"
@@ -150,19 +151,51 @@ TEST_F(StartUp, FirstStartCreatesAnAccountAndOpensIt) {
   main->killMe();
 }
 
+// Listing the printers loads the printing system and may wait for a print server: the start
+// shows the window without it, and the account's printer is chosen once they are asked for.
+TEST_F(StartUp, ShowsTheWindowBeforeListingThePrinters) {
+  addAccount("Household");
+  {
+    test::ScriptedPrompter quiet;
+    settings::SettingsStore store(quiet, "$");
+    store.setPrinterList({"Print to PDF", "Office"});
+    settings::LoadRequest request;
+    request.dataFolder = folder.path();
+    request.dataFile = "Default1.dat";
+    settings::loadData(store, request);
+    ASSERT_EQ(settings::assignByKey(store, "Printer", "Office"), "");
+    ASSERT_TRUE(settings::saveData(store, folder.path(), "Default1.dat"));
+  }
+  folder.write("askAccount.dat", "");
+  test::RecordingPrinters printers(
+      test::RecordingPrinter::kPortrait,
+      {{"Print to PDF", "", "", true}, {"Office", "Laser", "", false}});
+  auto listed = services();
+  listed.printers = printers.factory();
+  ui::Quillmark main(listed);
+  ASSERT_TRUE(main.formLoad());
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(printers.listings, 0);
+  EXPECT_EQ(main.store().printerName(), "Office");
+  EXPECT_EQ(main.store().printerList(), (std::vector<std::string>{"Print to PDF", "Office"}));
+  EXPECT_EQ(printers.listings, 1);
+  main.killMe();
+}
+
 // Anything the start-up did not foresee is shown in the error box and ends the program.
 TEST_F(StartUp, AFailureWhileLoadingIsReportedAndEndsTheProgram) {
   addAccount("Household");
   folder.write("askAccount.dat", "");
-  auto failing = services();
-  failing.printers = []() -> std::unique_ptr<app::PrinterList> {
-    throw std::runtime_error("the print system did not answer");
+  struct StoppedClock final : app::Clock {
+    app::CivilDate today() const override { throw std::runtime_error("the clock did not answer"); }
   };
+  auto failing = services();
+  failing.clock = std::make_shared<StoppedClock>();
   ui::Quillmark main(failing);
   EXPECT_FALSE(main.formLoad());
   EXPECT_TRUE(main.killed());
   EXPECT_EQ(prompter.lastText(), "An error has occured in Procedure: Main.FormLoad      \r\n"
-                                 "Description: the print system did not answer  ");
+                                 "Description: the clock did not answer  ");
 }
 
 // The key saved in the first account's settings is the key that opens it.
