@@ -5,6 +5,7 @@
 #include "core/register/positive_pay_messages.h"
 #include "core/register/record_messages.h"
 #include "core/text/check_date.h"
+#include "core/text/parse_date.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,6 +82,17 @@ bool needsQuotes(std::string_view value, std::string_view separator) {
          (!separator.empty() && value.find(separator) != std::string_view::npos);
 }
 
+// The day a record was voided in the register window: its payee says so ("**VOID**
+// (Edited: 3/9/2026)"), while its date stays the cheque's own.
+std::optional<app::CivilDate> voidedOn(const RegisterRecord &record, const app::Locale &locale) {
+  std::string_view payee = record.payee;
+  if (!payee.starts_with(msg::kVoidEditedHead) || !payee.ends_with(msg::kVoidEditedTail))
+    return std::nullopt;
+  payee.remove_prefix(msg::kVoidEditedHead.size());
+  payee.remove_suffix(msg::kVoidEditedTail.size());
+  return text::parseDate(payee, locale);
+}
+
 } // namespace
 
 PayAction payActionOf(const RegisterRecord &record) {
@@ -145,7 +157,9 @@ void PositivePayWriter::add(const RegisterRecord &record) {
     out_.undated.push_back(record.number);
     return;
   }
-  if (range_.holds(*date))
+  if (range_.holds(action == PayAction::Void
+                       ? voidedOn(record, account_.registerOptions.locale).value_or(*date)
+                       : *date))
     addLine(record, action, *date);
 }
 

@@ -42,7 +42,9 @@ struct PayExport {
   std::string error; // set when nothing may be written: a record the profile cannot carry
 };
 
-// Takes the register's records one by one, in file order, and gathers the file.
+// Takes the register's records one by one, in file order, and gathers the file. A cheque
+// is in the range by its date; a void by the day it was voided when the register says so (a
+// cheque sent to the bank and voided later must still reach it), else by its date.
 class PositivePayWriter {
 public:
   PositivePayWriter(const PayProfile &profile, const PayAccount &account, PayRange range);

@@ -74,6 +74,8 @@ inline constexpr std::string_view kPayNoAccountNumber =
     "number\", or use a profile without the account column.";
 inline constexpr std::string_view kPayNoLastExport =
     "This account has no earlier positive-pay export to continue from: give a start date.";
+inline constexpr std::string_view kPayNothingSince =
+    "The last export covered the days up to %s: there is nothing new to export before %s.";
 inline constexpr std::string_view kPayBadRange = "The range ends (%s) before it starts (%s).";
 inline constexpr std::string_view kPayRegisterUnreadable = "The register %s could not be read.";
 inline constexpr std::string_view kPayBadAmount =

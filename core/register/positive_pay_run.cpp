@@ -59,8 +59,9 @@ fs::path targetFile(const PayRunRequest &request, const PayRunContext &context,
 bool rememberExport(const PayRunContext &context, app::CivilDate end, std::string *error) {
   auto extras = app::AccountExtras::read(context.extrasFile);
   const auto before = lastPayExportEnd(context.extrasFile);
-  if (!before || *before < end)
-    extras.set(kPayLastEndKey, isoDateText(end));
+  if (before && end < *before)
+    return true;
+  extras.set(kPayLastEndKey, isoDateText(end));
   extras.set(kPayLastMadeKey, isoDateText(context.today));
   return extras.write(context.extrasFile, error);
 }
@@ -86,6 +87,15 @@ std::optional<app::CivilDate> lastPayExportEnd(const fs::path &extrasFile) {
   return stored ? app::parseIsoDate(*stored) : std::nullopt;
 }
 
+std::optional<app::CivilDate> sinceLastStart(const fs::path &extrasFile) {
+  const auto extras = app::AccountExtras::read(extrasFile);
+  const auto end = app::parseIsoDate(extras.text(kPayLastEndKey));
+  if (!end)
+    return std::nullopt;
+  const auto made = app::parseIsoDate(extras.text(kPayLastMadeKey));
+  return made && *made <= *end ? *end : dayAfter(*end);
+}
+
 PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &context,
                             app::Prompter &prompter) {
   const ProfileRead read = loadPayProfile(request.profile, context.profileFolder);
@@ -93,10 +103,13 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
     return refused(prompter, read.error);
   PayRange range{request.from, request.to.value_or(context.today)};
   if (request.sinceLast) {
-    const auto last = lastPayExportEnd(context.extrasFile);
-    if (!last)
+    range.from = sinceLastStart(context.extrasFile);
+    if (!range.from)
       return refused(prompter, std::string(msg::kPayNoLastExport));
-    range.from = dayAfter(*last);
+    if (*range.to < *range.from)
+      return refused(prompter, msg::fillIn(msg::kPayNothingSince,
+                                           {isoDateText(*lastPayExportEnd(context.extrasFile)),
+                                            isoDateText(*range.from)}));
   }
   if (range.from && *range.to < *range.from)
     return refused(prompter, msg::fillIn(msg::kPayBadRange,

@@ -16,7 +16,7 @@
 namespace qm::reg {
 
 // The account's extras keys: the last day covered by an export (the latest of all of them)
-// and the day it was made, both "YYYY-MM-DD".
+// and the day the export that reached it was made, both "YYYY-MM-DD".
 inline constexpr std::string_view kPayLastEndKey = "positivepay.last-to";
 inline constexpr std::string_view kPayLastMadeKey = "positivepay.exported-on";
 
@@ -61,6 +61,10 @@ struct PayRunResult {
 
 // The last day an export of the account covered; none before its first export.
 std::optional<app::CivilDate> lastPayExportEnd(const std::filesystem::path &extrasFile);
+// The first day "since the last export" covers: the day after that last day, or the day
+// itself when it was not over as the export was made. Cheques written later that day go
+// then, and those sent already go again, which the bank takes as a repeat: better than never.
+std::optional<app::CivilDate> sinceLastStart(const std::filesystem::path &extrasFile);
 
 // Every refusal and failure is told through the prompter; a written file is not (the caller
 // says so in its own way, with payRunSummary).

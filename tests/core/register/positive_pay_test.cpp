@@ -14,9 +14,11 @@ namespace {
 
 // A month of an account: cheques printed (one through QMP), one written by hand, a
 // withdrawal, an electronic payment, a deposit, a voided cheque and a voided deposit, a
-// cheque whose date does not read, and cheques either side of March.
+// cheque whose date does not read, and cheques either side of March, one of February voided
+// in March.
 const std::string kRegister =
     "\"1001\",\"2/28/2026\",\"Before\",\"\",\"$ 1.00\"\r\n"
+    "\"0999\",\"2/20/2026\",\"**VOID** (Edited: 3/9/2026)\",\"**VOID**\",\"**VOID**\"\r\n"
     "\"1002\",\"3/1/2026\",\"Smith, John\",\"rent\",\"$ 1,250.50\"\r\n"
     "\"1003\",\"3/2/2026\",\"City Water  <qmp>\",\"\",\"$ 80.00\"\r\n"
     "\"1004\",\"March 3, 2026\",\"Corner Shop (Manual) \",\"\",\"$ 12.34\"\r\n"
@@ -60,25 +62,27 @@ PayExport exportOf(const std::string &registerText, const PayProfile &profile,
 TEST(PositivePay, ShippedCsvListsTheMonthsChequesAndVoids) {
   const auto out = exportOf(kRegister, shipped("csv"), account(), kMarch);
   EXPECT_EQ(out.text, "Account Number,Check Number,Amount,Issue Date,Payee,Issue/Void\r\n"
+                      "123456789,0999,0.00,02/20/2026,,V\r\n"
                       "123456789,1002,1250.50,03/01/2026,\"Smith, John\",I\r\n"
                       "123456789,1003,80.00,03/02/2026,City Water,I\r\n"
                       "123456789,1004,12.34,03/03/2026,Corner Shop,I\r\n"
                       "123456789,1006,0.00,03/07/2026,,V\r\n"
                       "123456789,1008,0.05,03/31/2026,Zed,I\r\n");
   EXPECT_EQ(out.issued, 4u);
-  EXPECT_EQ(out.voided, 1u);
+  EXPECT_EQ(out.voided, 2u);
   EXPECT_EQ(out.undated, std::vector<std::string>{"1007"});
   EXPECT_EQ(out.error, "");
 }
 
 TEST(PositivePay, ShippedFixedWidthZeroFillsNumbersAndImpliesDecimals) {
   const auto out = exportOf(kRegister, shipped("fixed-width"), account(), kMarch);
-  const std::string pad40 = std::string(40, ' ');
-  EXPECT_EQ(out.text.substr(0, out.text.find("\r\n")),
-            "000123456789000000100200000012505003012026ISmith, John" + pad40.substr(11));
-  EXPECT_NE(out.text.find("000123456789000000100600000000000003072026V" + pad40 + "\r\n"),
-            std::string::npos);
-  EXPECT_EQ(out.issued + out.voided, 5u);
+  const std::string blanks(40, ' ');
+  const std::string lines[] = {
+      "000123456789000000099900000000000002202026V" + blanks,
+      "000123456789000000100200000012505003012026ISmith, John" + blanks.substr(11),
+  };
+  EXPECT_EQ(out.text.substr(0, 2 * (lines[0].size() + 2)), lines[0] + "\r\n" + lines[1] + "\r\n");
+  EXPECT_EQ(out.issued + out.voided, 6u);
 }
 
 TEST(PositivePay, RefusesWhatWouldMisleadTheBank) {
@@ -114,7 +118,7 @@ TEST(PositivePay, RefusesWhatWouldMisleadTheBank) {
   noAccount.columns = {PayColumn::Number};
   noAccount.titles.reset();
   EXPECT_EQ(exportOf(kRegister, noAccount, account(""), kMarch).text,
-            "1002\r\n1003\r\n1004\r\n1006\r\n1008\r\n");
+            "0999\r\n1002\r\n1003\r\n1004\r\n1006\r\n1008\r\n");
 }
 
 TEST(PositivePay, DayAfterCrossesMonthsAndYears) {
@@ -216,10 +220,12 @@ TEST(PositivePayRun, SinceLastExportContinuesAfterTheLatestEnd) {
   const auto next = f.run({.sinceLast = true, .file = f.data / "b.csv"});
   EXPECT_EQ(next.range.from, (app::CivilDate{2026, 3, 3}));
   EXPECT_EQ(next.range.to, f.context.today);
-  EXPECT_EQ(next.issued + next.voided, 4u); // 1004, 1006, 1008, 1009
-  EXPECT_EQ(lastPayExportEnd(f.context.extrasFile), f.context.today);
+  EXPECT_EQ(next.issued + next.voided, 5u); // 1004, 0999 voided on 9 March, 1006, 1008, 1009
+  // Today was not over: the next export starts on it again, so that nothing written later
+  // today is missed.
+  EXPECT_EQ(sinceLastStart(f.context.extrasFile), f.context.today);
   EXPECT_EQ(payRunSummary(next),
-            "3 cheques issued and 1 voided were written to " + (f.data / "b.csv").string() +
+            "3 cheques issued and 2 voided were written to " + (f.data / "b.csv").string() +
                 ".\r\n\r\n1 records were left out because their date does not read: 1007. "
                 "Correct them in the register and export their days again.");
 }

@@ -1,5 +1,6 @@
 #include "ui/register/positive_pay_window.h"
 
+#include "tests/support/recording_printers.h"
 #include "tests/support/ui/ui_test_support.h"
 #include "tests/ui/register/register_fixture.h"
 #include "ui/register/register_window.h"
@@ -16,7 +17,10 @@ using namespace qm;
 class PositivePayWindow : public test::RegisterSessionTest {
 protected:
   test::TempFolder profiles;
+  test::RecordingPrinters office{test::RecordingPrinter::kPortrait,
+                                 {{"Office", "Laser", "", true}}};
   void SetUp() override {
+    printers = office.factory();
     open(
         test::recordLine("1001", "12/1/2026", "Smith, John", "rent", "$ 500.00") +
             test::recordLine("1002", "12/2/2026", "**VOID** (Misprinted)", "**VOID**", "**VOID**") +
