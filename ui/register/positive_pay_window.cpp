@@ -58,10 +58,13 @@ PositivePayWindow::PositivePayWindow(session::AccountSession &session,
   lastExport_->setObjectName("lblLastExport");
 
   const auto &account = session_.account();
-  const auto last = reg::lastPayExportEnd(account.pathOf(account.files.extras));
-  lastExport_->setText(last ? "Last export covered the days up to " + qs(reg::isoDateText(*last)) +
-                                  "."
-                            : "No positive-pay export yet for this account.");
+  const auto extras = account.pathOf(account.files.extras);
+  const auto last = reg::lastPayExportEnd(extras);
+  const auto start = reg::sinceLastStart(extras);
+  lastExport_->setText(
+      last && start ? "Last export covered the days up to " + qs(reg::isoDateText(*last)) +
+                          ";\nsince last export starts on " + qs(reg::isoDateText(*start)) + "."
+                    : "No positive-pay export yet for this account.");
   sinceLast_->setEnabled(last.has_value());
   connect(sinceLast_, &QCheckBox::toggled, this, [this](bool on) { showSinceLast(on); });
   sinceLast_->setChecked(last.has_value());

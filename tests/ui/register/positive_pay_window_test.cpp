@@ -61,13 +61,15 @@ TEST_F(PositivePayWindow, ExportsAMonthThroughTheSaveDialogAndOffersToCarryOn) {
             "987654321,1002,0.00,12/02/2026,,V\r\n");
 
   window = std::make_unique<ui::PositivePayWindow>(*session, profiles.path(), nullptr);
-  auto *sinceLast = window->findChild<QCheckBox *>("chkSinceLast");
-  EXPECT_TRUE(sinceLast->isChecked());
+  EXPECT_TRUE(window->findChild<QCheckBox *>("chkSinceLast")->isChecked());
   EXPECT_FALSE(window->findChild<QDateEdit *>("dtFrom")->isEnabled());
   EXPECT_EQ(window->findChild<QLabel *>("lblLastExport")->text(),
-            "Last export covered the days up to 2026-12-10.");
+            "Last export covered the days up to 2026-12-10;\nsince last export starts on "
+            "2026-12-11.");
   window->findChild<QComboBox *>("cboProfile")->setCurrentText("bank");
   window->findChild<QDateEdit *>("dtTo")->setDate(QDate(2026, 12, 31));
+  window->show();
+  test::saveScreenshot(window.get(), "positive_pay_window_since_last");
   prompter.saveFiles = {(folder / "rest.txt").string()};
   window->cmdExport();
   EXPECT_EQ(folder.read("rest.txt"), "1003\tI\n");
