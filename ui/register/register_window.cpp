@@ -12,6 +12,7 @@
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
+#include "ui/register/positive_pay_window.h"
 #include "ui/register/register_forms.h"
 #include "ui/register/register_model.h"
 
@@ -235,6 +236,12 @@ void RegisterWindow::buildMenu() {
       bind(action, *entry.command);
       connect(action, &QAction::triggered, this, [this, run = *entry.command] { command(run); });
     }
+  }
+  if (!readOnly()) {
+    start_->addSeparator();
+    QAction *positivePay = start_->addAction("Positive pay export...");
+    positivePay->setObjectName("rPositivePay");
+    connect(positivePay, &QAction::triggered, this, [this] { openPositivePay(session_, this); });
   }
   QAction *paste = start_->findChild<QAction *>("rPaste");
   QFont bold = paste->font();
