@@ -58,8 +58,14 @@ public:
   std::vector<layout::CutField> cutFields() override;
 
   layout::PrintState &state() { return state_; }
+  // The layout editor's address placement, drawn in the views until it is saved (none).
+  void previewAddressPlacement(std::optional<layout::AddressPlacement> placement) {
+    editedAddress_ = std::move(placement);
+  }
 
 private:
+  // The payee's address for the next drawing; a print tells when the address file is bad.
+  void placeAddress(bool printing);
   layout::PrintJobContext job(std::string chequeNumber);
   bool choosePrinterFor(int copies);
   bool print(std::string chequeNumber);
@@ -69,6 +75,8 @@ private:
   layout::ChequeRenderer renderer_;
   layout::PrintState state_;
   std::optional<app::PrinterInfo> fixedPrinter_;
+  std::optional<layout::AddressBlock> address_;
+  std::optional<layout::AddressPlacement> editedAddress_;
 };
 
 } // namespace qm::cheque
