@@ -54,8 +54,8 @@ struct PayeeAddresses::Read {
 
 // Each entry of the editor's list gets the address its payee has.
 void attachAddresses(PayeeEditorList &list, const PayeeAddresses &addresses);
-// The addresses the list holds: a payee listed twice keeps the first address given to it. A
-// payee that left the list takes its address with it.
+// The addresses the list holds, the first entry's with one for a payee listed twice. A payee
+// that left the list takes its address with it.
 PayeeAddresses addressesOf(const PayeeEditorList &list);
 
 // The address columns of a payee list brought from elsewhere (after the four payee fields),

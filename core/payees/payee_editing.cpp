@@ -162,6 +162,10 @@ DialogResult PayeeEditing::confirm(PayeeDialog &dialog, const std::string &curre
                    app::noDoubleQuotes(dialog.memo),
                    storedAmount(currencyMark, app::noDoubleQuotes(dialog.amount)),
                    dialog.address};
+  // The address file keeps one address a payee: a payee listed twice has it on both entries.
+  for (auto &other : entries)
+    if (other.payee == entry.payee)
+      other.address = entry.address;
   entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position - 1), std::move(entry));
   selected_ = position - 1;
   return DialogResult::Stored;

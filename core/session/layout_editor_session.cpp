@@ -2,7 +2,6 @@
 
 #include "core/app/data_files.h"
 #include "core/app/messages.h"
-#include "core/cheque/layout_cheque_printing.h"
 #include "core/layout/account_layout.h"
 #include "core/layout/messages.h"
 
@@ -58,7 +57,7 @@ bool LayoutEditorSession::setAddressPlacement(const layout::AddressPlacement &pl
   }
   editedAddress_ = placement;
   session_.editLayout().changed = true;
-  session_.chequePrinting().previewAddressPlacement(placement);
+  session_.previewAddressPlacement(placement);
   changed();
   return true;
 }
@@ -81,7 +80,7 @@ bool LayoutEditorSession::saveAddressPlacement() {
 
 void LayoutEditorSession::dropAddressEdit() {
   editedAddress_.reset();
-  session_.chequePrinting().previewAddressPlacement(std::nullopt);
+  session_.previewAddressPlacement(std::nullopt);
 }
 
 void LayoutEditorSession::open() {

@@ -23,7 +23,8 @@ TEST(AddressCli, ACheckShowsThePayeesAddressInTheEnvelopeWindow) {
   auto r = quillmark(data, {"payees", "import", (data / "list.csv").string()});
   ASSERT_EQ(r.status, 0) << r.err;
   // The payee files keep their form; the addresses have a file of their own.
-  EXPECT_EQ(data.read("FPayee1.dat"), "\"1\",\"Acme Corp\",\"rent\",\"$ 12.50\"\r\n"
+  // "Ł" is not Windows-1252: the payee file is UTF-8 after its mark, as the payee files are.
+  EXPECT_EQ(data.read("FPayee1.dat"), "\xEF\xBB\xBF\"1\",\"Acme Corp\",\"rent\",\"$ 12.50\"\r\n"
                                       "\"1\",\"Łukasz Żak\",\"\",\"$ 5.00\"\r\n");
   EXPECT_EQ(data.read("Addresses1.csv"), "Payee,Address 1,Address 2,Address 3,Address 4\r\n"
                                          "Acme Corp,Springfield Office,\"12 Main St, Apt 3\",,\r\n"

@@ -134,13 +134,13 @@ TEST(PayeeAddresses, AnAddressFollowsItsPayeeThroughTheEditor) {
   editing.select(1);
   prompter.answers = {app::MsgAnswer::Yes};
   ASSERT_TRUE(editing.removeSelected(prompter));
-  // Given one in the dialog.
+  // Given one in the dialog: a payee listed twice has it on both entries.
+  list.entries.push_back(entry("Gamma"));
   editing.select(1);
   dialog = *editing.startEdit("$");
   dialog.address = {"3 Gamma Rd", "Suite 4", "", ""};
   ASSERT_EQ(editing.confirm(dialog, "$", kUs, prompter), DialogResult::Stored);
-  // A payee listed twice keeps the first address given.
-  list.entries.push_back(entry("Gamma", {"elsewhere", "", "", ""}));
+  EXPECT_EQ(list.entries[2].address, list.entries[1].address);
 
   PayeeAddresses expected;
   expected.set("Alpha Ltd", {"1 Alpha Rd", "", "", ""});
