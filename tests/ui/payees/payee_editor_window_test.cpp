@@ -226,7 +226,7 @@ TEST_F(PayeeEditor, TheDialogsAddressIsSavedWithTheList) {
   QApplication::processEvents();
   onModal("frmFPayeesAdd", [](QWidget *dialog) {
     QTest::keyClicks(dialog->findChild<QLineEdit *>("AddressLine1"), "12 Main St, Apt 3");
-    QTest::keyClicks(dialog->findChild<QLineEdit *>("AddressLine2"), "Łódź 90-001");
+    dialog->findChild<QLineEdit *>("AddressLine2")->setText("Łódź 90-001"); // keys are ASCII
     test::saveScreenshot(dialog, "payee_dialog_address");
     dialog->findChild<QPushButton *>("OKButton")->click();
   });
