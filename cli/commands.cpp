@@ -43,7 +43,8 @@ const std::vector<Command> &commandTable() {
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees",
        "payees                        the payee lists: the editor's (shown, payee, memo,\n"
-       "                                amount), then the drop-down's (payee, memo, amount)\n"
+       "                                amount, a payee's four address lines), then the\n"
+       "                                drop-down's (payee, memo, amount)\n"
        "  payees export FILE          back the payee list up to a new .plb or .csv file\n"
        "  payees import FILE          replace the payee list with a backup (--answer)",
        runPayees, true},
@@ -57,7 +58,10 @@ const std::vector<Command> &commandTable() {
        "                                X Start, X End, Y Pos, Y space, Font, Size, Bold, Italic\n"
        "  layout backup|restore [--drive-a]\n"
        "                                back the layout up to the .old file (or drive A:), or\n"
-       "                                restore it from there and save it (--answer)",
+       "                                restore it from there and save it (--answer)\n"
+       "  layout address [print=on|off] [x-start=IN] [x-end=IN] [y=IN] [spacing=IN] [font=NAME]\n"
+       "        [size=PT]               the payee's address for window envelopes: whether and\n"
+       "                                where it prints; values given are saved",
        runLayout, true},
       {"align",
        "align [BUTTON] [--offset-x X] [--offset-y Y] [--page letter|a4] [--sample FILE.pdf]\n"

@@ -1,5 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
+#include "cli/layout_address.h"
 #include "cli/layout_lines.h"
 #include "core/layout/messages.h"
 #include "core/session/layout_editor_session.h"
@@ -141,8 +142,10 @@ int copyCommand(CliContext &context, session::LayoutEditorSession &editor,
 int runLayout(CliContext &context, const std::vector<std::string> &args) {
   const bool set = !args.empty() && args[0] == "set";
   const bool copy = !args.empty() && (args[0] == "backup" || args[0] == "restore");
-  if ((!args.empty() && !set && !copy) || (set && args.size() != 4))
-    return usageError(context, "layout [set ROW COLUMN VALUE | backup|restore [--drive-a]]");
+  const bool address = !args.empty() && args[0] == "address";
+  if ((!args.empty() && !set && !copy && !address) || (set && args.size() != 4))
+    return usageError(context,
+                      "layout [set ROW COLUMN VALUE | backup|restore [--drive-a] | address ...]");
   session::AccountSession session(commandServices(context, *context.prompter));
   int status = kExitDone;
   if (!loadCommandSettings(context, session, status))
@@ -154,6 +157,8 @@ int runLayout(CliContext &context, const std::vector<std::string> &args) {
     return setCell(context, editor, args);
   if (copy)
     return copyCommand(context, editor, args);
+  if (address)
+    return runLayoutAddress(context, editor, args);
   printLayout(*context.out, editor);
   return kExitDone;
 }

@@ -1,5 +1,7 @@
 #include "core/cheque/layout_cheque_printing.h"
 
+#include "core/app/messages.h"
+#include "core/cheque/cheque_address.h"
 #include "core/layout/layout_settings.h"
 
 namespace qm::cheque {
@@ -78,10 +80,21 @@ bool LayoutChequePrinting::printSample() {
   return print("");
 }
 
+void LayoutChequePrinting::placeAddress(bool printing) {
+  auto address =
+      chequeAddress(p_.account, p_.entry.face.payee, renderer_.sampleView, editedAddress_);
+  if (printing && !address.error.empty())
+    p_.prompter.message(
+        {address.error, std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation});
+  address_ = std::move(address.block);
+  renderer_.address = address_ ? &*address_ : nullptr;
+}
+
 bool LayoutChequePrinting::print(std::string chequeNumber) {
   state().bPSuccess = false;
   if (!p_.layoutReady())
     return false;
+  placeAddress(true);
   auto context = job(std::move(chequeNumber));
   return layout::actualPrint(context);
 }
@@ -101,12 +114,14 @@ std::vector<layout::CutField> LayoutChequePrinting::cutFields() {
 
 void LayoutChequePrinting::showSample() {
   renderer_.sampleView = true;
+  placeAddress(false);
   renderer_.targetPagePreview();
   renderer_.reloadDoc();
 }
 
 void LayoutChequePrinting::redraw(bool sampleView) {
   renderer_.sampleView = sampleView;
+  placeAddress(false);
   renderer_.targetPagePreview();
   renderer_.reloadDoc();
 }

@@ -60,8 +60,14 @@ public:
   // The printer the settings' printer mode chooses, chosen the first time it is needed:
   // choosing it lists the installed printers, which drawing the layout views does not need.
   layout::PrintState &state() const;
+  // The layout editor's address placement, drawn in the views until it is saved (none).
+  void previewAddressPlacement(std::optional<layout::AddressPlacement> placement) {
+    editedAddress_ = std::move(placement);
+  }
 
 private:
+  // The payee's address for the next drawing; a print tells when the address file is bad.
+  void placeAddress(bool printing);
   layout::PrintJobContext job(std::string chequeNumber);
   bool choosePrinterFor(int copies);
   bool print(std::string chequeNumber);
@@ -71,6 +77,8 @@ private:
   layout::ChequeRenderer renderer_;
   mutable std::optional<layout::PrintState> state_;
   std::optional<app::PrinterInfo> fixedPrinter_;
+  std::optional<layout::AddressBlock> address_;
+  std::optional<layout::AddressPlacement> editedAddress_;
 };
 
 } // namespace qm::cheque

@@ -304,6 +304,24 @@ void ChequeRenderer::drawSignature() {
   }
 }
 
+void ChequeRenderer::drawAddress() {
+  if (!address)
+    return;
+  const auto &placement = address->placement;
+  const auto &payeeFont = record_.font(FontRowId::Payee);
+  target_->setFont({placement.fontName.empty() ? payeeFont.font : placement.fontName,
+                    placement.fontSize > 0 ? static_cast<double>(placement.fontSize)
+                                           : inchesOf(payeeFont.size, settings_.decimalSeparator),
+                    payeeFont.bold == "X", payeeFont.italic == "X"});
+  chequePicture_.setFont(target_->font());
+  const auto block = addressBox(placement);
+  long y = block.y;
+  for (const auto &line : address->lines) {
+    draw(block.x, y, cutString(line, block.limit - block.x));
+    y += block.spacing;
+  }
+}
+
 void ChequeRenderer::printToObject() {
   app::Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
@@ -355,6 +373,7 @@ void ChequeRenderer::printToObject() {
         draw(memo.x, memo.y, printedMemo().line1);
       },
       [&] { drawSignature(); },
+      [&] { drawAddress(); },
   };
   for (const auto &step : steps) {
     try {

@@ -4,6 +4,7 @@
 // cheque picture.
 #include "core/app/prompter.h"
 #include "core/app/surface.h"
+#include "core/layout/address_block.h"
 #include "core/layout/cheque_face.h"
 #include "core/layout/layout_record.h"
 
@@ -70,6 +71,8 @@ public:
   bool sampleView = false;
   bool printing = false;
   std::string printerDeviceName; // named when the preview cannot be redrawn
+  // The payee's address, when the cheque carries one.
+  const AddressBlock *address = nullptr;
 
   // Clears both previews and draws the cheque on them; nothing when neither is shown.
   void reloadDoc();
@@ -108,6 +111,7 @@ private:
   void drawWords();
   void drawAmount();
   void drawSignature();
+  void drawAddress();
   std::string amountText() const;
 
   const LayoutRecord &record_;

@@ -251,4 +251,19 @@ inline constexpr std::string_view kPrintSampleText =
     "like an envelope).\r\nClick 'Print' when ready.";
 inline constexpr std::string_view kUnitsTip = "Click to switch units";
 
+// The payee's address block for window envelopes.
+inline constexpr std::string_view kAddressGroup = "Payee address (window envelope) [inch]";
+inline constexpr std::string_view kAddressPrint = "Print the payee's address";
+inline constexpr std::string_view kAddressXStart = "X Start";
+inline constexpr std::string_view kAddressXEnd = "X End";
+inline constexpr std::string_view kAddressY = "Y Pos";
+inline constexpr std::string_view kAddressSpacing = "Line spacing";
+inline constexpr std::string_view kAddressFont = "Font";
+inline constexpr std::string_view kAddressSize = "Size";
+inline constexpr std::string_view kAddressPayeeFont = "(the payee's)";
+inline constexpr std::string_view kAddressOutside =
+    "The address block must lie on the check: X Start below X End, both within the check's "
+    "width, Y Pos within its height and a line spacing above 0.";
+inline constexpr std::string_view kAddressNotSaved = "The address settings could not be saved: ";
+
 } // namespace qm::layout::msg

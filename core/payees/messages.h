@@ -56,4 +56,17 @@ inline constexpr std::string_view kSaveProcedure = "Payees.SaveRecords    ";
 inline constexpr std::string_view kFormLoadProcedure = "PayeeEditor.FormLoad   ";
 inline constexpr std::string_view kMouseDownProcedure = "PayeeEditor.MouseDown   ";
 
+// The payees' address file.
+inline constexpr std::string_view kAddressFileHead = "The payee addresses in ";
+inline constexpr std::string_view kAddressFileLine = " cannot be read, line ";
+inline constexpr std::string_view kAddressFileTail =
+    ". Correct or remove the file: until then no address is printed or saved.";
+inline constexpr std::string_view kAddressOpenQuote = "a quoted field is not closed";
+inline constexpr std::string_view kAddressAfterQuote = "text follows a closing quote";
+inline constexpr std::string_view kAddressTooManyLines = "more than four address lines";
+inline constexpr std::string_view kAddressNoPayee = "no payee name";
+inline constexpr std::string_view kAddressTwice = "the payee has an address on line ";
+inline constexpr std::string_view kAddressNoHeader =
+    "the first line is not the header \"Payee,Address 1,Address 2,Address 3,Address 4\"";
+
 } // namespace qm::payees::msg

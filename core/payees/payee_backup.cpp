@@ -3,11 +3,15 @@
 #include "core/app/ascii_case.h"
 #include "core/app/data_files.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
+#include "core/io/record_io.h"
 #include "core/io/text_file.h"
 #include "core/payees/list_acceptance.h"
 #include "core/payees/messages.h"
+#include "core/payees/payee_addresses.h"
 #include "core/payees/payee_record.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -27,12 +31,22 @@ void warn(app::Prompter &prompter, std::string text, std::string_view title = ap
   prompter.message({std::move(text), std::string(title), MsgIcon::Exclamation});
 }
 
+// The payee files' lines; once any payee has an address, every line carries four address
+// columns after them, so that a spreadsheet shows them as columns.
 std::string listBytes(const PayeeEditorList &list) {
+  const bool withAddresses =
+      std::any_of(list.entries.begin(), list.entries.end(),
+                  [](const auto &entry) { return hasAddress(entry.address); });
   std::vector<std::string> lines;
   lines.reserve(list.entries.size());
-  for (const auto &entry : list.entries)
-    lines.push_back(
-        payeeLine(entry.ticked ? "1" : "0", {"", entry.payee, entry.memo, entry.amount}));
+  for (const auto &entry : list.entries) {
+    std::vector<std::string> fields{entry.ticked ? "1" : "0", entry.payee, entry.memo,
+                                    entry.amount};
+    if (withAddresses)
+      for (const auto &line : entry.address)
+        fields.push_back(app::noDoubleQuotes(line));
+    lines.push_back(io::writeRecord(fields));
+  }
   return io::encodeTextLines(lines);
 }
 
@@ -100,7 +114,9 @@ RestoreOutcome restorePayeeList(PayeeEditorList &list, const fs::path &path,
                         std::string(app::msg::kAppTitle), MsgIcon::Question, app::MsgButtons::YesNo,
                         1}) != app::MsgAnswer::Yes)
     return RestoreOutcome::Kept;
+  const auto kept = addressesOf(list);
   list.fill(*records);
+  takeListedAddresses(list, kept, listedAddresses(io::readFileBytes(path).value_or("")));
   return RestoreOutcome::Restored;
 }
 

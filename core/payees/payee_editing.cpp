@@ -131,6 +131,7 @@ std::optional<PayeeDialog> PayeeEditing::startEdit(const std::string &currencyMa
   dialog.isAdd = false;
   dialog.positionLocked = true;
   dialog.checkIt = entry.ticked;
+  dialog.address = entry.address;
   return dialog;
 }
 
@@ -155,9 +156,16 @@ DialogResult PayeeEditing::confirm(PayeeDialog &dialog, const std::string &curre
   }
   const auto position = clampPosition(wholeNumber(dialog.position), entries.size() + 1);
   // A double quote cannot be stored in the payee files: the list shows what they will hold.
-  PayeeEntry entry{std::to_string(position), dialog.checkIt, app::noDoubleQuotes(dialog.payee),
+  PayeeEntry entry{std::to_string(position),
+                   dialog.checkIt,
+                   app::noDoubleQuotes(dialog.payee),
                    app::noDoubleQuotes(dialog.memo),
-                   storedAmount(currencyMark, app::noDoubleQuotes(dialog.amount))};
+                   storedAmount(currencyMark, app::noDoubleQuotes(dialog.amount)),
+                   dialog.address};
+  // The address file keeps one address a payee: a payee listed twice has it on both entries.
+  for (auto &other : entries)
+    if (other.payee == entry.payee)
+      other.address = entry.address;
   entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position - 1), std::move(entry));
   selected_ = position - 1;
   return DialogResult::Stored;

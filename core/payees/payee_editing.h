@@ -32,6 +32,7 @@ struct PayeeDialog {
   std::string payee;    // Text1 "Payee name"
   std::string memo;     // Text2 "Memo (account)"
   std::string amount;   // Text3 "Estimated amount", without the currency mark
+  AddressLines address; // the lines under the payee's name in an envelope's window
   bool isAdd = true;
   bool positionLocked = false; // Edit keeps the entry where it is
   bool checkIt = true;         // the tick the entry gets

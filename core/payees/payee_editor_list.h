@@ -2,6 +2,7 @@
 // The payee editor's list: every payee of the editor file with its tick, in list order.
 // Saving writes both payee files from it.
 #include "core/app/prompter.h"
+#include "core/payees/address_lines.h"
 #include "core/payees/payee_record.h"
 
 #include <filesystem>
@@ -16,6 +17,7 @@ struct PayeeEntry {
   std::string payee;
   std::string memo;
   std::string amount;
+  AddressLines address{}; // kept in the address file, not in the payee files
   bool operator==(const PayeeEntry &) const = default;
 };
 

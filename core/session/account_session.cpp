@@ -295,6 +295,11 @@ void AccountSession::redrawLayout() {
     chequePrinting().redraw(sampleView_);
 }
 
+void AccountSession::previewAddressPlacement(std::optional<layout::AddressPlacement> placement) {
+  if (services_.printers)
+    chequePrinting().previewAddressPlacement(std::move(placement));
+}
+
 bool AccountSession::layoutReady() {
   if (!layoutLoaded_)
     loadLayout();

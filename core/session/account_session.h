@@ -18,6 +18,7 @@
 #include "core/cheque/cheque_entry.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/print_flow.h"
+#include "core/layout/address_block.h"
 #include "core/layout/layout_record.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
@@ -127,6 +128,8 @@ public:
   // shows them); then the layout views are drawn again.
   void setLayoutViews(app::Surface *pagePreview, app::Surface *chequePicture);
   void redrawLayout();
+  // The layout editor's address placement, drawn in the layout views until it is saved (none).
+  void previewAddressPlacement(std::optional<layout::AddressPlacement> placement);
   // Whether the account's layout is read: one that could not be read before is read again
   // (it may have been put back since). False when it still cannot be: nothing prints then.
   bool layoutReady();

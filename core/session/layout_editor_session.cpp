@@ -36,6 +36,53 @@ void LayoutEditorSession::changed() {
   session_.layoutChanged();
 }
 
+std::filesystem::path LayoutEditorSession::extrasFile() const {
+  return session_.account().pathOf(session_.account().files.extras);
+}
+
+layout::AddressPlacement LayoutEditorSession::addressPlacement() const {
+  if (editedAddress_)
+    return *editedAddress_;
+  return layout::addressPlacementFrom(app::AccountExtras::read(extrasFile()));
+}
+
+bool LayoutEditorSession::setAddressPlacement(const layout::AddressPlacement &placement) {
+  if (placement == addressPlacement())
+    return true;
+  if (!layout::addressPlacementFits(placement, record())) {
+    session_.prompter().message({std::string(layout::msg::kAddressOutside),
+                                 std::string(layout::msg::kLayoutEditorTitleSpaced),
+                                 MsgIcon::Exclamation});
+    return false;
+  }
+  editedAddress_ = placement;
+  session_.editLayout().changed = true;
+  session_.previewAddressPlacement(placement);
+  changed();
+  return true;
+}
+
+bool LayoutEditorSession::saveAddressPlacement() {
+  if (!editedAddress_)
+    return true;
+  auto extras = app::AccountExtras::read(extrasFile());
+  layout::storeAddressPlacement(extras, *editedAddress_);
+  std::string error;
+  if (!extras.write(extrasFile(), &error)) {
+    session_.prompter().message({std::string(layout::msg::kAddressNotSaved) + error,
+                                 std::string(layout::msg::kLayoutEditorTitleSpaced),
+                                 MsgIcon::Exclamation});
+    return false;
+  }
+  dropAddressEdit();
+  return true;
+}
+
+void LayoutEditorSession::dropAddressEdit() {
+  editedAddress_.reset();
+  session_.previewAddressPlacement(std::nullopt);
+}
+
 void LayoutEditorSession::open() {
   session_.setSampleView(true);
 }
@@ -67,6 +114,7 @@ bool LayoutEditorSession::close() {
   }
   // No: the changes go; the record is read again from the account's file.
   session_.editLayout().changed = false;
+  dropAddressEdit();
   (void)layout::loadAccountLayout(session_.editLayout(), session_.store(), account,
                                   decimalSeparator(), prompter);
   changed();
@@ -93,8 +141,9 @@ std::string LayoutEditorSession::setFont(layout::FontCell cell, const std::strin
 
 bool LayoutEditorSession::save() {
   const bool saved = layout::saveLayout(session_.editLayout(), files(), LayoutCopy::Live);
+  const bool addressSaved = saveAddressPlacement();
   session_.layoutChanged();
-  return saved;
+  return saved && addressSaved;
 }
 
 bool LayoutEditorSession::backup(LayoutCopy copy) {

@@ -3,11 +3,13 @@
 // questions, Save, the backups and restores, and the alignment of the cheque on the sheet.
 // The desktop editor and the command line both work through it; every change is told to
 // the session's listeners (layoutChanged) and the layout views are drawn again.
+#include "core/layout/address_block.h"
 #include "core/layout/layout_editing.h"
 #include "core/layout/layout_file.h"
 #include "core/layout/sheet_placement.h"
 #include "core/session/account_session.h"
 
+#include <optional>
 #include <string>
 
 namespace qm::session {
@@ -37,7 +39,13 @@ public:
   // A font cell's new value; gives the hint line's text.
   std::string setFont(layout::FontCell cell, const std::string &value);
 
-  // "Save": the layout and fonts files; false when they could not be written.
+  // The payee address block: its placement as edited (else as saved). A change is drawn at once
+  // and saved with the layout; one that leaves the cheque is refused and told (false).
+  layout::AddressPlacement addressPlacement() const;
+  bool setAddressPlacement(const layout::AddressPlacement &placement);
+
+  // "Save": the layout and fonts files, and the address placement when it was changed; false
+  // when they could not be written.
   bool save();
   // "Backup": the question, then the backup copy alone; the live files and the record's
   // changed flag stay as they were. False when declined or not written.
@@ -54,8 +62,12 @@ public:
 private:
   void changed();
   layout::LayoutFiles files() const;
+  std::filesystem::path extrasFile() const;
+  bool saveAddressPlacement();
+  void dropAddressEdit();
 
   AccountSession &session_;
+  std::optional<layout::AddressPlacement> editedAddress_;
 };
 
 } // namespace qm::session

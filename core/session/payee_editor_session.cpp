@@ -7,6 +7,7 @@
 #include "core/layout/layout_settings.h"
 #include "core/layout/messages.h"
 #include "core/payees/messages.h"
+#include "core/payees/payee_addresses.h"
 #include "core/payees/payee_amount.h"
 #include "core/payees/payee_list_report.h"
 #include "core/register/column_sort.h"
@@ -20,11 +21,23 @@ std::filesystem::path editorFile(const AccountSession &session) {
   return session.account().pathOf(session.account().files.payeeEditor);
 }
 
+std::filesystem::path addressFile(const AccountSession &session) {
+  return session.account().pathOf(session.account().files.addresses);
+}
+
+void warn(AccountSession &session, const std::string &text) {
+  session.prompter().message(
+      {text, std::string(payees::msg::kEditorTitle), app::MsgIcon::Exclamation});
+}
+
 } // namespace
 
 void openPayeeEditor(AccountSession &session) {
   session.setPayeeEditorOpen(true);
   session.payeeEditor().RefillList(editorFile(session), session.prompter());
+  std::string error;
+  if (!payees::loadAddresses(session.payeeEditor(), addressFile(session), error))
+    warn(session, error);
 }
 
 bool closePayeeEditor(AccountSession &session, bool save, bool pasted) {
@@ -37,8 +50,12 @@ bool closePayeeEditor(AccountSession &session, bool save, bool pasted) {
       editorFile(session), account.pathOf(account.files.dropDown), session.prompter(), &error);
   if (!saved)
     app::reportError(session.prompter(), error, payees::msg::kSaveProcedure);
+  const bool addressesSaved =
+      saved && payees::saveAddresses(session.payeeEditor(), addressFile(session), error);
+  if (saved && !addressesSaved)
+    warn(session, error);
   session.refreshCombo(pasted);
-  return saved;
+  return addressesSaved;
 }
 
 void pasteIntoCheque(AccountSession &session, const payees::PayeeEntry &entry) {

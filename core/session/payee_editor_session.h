@@ -10,12 +10,14 @@
 
 namespace qm::session {
 
-// Loads the editor's list from the payee editor file and marks the editor open.
+// Loads the editor's list from the payee editor file, with the payees' addresses, and marks
+// the editor open.
 void openPayeeEditor(AccountSession &session);
 
 // How the editor was closed: `save` when the program closed it (Close, Make a check) or the
 // user used the window's close box; `pasted` after Make a check, whose payee the drop-down
-// must not replace. False when a payee file could not be written (said so).
+// must not replace. False when a payee file or the address file could not be written (said
+// so).
 [[nodiscard]] bool closePayeeEditor(AccountSession &session, bool save, bool pasted);
 
 // Make a check: the entry's payee, memo and amount (less blanks and currency mark) become

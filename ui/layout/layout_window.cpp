@@ -5,6 +5,7 @@
 #include "ui/app/help_window.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/stored_colour.h"
+#include "ui/layout/address_placement_group.h"
 #include "ui/layout/align_window.h"
 #include "ui/layout/cheque_picture.h"
 #include "ui/layout/layout_grids.h"
@@ -93,6 +94,7 @@ LayoutWindow::LayoutWindow(session::AccountSession &session, QWidget *parent)
   auto *grids = new QHBoxLayout;
   grids->addWidget(positionFrame);
   grids->addWidget(fontFrame);
+  grids->addWidget(new AddressPlacementGroup(editor_, this));
   grids->addStretch();
 
   auto *statusBar = new QStatusBar(this);

@@ -45,6 +45,16 @@ PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog
       showValues();
     });
 
+  // The lines printed under the payee's name for a window envelope.
+  auto *addressFrame = new QGroupBox("Address (window envelope)", this);
+  addressFrame->setObjectName("AddressFrame");
+  auto *addressGrid = new QGridLayout(addressFrame);
+  addressGrid->setColumnStretch(1, 1);
+  for (std::size_t i = 0; i < addressLines_.size(); ++i) {
+    const auto number = QString::number(i + 1);
+    addressLines_[i] = addBox(*addressGrid, qPrintable("AddressLine" + number), "Line " + number);
+  }
+
   auto *ok = new QPushButton("O&K", this);
   ok->setObjectName("OKButton");
   ok->setDefault(true);
@@ -59,6 +69,7 @@ PayeeDialogWindow::PayeeDialogWindow(Context context, payees::PayeeDialog dialog
 
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(frame);
+  layout->addWidget(addressFrame);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   setMinimumWidth(380);
@@ -82,6 +93,8 @@ void PayeeDialogWindow::showValues() {
   text1_->setText(qs(dialog_.payee));
   text2_->setText(qs(dialog_.memo));
   text3_->setText(qs(dialog_.amount));
+  for (std::size_t i = 0; i < addressLines_.size(); ++i)
+    addressLines_[i]->setText(qs(dialog_.address[i]));
 }
 
 void PayeeDialogWindow::takeBoxes() {
@@ -89,6 +102,8 @@ void PayeeDialogWindow::takeBoxes() {
   dialog_.payee = ss(text1_->text());
   dialog_.memo = ss(text2_->text());
   dialog_.amount = ss(text3_->text());
+  for (std::size_t i = 0; i < addressLines_.size(); ++i)
+    dialog_.address[i] = ss(addressLines_[i]->text());
 }
 
 bool PayeeDialogWindow::okClicked() {

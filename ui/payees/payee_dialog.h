@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QGridLayout;
 class QLineEdit;
 
@@ -40,6 +42,8 @@ private:
   QLineEdit *text1_ = nullptr; // "Payee name"
   QLineEdit *text2_ = nullptr; // "Memo (account)"
   QLineEdit *text3_ = nullptr; // "Estimated amount"
+  // "Line 1" .. "Line 4" of the address
+  std::array<QLineEdit *, payees::kAddressLineCount> addressLines_{};
 };
 
 } // namespace qm::ui

@@ -1,7 +1,9 @@
 #pragma once
 // The payee editor's entries as its list shows them: the tick with the entry's label, then
-// payee, memo and estimated amount; only the tick is changed in the list itself.
+// payee, memo and estimated amount; only the tick is changed in the list itself. A payee's
+// address is the tip of its row.
 #include "core/payees/payee_editing.h"
+#include "ui/app/qt_text.h"
 #include "ui/app/tick_list_model.h"
 
 namespace qm::ui {
@@ -10,6 +12,17 @@ class PayeeListModel : public TickListModel {
 public:
   PayeeListModel(payees::PayeeEditing &editing, QObject *parent)
       : TickListModel({"", "Payee ", "Memo", "Est. Amount"}, false, parent), editing_(editing) {}
+
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (role != Qt::ToolTipRole || !index.isValid() ||
+        static_cast<std::size_t>(index.row()) >= entryCount())
+      return TickListModel::data(index, role);
+    QStringList lines;
+    for (const auto &line : editing_.entries()[static_cast<std::size_t>(index.row())].address)
+      if (!line.empty())
+        lines << qs(line);
+    return lines.isEmpty() ? QVariant() : QVariant(lines.join('\n'));
+  }
 
 protected:
   std::size_t entryCount() const override { return editing_.entries().size(); }

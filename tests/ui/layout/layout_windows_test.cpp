@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -263,3 +264,35 @@ TEST_F(MainWindowLayout, OpensTheLayoutEditorAndThePrinterReport) {
 }
 
 } // namespace
+
+// The address block's boxes: a change is drawn at once, kept by Save in the account's extras
+// file, and a place off the cheque is refused with the boxes showing what stands.
+TEST_F(LayoutWindows, TheAddressBlockIsSetDrawnAndSavedWithTheLayout) {
+  auto *print = editor->findChild<QCheckBox *>("AddressPrint");
+  auto *y = editor->findChild<QDoubleSpinBox *>("AddressY");
+  ASSERT_NE(print, nullptr);
+  ASSERT_NE(y, nullptr);
+  EXPECT_FALSE(print->isChecked());
+  EXPECT_DOUBLE_EQ(y->value(), 1.625);
+  print->click();
+  EXPECT_TRUE(record().changed);
+  y->setFocus();
+  y->selectAll();
+  QTest::keyClicks(y, "1.75");
+  QTest::keyClick(y, Qt::Key_Tab);
+  test::saveScreenshot(editor, "layout_editor_address");
+
+  y->setFocus();
+  y->selectAll();
+  QTest::keyClicks(y, "9");
+  QTest::keyClick(y, Qt::Key_Tab);
+  EXPECT_NE(prompter.lastText().find("The address block must lie on the check"), std::string::npos)
+      << prompter.lastText();
+  EXPECT_DOUBLE_EQ(y->value(), 1.75);
+
+  const auto extras = main->account().pathOf(main->account().files.extras);
+  EXPECT_FALSE(std::filesystem::exists(extras)); // not before Save
+  editor->save();
+  EXPECT_EQ(bytesOf(extras), "address.print=1\naddress.spacing=170\naddress.x-end=4375\n"
+                             "address.x-start=875\naddress.y=1750\n");
+}

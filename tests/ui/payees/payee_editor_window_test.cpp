@@ -215,3 +215,27 @@ TEST_F(PayeeEditor, RecordMenuOpensBelowTheHighlightedStrip) {
   editor.sortByPayee();
   EXPECT_EQ(editor.editing().entries().front().payee, "State Farm Insurance");
 }
+
+// An address typed in the dialog is the entry's, shows as its row's tip and is saved beside
+// the payee files when the editor closes.
+TEST_F(PayeeEditor, TheDialogsAddressIsSavedWithTheList) {
+  folder.write("FPayee1.dat", "\"1\",\"Acme Corp\",\"\",\"$ 1.00\"\r\n");
+  open();
+  ui::PayeeEditorWindow editor(main->session(), main.get());
+  editor.show();
+  QApplication::processEvents();
+  onModal("frmFPayeesAdd", [](QWidget *dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("AddressLine1"), "12 Main St, Apt 3");
+    dialog->findChild<QLineEdit *>("AddressLine2")->setText("Łódź 90-001"); // keys are ASCII
+    test::saveScreenshot(dialog, "payee_dialog_address");
+    dialog->findChild<QPushButton *>("OKButton")->click();
+  });
+  editor.editPayee();
+  auto *list = editor.findChild<QTableView *>("ListView1");
+  EXPECT_EQ(list->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+            "12 Main St, Apt 3\nŁódź 90-001");
+  editor.close();
+  EXPECT_EQ(folder.read("FPayee1.dat"), "\"1\",\"Acme Corp\",\"\",\"$ 1.00\"\r\n");
+  EXPECT_EQ(folder.read("Addresses1.csv"), "Payee,Address 1,Address 2,Address 3,Address 4\r\n"
+                                           "Acme Corp,\"12 Main St, Apt 3\",Łódź 90-001,,\r\n");
+}
