@@ -63,8 +63,15 @@ bool LayoutChequePrinting::chooseRunPrinter() {
 }
 
 bool LayoutChequePrinting::printCheque() {
+  if (sheetOrigin_)
+    return printSheet({{*sheetOrigin_}, [](std::size_t) {}}, p_.entry.nextNumber);
   renderer_.sampleView = false;
   return print(p_.entry.nextNumber);
+}
+
+bool LayoutChequePrinting::printSheet(const layout::SheetJob &sheet, std::string jobName) {
+  renderer_.sampleView = false;
+  return print(std::move(jobName), &sheet);
 }
 
 bool LayoutChequePrinting::printSample() {
@@ -72,11 +79,12 @@ bool LayoutChequePrinting::printSample() {
   return print("");
 }
 
-bool LayoutChequePrinting::print(std::string chequeNumber) {
+bool LayoutChequePrinting::print(std::string chequeNumber, const layout::SheetJob *sheet) {
   state_.bPSuccess = false;
   if (!p_.layoutReady())
     return false;
   auto context = job(std::move(chequeNumber));
+  context.sheet = sheet;
   return layout::actualPrint(context);
 }
 

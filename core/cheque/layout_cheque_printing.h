@@ -41,6 +41,12 @@ public:
   bool chooseRunPrinter();
   void endRun() { state_.skipDialog = false; }
   bool printCheque() override;
+  // Three cheques a sheet: the cheque in progress prints alone at `origin` (twips) on the
+  // upright page; none: where the layout places it.
+  void placeOnSheet(std::optional<layout::Point> origin) { sheetOrigin_ = origin; }
+  // The cheques of one sheet as one document (a PDF job named `jobName`); false when nothing
+  // was printed.
+  bool printSheet(const layout::SheetJob &sheet, std::string jobName);
   // The print-sample window's Print: the printer for one copy as the print dialog rules give
   // it (false when the dialog was cancelled), then the page with the sample texts and the
   // cheque outline (false when nothing was printed). The sample view stays on.
@@ -62,13 +68,14 @@ public:
 private:
   layout::PrintJobContext job(std::string chequeNumber);
   bool choosePrinterFor(int copies);
-  bool print(std::string chequeNumber);
+  bool print(std::string chequeNumber, const layout::SheetJob *sheet = nullptr);
 
   Parts p_;
   layout::RenderSettings renderSettings_;
   layout::ChequeRenderer renderer_;
   layout::PrintState state_;
   std::optional<app::PrinterInfo> fixedPrinter_;
+  std::optional<layout::Point> sheetOrigin_;
 };
 
 } // namespace qm::cheque

@@ -251,4 +251,18 @@ inline constexpr std::string_view kPrintSampleText =
     "like an envelope).\r\nClick 'Print' when ready.";
 inline constexpr std::string_view kUnitsTip = "Click to switch units";
 
+// Three cheques a sheet: the alignment window's sheet box and the main window's place picker.
+inline constexpr std::string_view kSheetFrame = "Cheques a sheet (inch)";
+inline constexpr std::string_view kThreeUpCaption = "Three cheques a sheet";
+inline constexpr std::string_view kThreeUpHelp =
+    " Stock with three cheques a sheet: each prints at its own place, top to bottom.";
+inline constexpr std::string_view kSheetOffsetHelp =
+    " Offset of this place from the top of its third of the page (positive moves right or "
+    "down)";
+inline constexpr std::string_view kSheetPlaceCaptions[3] = {"Top", "Middle", "Bottom"};
+inline constexpr std::string_view kSheetPlaceHead = "Sheet place: ";
+inline constexpr std::string_view kNextFreePlace = "Next free";
+inline constexpr std::string_view kSheetNotSaved = "The sheet setting was not saved: ";
+inline constexpr std::string_view kProcSheetSave = "LayoutAlign.SaveSheet";
+
 } // namespace qm::layout::msg

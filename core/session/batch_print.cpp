@@ -4,6 +4,7 @@
 #include "core/batch/messages.h"
 #include "core/payees/payee_amount.h"
 #include "core/session/account_session.h"
+#include "core/session/sheet_run.h"
 
 namespace qm::session {
 using app::MsgAnswer;
@@ -58,33 +59,7 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     return std::nullopt;
   const QmpWatchPaused paused(session);
   BatchSummary summary;
-  const std::size_t count = entries.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto &entry = entries[i];
-    if (!entry.marked)
-      continue;
-    if (stopRequested && stopRequested()) {
-      ++summary.skipped;
-      continue;
-    }
-    // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
-    if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
-      prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
-                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
-      ++summary.skipped;
-      if (each)
-        each({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
-      continue;
-    }
-    fillFromEntry(session, entry);
-    BatchChequeResult result{entry.payee, session.cheque().face.amountText,
-                             cheque::PrintOutcome::NothingBooked, session.cheque().nextNumber};
-    prompter.processEvents();
-    if (stopRequested && stopRequested()) {
-      ++summary.skipped;
-      continue;
-    }
-    result.outcome = session.print();
+  const auto tally = [&](BatchChequeResult result) {
     switch (result.outcome) {
     case cheque::PrintOutcome::Printed:
       ++summary.printed;
@@ -99,7 +74,67 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     }
     if (each)
       each(result);
+  };
+  // On three-up stock the results wait for their sheet, so that they are told in list order.
+  std::optional<SheetRun> sheet;
+  if (session.sheet().nextPlace())
+    sheet.emplace(session);
+  std::vector<std::pair<BatchChequeResult, bool>> waiting; // and whether it is on the sheet
+  const auto printSheet = [&] {
+    auto outcomes = sheet->print();
+    auto outcome = outcomes.begin();
+    for (auto &[result, onSheet] : waiting) {
+      if (onSheet)
+        result.outcome = *outcome++;
+      tally(result);
+    }
+    waiting.clear();
+  };
+  const auto told = [&](const BatchChequeResult &result) {
+    if (waiting.empty())
+      tally(result);
+    else
+      waiting.emplace_back(result, false);
+  };
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto &entry = entries[i];
+    if (!entry.marked)
+      continue;
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
+    // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
+    if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
+      prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
+                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+      told({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
+      continue;
+    }
+    fillFromEntry(session, entry);
+    BatchChequeResult result{entry.payee, session.cheque().face.amountText,
+                             cheque::PrintOutcome::NothingBooked, session.cheque().nextNumber};
+    prompter.processEvents();
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
+    if (!sheet) {
+      result.outcome = session.print();
+      tally(result);
+    } else if (sheet->add()) {
+      result.number = sheet->lastNumber();
+      waiting.emplace_back(result, true);
+      if (sheet->full())
+        printSheet();
+    } else {
+      told(result);
+    }
   }
+  // The sheet under way is printed, even when the program is ending.
+  if (sheet && !sheet->empty())
+    printSheet();
   if (showSummary)
     prompter.message(
         {batchSummaryText(summary), std::string(app::msg::kAppTitle), MsgIcon::Information});
