@@ -61,6 +61,7 @@ SheetPlacesBox::SheetPlacesBox(session::AccountSession &session, FormBoxes &boxe
       grid->addWidget(box, i + 2, axis + 1);
     }
   }
+  boxes.selectAllOnFocus(this);
   connect(threeUp_, &QCheckBox::clicked, this, [this](bool on) {
     auto sheet = session_.sheet().settings();
     sheet.threeUp = on;

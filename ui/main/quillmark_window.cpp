@@ -53,7 +53,7 @@ Quillmark::Quillmark(DesktopServices services)
   const RunCommand run = [this](Command command) { runCommand(command); };
   toolbar_ = addCommandToolbar(*this, run);
   fields_->watchToolbar(toolbar_);
-  sheetPlace_ = new SheetPlacePicker(session_, toolbar_);
+  sheetPlace_ = new SheetPlacePicker(session_, *this);
   addCommandKeys(*this, run);
   // The menu opens the register and the layout editor without holding the main window.
   start_ = buildStartMenu(*this, [this](Command command) {

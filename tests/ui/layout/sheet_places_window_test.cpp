@@ -88,6 +88,8 @@ TEST_F(SheetPlacesWindows, TheMainWindowPicksThePlaceOfTheNextCheque) {
   emit places->activated(2);
   EXPECT_EQ(main->session().sheet().nextPlace(), SheetPlace::Middle);
   EXPECT_EQ(placeLabel()->text(), "Sheet place: middle");
+  QApplication::processEvents();
+  EXPECT_TRUE(placeLabel()->isVisible());
   test::saveScreenshot(main.get(), "sheet_place_main");
 
   // Back to one a page: the picker goes.
