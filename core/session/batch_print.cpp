@@ -4,7 +4,7 @@
 #include "core/batch/messages.h"
 #include "core/payees/payee_amount.h"
 #include "core/session/account_session.h"
-#include "core/session/sheet_run.h"
+#include "core/session/sheet_batch.h"
 
 namespace qm::session {
 using app::MsgAnswer;
@@ -75,27 +75,7 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     if (each)
       each(result);
   };
-  // On three-up stock the results wait for their sheet, so that they are told in list order.
-  std::optional<SheetRun> sheet;
-  if (session.sheet().nextPlace())
-    sheet.emplace(session);
-  std::vector<std::pair<BatchChequeResult, bool>> waiting; // and whether it is on the sheet
-  const auto printSheet = [&] {
-    auto outcomes = sheet->print();
-    auto outcome = outcomes.begin();
-    for (auto &[result, onSheet] : waiting) {
-      if (onSheet)
-        result.outcome = *outcome++;
-      tally(result);
-    }
-    waiting.clear();
-  };
-  const auto told = [&](const BatchChequeResult &result) {
-    if (waiting.empty())
-      tally(result);
-    else
-      waiting.emplace_back(result, false);
-  };
+  SheetBatch sheets(session, tally);
   const std::size_t count = entries.size();
   for (std::size_t i = 0; i < count; ++i) {
     const auto &entry = entries[i];
@@ -109,7 +89,7 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
       prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
                         std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
-      told({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
+      sheets.passed({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
       continue;
     }
     fillFromEntry(session, entry);
@@ -120,21 +100,15 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
       ++summary.skipped;
       continue;
     }
-    if (!sheet) {
-      result.outcome = session.print();
-      tally(result);
-    } else if (sheet->add()) {
-      result.number = sheet->lastNumber();
-      waiting.emplace_back(result, true);
-      if (sheet->full())
-        printSheet();
-    } else {
-      told(result);
+    if (sheets.on()) {
+      sheets.add(result);
+      continue;
     }
+    result.outcome = session.print();
+    tally(result);
   }
   // The sheet under way is printed, even when the program is ending.
-  if (sheet && !sheet->empty())
-    printSheet();
+  sheets.finish();
   if (showSummary)
     prompter.message(
         {batchSummaryText(summary), std::string(app::msg::kAppTitle), MsgIcon::Information});
