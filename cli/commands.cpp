@@ -65,9 +65,12 @@ const std::vector<Command> &commandTable() {
        runLayout, true},
       {"align",
        "align [BUTTON] [--offset-x X] [--offset-y Y] [--page letter|a4] [--sample FILE.pdf]\n"
+       "      [--sheet 1|3] [--sheet-offset top|middle|bottom X Y]\n"
        "                                place the cheque on the sheet: placement button 1-9,\n"
        "                                offsets in inches from its default place; saved; with\n"
-       "                                --sample the print sample of the result",
+       "                                --sample the print sample of the result; --sheet 3:\n"
+       "                                stock with three cheques a sheet, each place moved by\n"
+       "                                its own offsets",
        runAlign, true},
       {"endorse",
        "endorse --count N [--left X] [--top Y] [--printer NAME | --pdf DIR]\n"
@@ -81,13 +84,16 @@ const std::vector<Command> &commandTable() {
        runPrinterInfo, true},
       {"print",
        "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3]\n"
-       "      [--printer NAME | --pdf FILE]  print one cheque, confirm it (--answer) and book it",
+       "      [--place top|middle|bottom] [--printer NAME | --pdf FILE]\n"
+       "                                print one cheque, confirm it (--answer) and book it;\n"
+       "                                on three-up stock at the next free place or the one named",
        runPrint, true},
       {"batch",
        "batch FILE [--printer NAME | --pdf DIR]\n"
        "                                print the marked entries of a batch list (.pbl) or .csv;\n"
        "                                one line each (payee, amount, outcome, number), then "
        "totals;\n"
+       "                                on three-up stock one document (PDF) a sheet;\n"
        "                                a line of FILE that cannot be read stops the run, told "
        "by its number",
        runBatch, true},

@@ -2,6 +2,7 @@
 
 #include "core/layout/messages.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace qm::cli {
@@ -65,6 +66,21 @@ void printSheet(std::ostream &out, const layout::SheetAlignment &alignment,
       << "Top=" << alignment.topBox() << '\n'
       << "OffsetX=" << alignment.offsetXBox() << '\n'
       << "OffsetY=" << alignment.offsetYBox() << '\n';
+}
+
+void printSheetPlaces(std::ostream &out, const session::AccountSession &session) {
+  const auto &sheet = session.sheet().settings();
+  if (!sheet.threeUp)
+    return;
+  const char sep = session.locale().decimalSeparator;
+  out << "Cheques=3\nNext=" << layout::placeName(sheet.next) << '\n';
+  for (int i = 0; i < layout::kSheetPlaces; ++i) {
+    const auto place = static_cast<layout::SheetPlace>(i);
+    const auto at = session.sheetOrigin(place);
+    out << layout::placeName(place) << "=" << sheet.offset(place).x << ' ' << sheet.offset(place).y
+        << " at " << layout::inchesText(std::lround(at.x / 1.44), sep) << ' '
+        << layout::inchesText(std::lround(at.y / 1.44), sep) << '\n';
+  }
 }
 
 std::string rowNames() {

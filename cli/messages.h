@@ -16,5 +16,8 @@ inline constexpr std::string_view kNoAccountForCheques =
 inline constexpr std::string_view kTextOnlyNamed =
     "The text-only queue takes the captures: a cheque sent there is not printed. Name the "
     "printer for the cheques.";
+inline constexpr std::string_view kOneChequeAPage =
+    "The account prints one cheque a page: a place on the sheet needs three a sheet "
+    "('quillmark align --sheet 3').";
 
 } // namespace qm::cli::msg

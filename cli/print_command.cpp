@@ -1,5 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
+#include "cli/messages.h"
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
@@ -18,10 +19,11 @@ struct PrintArgs {
   std::array<std::string, 3> notes;
   std::optional<std::string> printer;
   std::optional<fs::path> pdf;
+  std::optional<layout::SheetPlace> place;
 };
 
 const char *const kUsage = "print --payee P --amount A [--memo M] [--date D] [--notes L1 L2 L3] "
-                           "[--printer NAME | --pdf FILE]";
+                           "[--place top|middle|bottom] [--printer NAME | --pdf FILE]";
 
 bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
   bool payee = false, amount = false;
@@ -49,6 +51,10 @@ bool parseArgs(const std::vector<std::string> &args, PrintArgs &out) {
       out.printer = args[++i];
     } else if (flag == "--pdf") {
       out.pdf = fs::absolute(args[++i]);
+    } else if (flag == "--place") {
+      out.place = layout::placeNamed(args[++i]);
+      if (!out.place)
+        return false;
     } else {
       return false;
     }
@@ -92,13 +98,19 @@ int runPrint(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!openForCheques(context, session, printArgs.pdf.has_value(), printArgs.printer, status))
     return status;
+  if (printArgs.place && !session.sheet().nextPlace())
+    return refuse(context, std::string(msg::kOneChequeAPage));
+  session.sheet().pick(printArgs.place);
   if (!fillEntry(session, printArgs))
     return kExitRefused;
   const std::string number = session.cheque().nextNumber;
+  const auto place = session.sheet().nextPlace();
   const auto outcome = session.print();
   *context.out << "outcome=" << static_cast<int>(outcome) << '\n'
                << "number=" << number << '\n'
                << "balance=" << session.balance()->current << '\n';
+  if (place)
+    *context.out << "place=" << layout::placeName(*place) << '\n';
   return outcome == cheque::PrintOutcome::NothingBooked ? kExitRefused : kExitDone;
 }
 

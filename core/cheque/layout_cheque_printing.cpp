@@ -71,8 +71,20 @@ bool LayoutChequePrinting::chooseRunPrinter() {
 }
 
 bool LayoutChequePrinting::printCheque() {
+  if (sheetOrigin_)
+    return printSheet({{*sheetOrigin_}, [](std::size_t) {}}, p_.entry.nextNumber);
   renderer_.sampleView = false;
   return print(p_.entry.nextNumber);
+}
+
+bool LayoutChequePrinting::printSheet(const layout::SheetJob &sheet, std::string jobName) {
+  renderer_.sampleView = false;
+  // Each cheque of the sheet is drawn with its own payee's address.
+  const layout::SheetJob addressed{sheet.places, [&](std::size_t i) {
+                                     sheet.select(i);
+                                     placeAddress(true);
+                                   }};
+  return print(std::move(jobName), &addressed);
 }
 
 bool LayoutChequePrinting::printSample() {
@@ -90,12 +102,13 @@ void LayoutChequePrinting::placeAddress(bool printing) {
   renderer_.address = address_ ? &*address_ : nullptr;
 }
 
-bool LayoutChequePrinting::print(std::string chequeNumber) {
+bool LayoutChequePrinting::print(std::string chequeNumber, const layout::SheetJob *sheet) {
   state().bPSuccess = false;
   if (!p_.layoutReady())
     return false;
   placeAddress(true);
   auto context = job(std::move(chequeNumber));
+  context.sheet = sheet;
   return layout::actualPrint(context);
 }
 

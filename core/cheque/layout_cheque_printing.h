@@ -41,6 +41,12 @@ public:
   bool chooseRunPrinter();
   void endRun() { state().skipDialog = false; }
   bool printCheque() override;
+  // Three cheques a sheet: the cheque in progress prints alone at `origin` (twips) on the
+  // upright page; none: where the layout places it.
+  void placeOnSheet(std::optional<layout::Point> origin) { sheetOrigin_ = origin; }
+  // The cheques of one sheet as one document (a PDF job named `jobName`); false when nothing
+  // was printed.
+  bool printSheet(const layout::SheetJob &sheet, std::string jobName);
   // The print-sample window's Print: the printer for one copy as the print dialog rules give
   // it (false when the dialog was cancelled), then the page with the sample texts and the
   // cheque outline (false when nothing was printed). The sample view stays on.
@@ -70,7 +76,7 @@ private:
   void placeAddress(bool printing);
   layout::PrintJobContext job(std::string chequeNumber);
   bool choosePrinterFor(int copies);
-  bool print(std::string chequeNumber);
+  bool print(std::string chequeNumber, const layout::SheetJob *sheet = nullptr);
 
   Parts p_;
   layout::RenderSettings renderSettings_;
@@ -79,6 +85,7 @@ private:
   std::optional<app::PrinterInfo> fixedPrinter_;
   std::optional<layout::AddressBlock> address_;
   std::optional<layout::AddressPlacement> editedAddress_;
+  std::optional<layout::Point> sheetOrigin_;
 };
 
 } // namespace qm::cheque

@@ -61,9 +61,25 @@ AmountBoxSettings PrintFlow::amountBoxSettings() const {
 }
 
 PrintOutcome PrintFlow::DoPrint() {
+  if (!passesChecks() || !p_.printing.choosePrinter())
+    return outcome_ = PrintOutcome::NothingBooked;
+  return printAndBook();
+}
+
+bool PrintFlow::readyForSheet(bool choosingPrinter) {
+  outcome_ = PrintOutcome::NothingBooked;
+  return passesChecks() && (!choosingPrinter || p_.printing.choosePrinter()) && payeeAndDateReady();
+}
+
+PrintOutcome PrintFlow::bookSheetCheque() {
+  outcome_ = PrintOutcome::NothingBooked;
+  return confirmAndBook();
+}
+
+bool PrintFlow::passesChecks() {
   auto &face = p_.entry.face;
   if (bookingCutOff())
-    return outcome_ = PrintOutcome::NothingBooked;
+    return false;
   if (p_.store.adjustsCase())
     face.payee = text::CapitalizeWords(face.payee, true);
   if (app::upperAscii(face.payee) == msg::kRequestedVoid) {
@@ -72,7 +88,7 @@ PrintOutcome PrintFlow::DoPrint() {
     p_.entry.amountWord = face.wordsLine = std::string(msg::kVoidWords);
   }
   if (zeroAmount())
-    return outcome_ = PrintOutcome::NothingBooked;
+    return false;
   if (!app::fileExists(p_.account.pathOf(p_.account.files.layout))) {
     const std::string crlf(app::msg::kCrLf);
     p_.prompter.message(
@@ -80,11 +96,9 @@ PrintOutcome PrintFlow::DoPrint() {
              std::string(app::msg::kDoesNotExist) + crlf + std::string(msg::kLayoutMissingLine2) +
              crlf + std::string(msg::kLayoutMissingLine3),
          std::string(layout::msg::kLayoutEditorTitle), MsgIcon::Exclamation, MsgButtons::Ok, 0});
-    return outcome_ = PrintOutcome::NothingBooked;
+    return false;
   }
-  if (!fitsOrPrintAnyway() || !p_.printing.choosePrinter())
-    return outcome_ = PrintOutcome::NothingBooked;
-  return printAndBook();
+  return fitsOrPrintAnyway();
 }
 
 PrintOutcome PrintFlow::CheckPrint() {
@@ -119,20 +133,30 @@ bool PrintFlow::zeroAmount() {
   return true;
 }
 
-PrintOutcome PrintFlow::printAndBook() {
-  outcome_ = PrintOutcome::NothingBooked;
+bool PrintFlow::payeeAndDateReady() {
   auto &face = p_.entry.face;
   if (face.payee.empty() || face.payee == " ") {
     p_.prompter.message(
         {std::string(msg::kNoPayeeHead) + p_.store.documentWord + std::string(msg::kNoPayeeTail),
          std::string(app::msg::kAppTitle), MsgIcon::Information, MsgButtons::Ok, 0});
-    return outcome_;
+    return false;
   }
   // The printed date is the one the register line is booked with, whatever the box held.
   if (!face.isVoid() && !p_.entry.dateFields.chkDate.empty())
     face.dateText = p_.entry.dateFields.chkDate;
+  return true;
+}
+
+PrintOutcome PrintFlow::printAndBook() {
+  outcome_ = PrintOutcome::NothingBooked;
+  if (!payeeAndDateReady())
+    return outcome_;
   if (!p_.printing.printCheque())
     return outcome_; // nothing was printed: nothing is booked and the number stays
+  return confirmAndBook();
+}
+
+PrintOutcome PrintFlow::confirmAndBook() {
   const ConfirmAnswer answer = confirm();
   p_.printing.showSample();
   if (answer != ConfirmAnswer::Cancelled)

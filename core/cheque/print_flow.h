@@ -73,6 +73,11 @@ public:
   // Prints and books the cheque as it stands, without choosing a printer: the captured run's
   // way in. It refuses what DoPrint refuses before printing (a booking cut off, no amount).
   PrintOutcome CheckPrint();
+  // A sheet of cheques prints them together. Before the sheet prints, each is checked as
+  // DoPrint checks it (the printer is chosen with the sheet's first cheque only); false: it is
+  // not to print. After the sheet printed, each in turn is asked about and booked.
+  bool readyForSheet(bool choosingPrinter);
+  PrintOutcome bookSheetCheque();
   // Advances the next cheque number ("0099" -> "0100") and saves the settings.
   void fCheckNoIncr();
 
@@ -83,7 +88,12 @@ public:
 private:
   bool bookingCutOff();
   bool zeroAmount();
+  // DoPrint's refusals and questions before a printer is chosen; false: nothing prints.
+  bool passesChecks();
+  // The payee is there; the date to print is the one to book.
+  bool payeeAndDateReady();
   PrintOutcome printAndBook();
+  PrintOutcome confirmAndBook();
   ConfirmAnswer confirm();
   // Whether the cheque is printed although a field would be cut short (asked; No by default).
   bool fitsOrPrintAnyway();

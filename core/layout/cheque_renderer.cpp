@@ -325,7 +325,7 @@ void ChequeRenderer::drawAddress() {
 void ChequeRenderer::printToObject() {
   app::Surface &target = *target_;
   const char sep = settings_.decimalSeparator;
-  origin_ = pageOrigin(record_, sep);
+  origin_ = placedAt.value_or(pageOrigin(record_, sep));
   const long ox = origin_.x;
   const long oy = origin_.y;
   const long chequeWidth = std::lround(record_.checkWidth * 1440);

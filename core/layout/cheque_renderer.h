@@ -8,6 +8,7 @@
 #include "core/layout/cheque_face.h"
 #include "core/layout/layout_record.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,9 @@ public:
 
   bool sampleView = false;
   bool printing = false;
+  // Where the cheque's top-left corner goes instead of the layout's place: a place on a sheet
+  // of three cheques.
+  std::optional<Point> placedAt;
   std::string printerDeviceName; // named when the preview cannot be redrawn
   // The payee's address, when the cheque carries one.
   const AddressBlock *address = nullptr;

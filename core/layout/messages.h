@@ -266,4 +266,18 @@ inline constexpr std::string_view kAddressOutside =
     "width, Y Pos within its height and a line spacing above 0.";
 inline constexpr std::string_view kAddressNotSaved = "The address settings could not be saved: ";
 
+// Three cheques a sheet: the alignment window's sheet box and the main window's place picker.
+inline constexpr std::string_view kSheetFrame = "Cheques a sheet (inch)";
+inline constexpr std::string_view kThreeUpCaption = "Three cheques a sheet";
+inline constexpr std::string_view kThreeUpHelp =
+    " Stock with three cheques a sheet: each prints at its own place, top to bottom.";
+inline constexpr std::string_view kSheetOffsetHelp =
+    " Offset of this place from the top of its third of the page (positive moves right or "
+    "down)";
+inline constexpr std::string_view kSheetPlaceCaptions[3] = {"Top", "Middle", "Bottom"};
+inline constexpr std::string_view kSheetPlaceHead = "Sheet place: ";
+inline constexpr std::string_view kNextFreePlace = "Next free";
+inline constexpr std::string_view kSheetNotSaved = "The sheet setting was not saved: ";
+inline constexpr std::string_view kProcSheetSave = "LayoutAlign.SaveSheet";
+
 } // namespace qm::layout::msg

@@ -44,8 +44,8 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
   const auto &record = context.record;
-  app::PrintJobSetup setup{record.landscape ? app::Orientation::Landscape
-                                            : app::Orientation::Portrait,
+  const bool turned = record.landscape && !context.sheet; // a sheet of cheques stands upright
+  app::PrintJobSetup setup{turned ? app::Orientation::Landscape : app::Orientation::Portrait,
                            std::string(app::msg::kAppTitle), context.chequeNumber};
   // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
   const char sep = context.renderer.decimalSeparator();
@@ -69,6 +69,20 @@ void finishJob(PrintJobContext &context, app::Printer &printer) {
   app::finishDocument(printer, context.options);
 }
 
+void drawCheques(PrintJobContext &context) {
+  auto &renderer = context.renderer;
+  if (!context.sheet) {
+    renderer.printToObject();
+    return;
+  }
+  const auto &sheet = *context.sheet;
+  for (std::size_t i = 0; i < sheet.places.size(); ++i) {
+    sheet.select(i);
+    renderer.placedAt = sheet.places[i];
+    renderer.printToObject();
+  }
+}
+
 } // namespace
 
 bool actualPrint(PrintJobContext &context) {
@@ -85,13 +99,14 @@ bool actualPrint(PrintJobContext &context) {
   try {
     auto printer = startJob(context);
     renderer.setTarget(printer->page());
-    renderer.printToObject();
+    drawCheques(context);
     // pOp6 asks for an end-page command the printing interface does not have: nothing to do.
     finishJob(context, *printer);
     handedOver = true;
   } catch (const std::exception &error) {
     reportFailedJob(context, error);
   }
+  renderer.placedAt.reset();
   renderer.targetPagePreview();
   renderer.reloadDoc();
   context.prompter.processEvents();

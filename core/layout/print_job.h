@@ -24,6 +24,13 @@ struct PrintState {
   bool bPSuccess = false;
 };
 
+// The cheques of one sheet printed as one document on the upright page: `select(i)` puts the
+// i-th cheque before the renderer, which draws it at places[i] (twips).
+struct SheetJob {
+  std::vector<Point> places;
+  std::function<void(std::size_t)> select;
+};
+
 struct PrintJobContext {
   ChequeRenderer &renderer;
   LayoutRecord &record;
@@ -35,6 +42,7 @@ struct PrintJobContext {
   app::Prompter &prompter;
   std::string chequeNumber;               // names a PDF job
   std::function<void()> closePrintSample; // the print-sample window, when open
+  const SheetJob *sheet = nullptr;        // none: the cheque in progress where the layout puts it
 };
 
 // Prints the cheque; sets and returns state.bPSuccess.

@@ -259,6 +259,7 @@ void AccountSession::loadLayout() {
   layoutLoaded_ =
       layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
                                 prompter(), !templatesInUse) != layout::LoadResult::Failed;
+  sheet_.load(account_.pathOf(account_.files.extras), services_.locale.decimalSeparator);
   layoutChanged();
 }
 
@@ -438,21 +439,46 @@ cheque::PrintOutcome AccountSession::printCaptured() {
 }
 
 cheque::PrintOutcome AccountSession::runPrintFlow(bool captured) {
+  // On a sheet of three the cheque takes the next free place, the one after it once booked.
+  const auto place = register_ ? sheet_.nextPlace() : std::nullopt;
+  if (place)
+    chequePrinting().placeOnSheet(sheetOrigin(*place));
+  cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
+  runPrintSteps(
+      [&](cheque::PrintFlow &flow) { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); },
+      captured);
+  if (place)
+    placeTaken(*place, outcome != cheque::PrintOutcome::NothingBooked);
+  return outcome;
+}
+
+bool AccountSession::runPrintSteps(const std::function<void(cheque::PrintFlow &)> &steps,
+                                   bool captured) {
   if (!register_ || !balance_)
-    return cheque::PrintOutcome::NothingBooked;
+    return false;
   cheque::PrintFlow flow({entry_, store_, account_, services_.locale, *services_.clock, prompter(),
                           chequePrinting(), *register_, *balance_, payeeEditor_, dropDown_,
                           captured});
-  cheque::PrintOutcome outcome = cheque::PrintOutcome::NothingBooked;
   // What was done before a failure stays done.
-  app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure,
-                  [&] { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); });
+  app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure, [&] { steps(flow); });
   redrawLayout(); // the views show what the sample-view flag says, not the cheque just printed
   for (auto *listener : listeners_)
     listener->dropDownChanged();
   changed();
   registerChanged();
-  return outcome;
+  return true;
+}
+
+void AccountSession::placeTaken(layout::SheetPlace place, bool booked) {
+  chequePrinting().placeOnSheet(std::nullopt);
+  std::string error;
+  if (booked && !sheet_.booked(place, &error))
+    app::reportError(prompter(), error, cheque::msg::kCheckPrintProcedure);
+  changed();
+}
+
+layout::Point AccountSession::sheetOrigin(layout::SheetPlace place) const {
+  return layout::sheetOrigin(layout_, sheet_.settings(), place, services_.locale.decimalSeparator);
 }
 
 // ---------------------------------------------------------------- SettingsHost

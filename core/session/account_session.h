@@ -20,6 +20,7 @@
 #include "core/cheque/print_flow.h"
 #include "core/layout/address_block.h"
 #include "core/layout/layout_record.h"
+#include "core/layout/sheet_places.h"
 #include "core/payees/payee_drop_down.h"
 #include "core/payees/payee_editor_list.h"
 #include "core/register/current_balance.h"
@@ -223,6 +224,17 @@ public:
   cheque::LayoutChequePrinting &chequePrinting();
   // A printer named on the command line: taken without the print dialog.
   void usePrinter(const app::PrinterInfo &printer) { namedPrinter_ = printer; }
+  // Steps of the flow driven one by one (a sheet of cheques): `steps` gets the flow over the
+  // cheque in progress; what they change is shown afterwards. False when no account is open.
+  bool runPrintSteps(const std::function<void(cheque::PrintFlow &)> &steps, bool captured = false);
+  // Three cheques a sheet: the account's setting and the place the next single cheque takes.
+  layout::SheetPlaces &sheet() { return sheet_; }
+  const layout::SheetPlaces &sheet() const { return sheet_; }
+  // Where a cheque at `place` stands on the page, in twips.
+  layout::Point sheetOrigin(layout::SheetPlace place) const;
+  // A cheque at `place` was printed alone or on its sheet, and booked or not: the cheque
+  // prints where its layout puts it again, and a booked one moves the next free place on.
+  void placeTaken(layout::SheetPlace place, bool booked);
 
   // ---- SettingsHost: what belongs to the cheque in progress is kept here, the rest is the
   // face
@@ -285,6 +297,7 @@ private:
   bool sampleView_ = false;
   std::unique_ptr<cheque::LayoutChequePrinting> printing_;
   std::optional<app::PrinterInfo> namedPrinter_;
+  layout::SheetPlaces sheet_;
 };
 
 } // namespace qm::session

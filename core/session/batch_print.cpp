@@ -4,6 +4,7 @@
 #include "core/batch/messages.h"
 #include "core/payees/payee_amount.h"
 #include "core/session/account_session.h"
+#include "core/session/sheet_batch.h"
 
 namespace qm::session {
 using app::MsgAnswer;
@@ -58,33 +59,7 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     return std::nullopt;
   const QmpWatchPaused paused(session);
   BatchSummary summary;
-  const std::size_t count = entries.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto &entry = entries[i];
-    if (!entry.marked)
-      continue;
-    if (stopRequested && stopRequested()) {
-      ++summary.skipped;
-      continue;
-    }
-    // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
-    if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
-      prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
-                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
-      ++summary.skipped;
-      if (each)
-        each({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
-      continue;
-    }
-    fillFromEntry(session, entry);
-    BatchChequeResult result{entry.payee, session.cheque().face.amountText,
-                             cheque::PrintOutcome::NothingBooked, session.cheque().nextNumber};
-    prompter.processEvents();
-    if (stopRequested && stopRequested()) {
-      ++summary.skipped;
-      continue;
-    }
-    result.outcome = session.print();
+  const auto tally = [&](BatchChequeResult result) {
     switch (result.outcome) {
     case cheque::PrintOutcome::Printed:
       ++summary.printed;
@@ -99,7 +74,41 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
     }
     if (each)
       each(result);
+  };
+  SheetBatch sheets(session, tally);
+  const std::size_t count = entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto &entry = entries[i];
+    if (!entry.marked)
+      continue;
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
+    // The amount box would quietly make "12,34,5" into 12,345.00: such an entry is passed.
+    if (!batch::amountReadable(entry.amount, {session.store().currencyMark, session.locale()})) {
+      prompter.message({batch::msg::amountOfPayee(entry.payee, entry.amount),
+                        std::string(app::msg::kAppTitle), MsgIcon::Exclamation});
+      sheets.passed({entry.payee, entry.amount, cheque::PrintOutcome::NothingBooked, {}});
+      continue;
+    }
+    fillFromEntry(session, entry);
+    BatchChequeResult result{entry.payee, session.cheque().face.amountText,
+                             cheque::PrintOutcome::NothingBooked, session.cheque().nextNumber};
+    prompter.processEvents();
+    if (stopRequested && stopRequested()) {
+      ++summary.skipped;
+      continue;
+    }
+    if (sheets.on()) {
+      sheets.add(result);
+      continue;
+    }
+    result.outcome = session.print();
+    tally(result);
   }
+  // The sheet under way is printed, even when the program is ending.
+  sheets.finish();
   if (showSummary)
     prompter.message(
         {batchSummaryText(summary), std::string(app::msg::kAppTitle), MsgIcon::Information});

@@ -6,6 +6,7 @@
 #include "ui/app/form_boxes.h"
 #include "ui/app/qt_text.h"
 #include "ui/layout/print_sample_window.h"
+#include "ui/layout/sheet_places_box.h"
 #include "ui/layout/turned_page.h"
 
 #include <QApplication>
@@ -95,6 +96,8 @@ AlignWindow::AlignWindow(session::AccountSession &session, session::LayoutEditor
   controls->addWidget(buildPlacements());
   controls->addWidget(buildPrecise());
   controls->addWidget(buildPage());
+  controls->addWidget(new SheetPlacesBox(
+      session_, *boxes_, [this] { refresh(); }, this));
   controls->addStretch();
 
   auto *close = new QPushButton("Close", this);
@@ -366,8 +369,13 @@ void AlignWindow::printSample() {
 
 void AlignWindow::refresh() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Three a sheet print upright: the page shows the sheet's places rather than one cheque.
+  const bool threeUp = session_.sheet().settings().threeUp;
   const QImage turned =
-      turnedPage(pagePicture_(), session_.layout().landscape, page_->contentsRect().size());
+      threeUp
+          ? turnedPage(sheetPlacesPicture(session_, page_->contentsRect().width()), false,
+                       page_->contentsRect().size())
+          : turnedPage(pagePicture_(), session_.layout().landscape, page_->contentsRect().size());
   page_->setPixmap(QPixmap::fromImage(turned));
   QApplication::restoreOverrideCursor();
 }

@@ -19,6 +19,7 @@
 #include "ui/app/theme_icons.h"
 #include "ui/batch/batch_window.h"
 #include "ui/main/qmp_watch_timer.h"
+#include "ui/main/sheet_place_picker.h"
 #include "ui/payees/payee_editor_window.h"
 #include "ui/register/register_window.h"
 
@@ -52,6 +53,7 @@ Quillmark::Quillmark(DesktopServices services)
   const RunCommand run = [this](Command command) { runCommand(command); };
   toolbar_ = addCommandToolbar(*this, run);
   fields_->watchToolbar(toolbar_);
+  sheetPlace_ = new SheetPlacePicker(session_, *this);
   addCommandKeys(*this, run);
   // The menu opens the register and the layout editor without holding the main window.
   start_ = buildStartMenu(*this, [this](Command command) {
@@ -303,6 +305,13 @@ bool Quillmark::checkMe(const std::string &selectedText) {
 
 void Quillmark::entryChanged() {
   fields_->showEntry();
+  if (sheetPlace_)
+    sheetPlace_->showPlace();
+}
+
+void Quillmark::layoutChanged() {
+  if (sheetPlace_)
+    sheetPlace_->showPlace();
 }
 
 void Quillmark::dropDownChanged() {

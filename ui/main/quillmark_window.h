@@ -23,6 +23,7 @@ namespace qm::ui {
 class AccountsWindow;
 class InstanceServer;
 class QmpWatchTimer;
+class SheetPlacePicker;
 class RegisterWindow;
 
 class Quillmark : public QMainWindow, public session::SessionListener {
@@ -60,6 +61,7 @@ public:
   void dropDownChanged() override;
   void faceChanged() override;
   void qmpWatchChanged() override;
+  void layoutChanged() override;
 
   void setVisible(bool visible) override;
 
@@ -106,6 +108,7 @@ private:
   FieldBinding *fields_ = nullptr;
   RegisterWindow *register_ = nullptr; // made at the first use, kept for the run
   QToolBar *toolbar_ = nullptr;
+  SheetPlacePicker *sheetPlace_ = nullptr;
   QMenu *start_ = nullptr;
   std::optional<session::MainFace> shownFace_; // the face as last drawn
   AccountsWindow *accounts_ = nullptr;
