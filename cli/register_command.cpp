@@ -19,9 +19,10 @@ namespace fs = std::filesystem;
 const std::vector<RegisterSubcommand> &registerSubcommands() {
   // One row a subcommand: the name after `register` and what runs it.
   static const std::vector<RegisterSubcommand> table = {
-      {"void", runRegisterVoid},     {"delete", runRegisterDelete}, {"report", runRegisterReport},
-      {"backup", runRegisterBackup}, {"add", runRegisterAdd},       {"deposit", runRegisterDeposit},
-      {"search", runRegisterSearch},
+      {"void", runRegisterVoid},     {"delete", runRegisterDelete},
+      {"report", runRegisterReport}, {"backup", runRegisterBackup},
+      {"add", runRegisterAdd},       {"deposit", runRegisterDeposit},
+      {"search", runRegisterSearch}, {"archive", runRegisterArchive},
   };
   return table;
 }

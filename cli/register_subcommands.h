@@ -20,5 +20,6 @@ int runRegisterVoid(CliContext &context, const std::vector<std::string> &args);
 int runRegisterDelete(CliContext &context, const std::vector<std::string> &args);
 int runRegisterReport(CliContext &context, const std::vector<std::string> &args);
 int runRegisterBackup(CliContext &context, const std::vector<std::string> &args);
+int runRegisterArchive(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

@@ -64,7 +64,10 @@ bool LayoutChequePrinting::chooseRunPrinter() {
 
 bool LayoutChequePrinting::printCheque() {
   renderer_.sampleView = false;
-  return print(p_.entry.nextNumber);
+  if (!print(p_.entry.nextNumber))
+    return false;
+  archiveRun_.printed = {p_.entry.face, p_.entry.nextNumber, p_.entry.dateFields.checkDateText};
+  return true;
 }
 
 bool LayoutChequePrinting::printSample() {

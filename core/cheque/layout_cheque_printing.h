@@ -3,6 +3,7 @@
 // loading the layout and the print job, and the redraw of the layout views.
 #include "core/app/account_context.h"
 #include "core/app/prompter.h"
+#include "core/cheque/cheque_archive.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_record.h"
@@ -58,6 +59,8 @@ public:
   std::vector<layout::CutField> cutFields() override;
 
   layout::PrintState &state() { return state_; }
+  // The cheque printed last, for its copy in the archive once it is booked.
+  ArchiveRun &archiveRun() { return archiveRun_; }
 
 private:
   layout::PrintJobContext job(std::string chequeNumber);
@@ -69,6 +72,7 @@ private:
   layout::ChequeRenderer renderer_;
   layout::PrintState state_;
   std::optional<app::PrinterInfo> fixedPrinter_;
+  ArchiveRun archiveRun_;
 };
 
 } // namespace qm::cheque

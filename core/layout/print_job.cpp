@@ -43,18 +43,7 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 }
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
-  const auto &record = context.record;
-  app::PrintJobSetup setup{record.landscape ? app::Orientation::Landscape
-                                            : app::Orientation::Portrait,
-                           std::string(app::msg::kAppTitle), context.chequeNumber};
-  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
-  const char sep = context.renderer.decimalSeparator();
-  const long width = twipsOf(record.pageWidth, sep), height = twipsOf(record.pageHeight, sep);
-  if (width > 0 && height > 0) { // a damaged file keeps Letter
-    setup.paperWidth = width;
-    setup.paperHeight = height;
-  }
-  return setup;
+  return chequeJobSetup(context.record, context.renderer.decimalSeparator(), context.chequeNumber);
 }
 
 // Steps shared by cheque and stamp jobs. Only opening the printer and starting its page
@@ -70,6 +59,21 @@ void finishJob(PrintJobContext &context, app::Printer &printer) {
 }
 
 } // namespace
+
+app::PrintJobSetup chequeJobSetup(const LayoutRecord &record, char decimalSeparator,
+                                  std::string chequeNumber) {
+  app::PrintJobSetup setup{record.landscape ? app::Orientation::Landscape
+                                            : app::Orientation::Portrait,
+                           std::string(app::msg::kAppTitle), std::move(chequeNumber)};
+  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
+  const long width = twipsOf(record.pageWidth, decimalSeparator);
+  const long height = twipsOf(record.pageHeight, decimalSeparator);
+  if (width > 0 && height > 0) { // a damaged file keeps Letter
+    setup.paperWidth = width;
+    setup.paperHeight = height;
+  }
+  return setup;
+}
 
 bool actualPrint(PrintJobContext &context) {
   auto &renderer = context.renderer;

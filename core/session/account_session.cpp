@@ -441,6 +441,10 @@ cheque::PrintOutcome AccountSession::runPrintFlow(bool captured) {
   // What was done before a failure stays done.
   app::trapErrors(prompter(), cheque::msg::kCheckPrintProcedure,
                   [&] { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); });
+  if (outcome != cheque::PrintOutcome::NothingBooked)
+    cheque::archiveBookedCheque(
+        chequePrinting().archiveRun(),
+        {account_, store_, layout_, services_.locale, *services_.clock, printers(), prompter()});
   redrawLayout(); // the views show what the sample-view flag says, not the cheque just printed
   for (auto *listener : listeners_)
     listener->dropDownChanged();

@@ -132,6 +132,8 @@ public:
   bool layoutReady();
   const app::Locale &locale() const { return services_.locale; }
   app::Prompter &prompter() { return *services_.prompter; }
+  // What opens files and programs on the desktop; none on the command line.
+  app::Shell *shell() { return services_.shell; }
   bool firstStart() const { return firstStart_; }
 
   // ---- start-up, in the order the main window's load takes them
