@@ -19,8 +19,6 @@ void tell(AccountSession &session, std::string text) {
                               app::MsgIcon::Information, app::MsgButtons::Ok, 0});
 }
 
-} // namespace
-
 std::vector<fs::path> archivedCopies(AccountSession &session, const reg::RegisterRecord &record) {
   const auto &account = session.account();
   const auto date = text::readRecordDate(record.date, settings::dateOptionsFrom(session.store()),
@@ -28,6 +26,8 @@ std::vector<fs::path> archivedCopies(AccountSession &session, const reg::Registe
   return app::archivedCheques(app::accountArchive(account.dataFolder, account.number),
                               record.number, date ? std::optional<int>(date->year) : std::nullopt);
 }
+
+} // namespace
 
 bool openArchivedCheque(AccountSession &session, const reg::RegisterRecord &record) {
   const auto copies = archivedCopies(session, record);

@@ -455,6 +455,7 @@ TEST_F(Settings, TheArchiveBoxIsTheAccountsExtrasSettingWrittenByOk) {
     EXPECT_EQ(box->text(), "Keep a PDF copy of every printed check");
     EXPECT_FALSE(box->isChecked());
     click("chkArchive");
+    saveScreenshot(window.get(), "settings_register_archive");
     click("cmdCancel");
   });
   EXPECT_EQ(window->openModal(), QDialog::Rejected);
