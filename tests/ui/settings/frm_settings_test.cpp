@@ -452,7 +452,7 @@ TEST_F(Settings, TheArchiveBoxIsTheAccountsExtrasSettingWrittenByOk) {
   auto *box = control<QCheckBox>("chkArchive");
   onNextModal([this, box](QWidget *) {
     window->choosePage(7);
-    EXPECT_EQ(box->text(), "Keep a PDF copy of every printed check");
+    EXPECT_EQ(box->text().toStdString(), "Keep a PDF copy of every printed cheque");
     EXPECT_FALSE(box->isChecked());
     click("chkArchive");
     saveScreenshot(window.get(), "settings_register_archive");
