@@ -31,6 +31,7 @@ const std::vector<Command> &commandTable() {
        "amount; then total=\n"
        "  register void NUMBER --confirm NUMBER | delete NUMBER --yes\n"
        "           | report [--printer NAME | --pdf FILE] | backup FILE [--clear]\n"
+       "           | archive NUMBER\n"
        "                                the register window's actions\n"
        "  register add --kind check|void|atm|teller|eft|pos [--number N] [--date D]\n"
        "        [--payee P] [--memo M] [--amount A] [--no-balance]\n"

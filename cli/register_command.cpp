@@ -21,7 +21,7 @@ const std::vector<RegisterSubcommand> &registerSubcommands() {
   static const std::vector<RegisterSubcommand> table = {
       {"void", runRegisterVoid},     {"delete", runRegisterDelete}, {"report", runRegisterReport},
       {"backup", runRegisterBackup}, {"add", runRegisterAdd},       {"deposit", runRegisterDeposit},
-      {"search", runRegisterSearch}, {"export", runRegisterExport},
+      {"search", runRegisterSearch}, {"export", runRegisterExport}, {"archive", runRegisterArchive},
   };
   return table;
 }

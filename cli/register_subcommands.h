@@ -21,5 +21,6 @@ int runRegisterDelete(CliContext &context, const std::vector<std::string> &args)
 int runRegisterReport(CliContext &context, const std::vector<std::string> &args);
 int runRegisterBackup(CliContext &context, const std::vector<std::string> &args);
 int runRegisterExport(CliContext &context, const std::vector<std::string> &args);
+int runRegisterArchive(CliContext &context, const std::vector<std::string> &args);
 
 } // namespace qm::cli

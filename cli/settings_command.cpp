@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/extras_settings.h"
 #include "cli/settings_loader.h"
 #include "core/app/printer.h"
 #include "core/settings/settings_file.h"
@@ -23,6 +24,8 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
   if (!setting) {
     for (const auto &line : settings::settingsListing(store))
       *context.out << line << '\n';
+    for (const auto &line : extrasListing(context.account))
+      *context.out << line << '\n';
     return kExitDone;
   }
 
@@ -37,15 +40,21 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
       store.setPrinterList(
           app::printerNamesDefaultFirst(context.print.printers(std::nullopt)->printers()));
   }
-  if (const auto problem = settings::assignAllByKey(store, std::move(assignments));
-      !problem.empty())
+  Assignments extras;
+  if (const auto problem = takeExtrasAssignments(assignments, extras); !problem.empty())
     return usageError(context, problem);
+  const bool settingsFile = !assignments.empty(); // extras alone leave the file as it is
+  if (settingsFile)
+    if (const auto problem = settings::assignAllByKey(store, std::move(assignments));
+        !problem.empty())
+      return usageError(context, problem);
   if (context.account.files.settings == app::AccountFiles::forNumber(0).settings)
     return refuse(context, "No account is open: the template settings file " +
                                context.account.files.settings + " is never changed.");
   std::string error;
-  if (!settings::saveData(store, context.account.dataFolder, context.account.files.settings,
-                          &error)) {
+  if ((settingsFile && !settings::saveData(store, context.account.dataFolder,
+                                           context.account.files.settings, &error)) ||
+      (!extras.empty() && !saveExtras(context.account, extras, &error))) {
     *context.err << error << '\n';
     return kExitIo;
   }

@@ -329,6 +329,14 @@ std::unique_ptr<app::Surface> QtPrinterList::measuringSurface() {
   return std::make_unique<MeasuringSurface>();
 }
 
+std::unique_ptr<app::Printer> QtPrinterList::openPdf(const fs::path &file,
+                                                     const app::PrintJobSetup &setup) {
+  // What "Print to PDF" makes, so that the copy reads as that printer's file does.
+  return std::make_unique<QtPrinter>(
+      PrinterInfo{std::string(layout::msg::kPrintToPdf), "PDF", file.parent_path().string(), false},
+      nullptr, file, setup);
+}
+
 std::unique_ptr<app::Printer> QtPrinterList::open(const PrinterInfo &printer,
                                                   const app::PrintJobSetup &setup) {
   if (printer.deviceName == layout::msg::kPrintToPdf)

@@ -41,6 +41,8 @@ public:
   std::vector<app::PrinterInfo> printers() override;
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
+  std::unique_ptr<app::Printer> openPdf(const std::filesystem::path &file,
+                                        const app::PrintJobSetup &setup) override;
   std::unique_ptr<app::Surface> measuringSurface() override;
   app::PrinterProperties properties(const app::PrinterInfo &printer) override;
 

@@ -81,6 +81,14 @@ public:
   // In the system's order; "Print to PDF" is always among them.
   virtual std::vector<PrinterInfo> printers() = 0;
   virtual std::unique_ptr<Printer> open(const PrinterInfo &printer, const PrintJobSetup &setup) = 0;
+  // A document written as PDF to `file`, whichever printer is current: a copy of what was
+  // printed. None where no PDF can be made.
+  virtual std::unique_ptr<Printer> openPdf(const std::filesystem::path &file,
+                                           const PrintJobSetup &setup) {
+    static_cast<void>(file);
+    static_cast<void>(setup);
+    return nullptr;
+  }
   // A surface that measures text as the pages do, without starting a job; none where text
   // cannot be measured.
   virtual std::unique_ptr<Surface> measuringSurface() { return nullptr; }

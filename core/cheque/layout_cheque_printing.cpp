@@ -71,10 +71,13 @@ bool LayoutChequePrinting::chooseRunPrinter() {
 }
 
 bool LayoutChequePrinting::printCheque() {
-  if (sheetOrigin_)
-    return printSheet({{*sheetOrigin_}, [](std::size_t) {}}, p_.entry.nextNumber);
   renderer_.sampleView = false;
-  return print(p_.entry.nextNumber);
+  const bool printed = sheetOrigin_
+                           ? printSheet({{*sheetOrigin_}, [](std::size_t) {}}, p_.entry.nextNumber)
+                           : print(p_.entry.nextNumber);
+  if (printed)
+    notePrinted();
+  return printed;
 }
 
 bool LayoutChequePrinting::printSheet(const layout::SheetJob &sheet, std::string jobName) {

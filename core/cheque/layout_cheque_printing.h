@@ -3,6 +3,7 @@
 // loading the layout and the print job, and the redraw of the layout views.
 #include "core/app/account_context.h"
 #include "core/app/prompter.h"
+#include "core/cheque/cheque_archive.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/cheque_renderer.h"
 #include "core/layout/layout_record.h"
@@ -70,6 +71,12 @@ public:
   void previewAddressPlacement(std::optional<layout::AddressPlacement> placement) {
     editedAddress_ = std::move(placement);
   }
+  // The cheque printed last, for its copy in the archive once it is booked.
+  ArchiveRun &archiveRun() { return archiveRun_; }
+  // The cheque in progress went to the printer: the archive keeps it once it is booked.
+  void notePrinted() {
+    archiveRun_.printed = {p_.entry.face, p_.entry.nextNumber, p_.entry.dateFields.checkDateText};
+  }
 
 private:
   // The payee's address for the next drawing; a print tells when the address file is bad.
@@ -86,6 +93,7 @@ private:
   std::optional<layout::AddressBlock> address_;
   std::optional<layout::AddressPlacement> editedAddress_;
   std::optional<layout::Point> sheetOrigin_;
+  ArchiveRun archiveRun_;
 };
 
 } // namespace qm::cheque

@@ -93,4 +93,13 @@ inline constexpr std::string_view kCutOffLeft =
 inline constexpr std::string_view kCutOffCompletedId = "booking.completed";
 inline constexpr std::string_view kCutOffLeftId = "booking.left";
 
+// A printed cheque whose copy could not be kept in the archive: the booking stands.
+inline constexpr std::string_view kArchiveFailedHead = "The ";
+inline constexpr std::string_view kArchiveFailedMiddle = " numbered ";
+inline constexpr std::string_view kArchiveFailedTail =
+    " is printed and booked, but its copy could not be kept in the archive: ";
+inline constexpr std::string_view kArchiveFailedLater =
+    "Until a copy is kept again, further failures are not told.";
+inline constexpr std::string_view kArchiveNoPdf = "no PDF can be made here";
+
 } // namespace qm::cheque::msg

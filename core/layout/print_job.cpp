@@ -43,17 +43,10 @@ void reportFailedJob(PrintJobContext &context, const std::exception &error) {
 }
 
 app::PrintJobSetup setupFor(const PrintJobContext &context) {
-  const auto &record = context.record;
-  const bool turned = record.landscape && !context.sheet; // a sheet of cheques stands upright
-  app::PrintJobSetup setup{turned ? app::Orientation::Landscape : app::Orientation::Portrait,
-                           std::string(app::msg::kAppTitle), context.chequeNumber};
-  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
-  const char sep = context.renderer.decimalSeparator();
-  const long width = twipsOf(record.pageWidth, sep), height = twipsOf(record.pageHeight, sep);
-  if (width > 0 && height > 0) { // a damaged file keeps Letter
-    setup.paperWidth = width;
-    setup.paperHeight = height;
-  }
+  auto setup =
+      chequeJobSetup(context.record, context.renderer.decimalSeparator(), context.chequeNumber);
+  if (context.sheet) // a sheet of cheques stands upright
+    setup.orientation = app::Orientation::Portrait;
   return setup;
 }
 
@@ -84,6 +77,21 @@ void drawCheques(PrintJobContext &context) {
 }
 
 } // namespace
+
+app::PrintJobSetup chequeJobSetup(const LayoutRecord &record, char decimalSeparator,
+                                  std::string chequeNumber) {
+  app::PrintJobSetup setup{record.landscape ? app::Orientation::Landscape
+                                            : app::Orientation::Portrait,
+                           std::string(app::msg::kAppTitle), std::move(chequeNumber)};
+  // The sheet the layout places the cheque on, so that a PDF shows the page the preview does.
+  const long width = twipsOf(record.pageWidth, decimalSeparator);
+  const long height = twipsOf(record.pageHeight, decimalSeparator);
+  if (width > 0 && height > 0) { // a damaged file keeps Letter
+    setup.paperWidth = width;
+    setup.paperHeight = height;
+  }
+  return setup;
+}
 
 bool actualPrint(PrintJobContext &context) {
   auto &renderer = context.renderer;

@@ -47,6 +47,9 @@ struct PrintJobContext {
 
 // Prints the cheque; sets and returns state.bPSuccess.
 bool actualPrint(PrintJobContext &context);
+// How a cheque's job is set up: the layout's orientation, and its sheet for a PDF.
+app::PrintJobSetup chequeJobSetup(const LayoutRecord &record, char decimalSeparator,
+                                  std::string chequeNumber);
 
 struct EndorseRequest {
   int toDo = 0;           // txtNumb "To do"

@@ -102,4 +102,14 @@ inline constexpr std::string_view kStubProcedure = "Main.StubPrint   ";
 inline constexpr std::string_view kBackupProcedure = "Register.BackupRegister    ";
 inline constexpr std::string_view kReportProcedure = "modFunctions.PrintRegisterReport    ";
 
+// "Open archived cheque" of the record menu: the document word follows kArchiveEntry.
+inline constexpr std::string_view kArchiveEntry = "Open archived ";
+inline constexpr std::string_view kNoArchivedCopyHead = "The archive holds no copy of ";
+inline constexpr std::string_view kNoArchivedCopyTail = ".";
+inline constexpr std::string_view kArchiveIsOff = "Copies are kept from the time \"";
+inline constexpr std::string_view kArchiveIsOffTail =
+    "\" is ticked on the Register page of the settings.";
+inline constexpr std::string_view kNoPdfOpener =
+    "No program to show PDF files was found. The copy is kept in: ";
+
 } // namespace qm::reg::msg

@@ -447,9 +447,17 @@ cheque::PrintOutcome AccountSession::runPrintFlow(bool captured) {
   runPrintSteps(
       [&](cheque::PrintFlow &flow) { outcome = captured ? flow.CheckPrint() : flow.DoPrint(); },
       captured);
+  keepInArchive(outcome);
   if (place)
     placeTaken(*place, outcome != cheque::PrintOutcome::NothingBooked);
   return outcome;
+}
+
+void AccountSession::keepInArchive(cheque::PrintOutcome outcome) {
+  if (outcome != cheque::PrintOutcome::NothingBooked)
+    cheque::archiveBookedCheque(
+        chequePrinting().archiveRun(),
+        {account_, store_, layout_, services_.locale, *services_.clock, printers(), prompter()});
 }
 
 bool AccountSession::runPrintSteps(const std::function<void(cheque::PrintFlow &)> &steps,

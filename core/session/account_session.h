@@ -136,6 +136,8 @@ public:
   bool layoutReady();
   const app::Locale &locale() const { return services_.locale; }
   app::Prompter &prompter() { return *services_.prompter; }
+  // What opens files and programs on the desktop; none on the command line.
+  app::Shell *shell() { return services_.shell; }
   bool firstStart() const { return firstStart_; }
 
   // ---- start-up, in the order the main window's load takes them
@@ -227,6 +229,9 @@ public:
   // Steps of the flow driven one by one (a sheet of cheques): `steps` gets the flow over the
   // cheque in progress; what they change is shown afterwards. False when no account is open.
   bool runPrintSteps(const std::function<void(cheque::PrintFlow &)> &steps, bool captured = false);
+  // After a cheque's booking: its copy in the archive, when the account keeps one (the cheque
+  // noted as printed last is the one kept).
+  void keepInArchive(cheque::PrintOutcome outcome);
   // Three cheques a sheet: the account's setting and the place the next single cheque takes.
   layout::SheetPlaces &sheet() { return sheet_; }
   const layout::SheetPlaces &sheet() const { return sheet_; }

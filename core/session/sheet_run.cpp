@@ -48,8 +48,10 @@ std::vector<cheque::PrintOutcome> SheetRun::print() {
       entry = sheet_[i].entry;
       // A carbon copy asked for while booking is this cheque alone, at its place.
       session_.chequePrinting().placeOnSheet(job.places[i]);
+      session_.chequePrinting().notePrinted();
       session_.runPrintSteps(
           [&](cheque::PrintFlow &flow) { outcomes[i] = flow.bookSheetCheque(); });
+      session_.keepInArchive(outcomes[i]);
       session_.placeTaken(sheet_[i].place, outcomes[i] != cheque::PrintOutcome::NothingBooked);
     }
   } else {

@@ -6,6 +6,7 @@
 #include "core/app/data_files.h"
 #include "core/app/messages.h"
 #include "core/io/text_file.h"
+#include "core/settings/added_backup_files.h"
 #include "core/settings/messages.h"
 #include "core/settings/printer_options.h"
 
@@ -73,6 +74,7 @@ std::vector<std::string> copyFileSet(const fs::path &from, const fs::path &to,
     if (accountFile && i % 8 != 7)
       progress(value += kStep);
   }
+  copyAddedFiles(from, to, failed);
   progress(kProgressEnd);
   return failed;
 }

@@ -18,7 +18,8 @@ inline constexpr const char *kBackupMarker = "qm.qmk";
 inline constexpr int kProgressEnd = 108;
 
 // The files saved and restored, in copying order: the eight files of accounts 1 to 5, then
-// printer.set and Accounts.dat. Templates and accounts 6 to 9 are not part of it.
+// printer.set and Accounts.dat. Templates and accounts 6 to 9 are not part of it. The files of
+// later features follow them (added_backup_files.h).
 std::vector<std::string> backupFileSet();
 
 // A folder the backup may be written into: a directory that may be written to and is not

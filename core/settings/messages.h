@@ -125,4 +125,8 @@ inline constexpr std::string_view kUninstallQuestion = "Uninstall this program? 
 inline constexpr std::string_view kUninstallerNotFound = "Uninstaller not found.    ";
 inline constexpr std::string_view kUninstaller = "uninstall.exe";
 
+// The Register page's archive box; the document word follows.
+inline constexpr std::string_view kArchiveCaption = "Keep a PDF copy of every printed ";
+inline constexpr std::string_view kArchiveProcedure = "Settings.SaveArchive";
+
 } // namespace qm::settings::msg

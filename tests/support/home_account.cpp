@@ -31,13 +31,14 @@ void addHomeAccount(const TempFolder &folder, app::Prompter &prompter,
 
 std::unique_ptr<session::AccountSession>
 startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &prompter,
-             std::function<std::unique_ptr<app::PrinterList>()> printers) {
+             std::function<std::unique_ptr<app::PrinterList>()> printers, app::Shell *shell) {
   session::SessionServices services;
   services.dataFolder = folder.path();
   services.clock = &clock;
   services.prompter = &prompter;
   services.registryFile = folder / "registry.ini";
   services.printers = std::move(printers);
+  services.shell = shell;
   return std::make_unique<session::AccountSession>(services);
 }
 

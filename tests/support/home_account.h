@@ -32,7 +32,8 @@ void addHomeAccount(const TempFolder &folder, app::Prompter &prompter,
 // A session on `folder`; `printers` makes its printer list (none: the session has no printers).
 std::unique_ptr<session::AccountSession>
 startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &prompter,
-             std::function<std::unique_ptr<app::PrinterList>()> printers = {});
+             std::function<std::unique_ptr<app::PrinterList>()> printers = {},
+             app::Shell *shell = nullptr);
 
 // As the main window starts: reads the installed printers, opens " Home " and prepares it as
 // the first account.

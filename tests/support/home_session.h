@@ -22,6 +22,7 @@ protected:
   ScriptedPrompter prompter;
   app::FixedClock clock{app::CivilDate{2026, 12, 13}};
   std::unique_ptr<session::AccountSession> session;
+  app::Shell *shell = nullptr; // what the session opens files with, when a test gives one
 
   // Adds the account with `settings` over a new account's and a balance of 2,000.00.
   void addHome(const SettingValues &settings = {}) {
@@ -32,7 +33,7 @@ protected:
   // A session on the folder, not yet opened; `printers` makes its printer list (none: the
   // session has no printers).
   void startHome(std::function<std::unique_ptr<app::PrinterList>()> printers = {}) {
-    session = startSession(folder, clock, prompter, std::move(printers));
+    session = startSession(folder, clock, prompter, std::move(printers), shell);
   }
 
   // Opens "Home" as the main window does and forgets the messages that took.

@@ -1,6 +1,7 @@
 #include "tests/support/recording_printers.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace qm::test {
@@ -65,6 +66,20 @@ private:
   app::PrinterInfo printer_;
 };
 
+// A PDF copy: recorded as a job, and a file that stands for the document once it ends.
+class PdfJob : public ListedJob {
+public:
+  PdfJob(RecordingPrinter &recorder, std::filesystem::path file)
+      : ListedJob(recorder, {"Print to PDF", "PDF", "", false}), file_(std::move(file)) {}
+  void endDoc() override {
+    ListedJob::endDoc();
+    std::ofstream(file_, std::ios::binary) << "%PDF- recorded\n";
+  }
+
+private:
+  std::filesystem::path file_;
+};
+
 // A list a session owns, handing every call on to the test's printers.
 class ListOf : public app::PrinterList {
 public:
@@ -73,6 +88,10 @@ public:
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override {
     return printers_.open(printer, setup);
+  }
+  std::unique_ptr<app::Printer> openPdf(const std::filesystem::path &file,
+                                        const app::PrintJobSetup &setup) override {
+    return printers_.openPdf(file, setup);
   }
   std::unique_ptr<app::Surface> measuringSurface() override { return printers_.measuringSurface(); }
 
@@ -95,6 +114,15 @@ std::unique_ptr<app::Printer> RecordingPrinters::open(const app::PrinterInfo &pr
   jobs.push_back(setup);
   events.push_back("open " + printer.deviceName);
   return std::make_unique<ListedJob>(*this, printer);
+}
+
+std::unique_ptr<app::Printer> RecordingPrinters::openPdf(const std::filesystem::path &file,
+                                                         const app::PrintJobSetup &setup) {
+  if (!makesPdfs)
+    return nullptr;
+  jobs.push_back(setup);
+  events.push_back("pdf " + file.filename().string());
+  return std::make_unique<PdfJob>(*this, file);
 }
 
 std::unique_ptr<app::Surface> RecordingPrinters::measuringSurface() {

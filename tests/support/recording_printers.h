@@ -6,6 +6,7 @@
 #include "core/app/printer.h"
 #include "tests/support/recording_surface.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ public:
   std::string failOpen;                 // when set, opening a job throws it
   std::function<void()> onOpen;         // runs as each job is opened
   bool measures = false;                // whether text is measured before a cheque prints
+  // Whether PDF copies can be made: each then draws on the same recording page, logs
+  // "pdf NAME" and leaves a small file at its path when it ends.
+  bool makesPdfs = false;
 
   int listings = 0; // how often the list was asked for
 
@@ -70,6 +74,8 @@ public:
   // Also logs "open NAME" among the events.
   std::unique_ptr<app::Printer> open(const app::PrinterInfo &printer,
                                      const app::PrintJobSetup &setup) override;
+  std::unique_ptr<app::Printer> openPdf(const std::filesystem::path &file,
+                                        const app::PrintJobSetup &setup) override;
   // A recording surface, with its fixed metrics, when `measures` is set.
   std::unique_ptr<app::Surface> measuringSurface() override;
 

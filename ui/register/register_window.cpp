@@ -12,6 +12,7 @@
 #include "ui/app/stored_colour.h"
 #include "ui/app/theme_icons.h"
 #include "ui/app/wait_notice.h"
+#include "ui/register/archive_entry.h"
 #include "ui/register/positive_pay_window.h"
 #include "ui/register/register_forms.h"
 #include "ui/register/register_model.h"
@@ -248,6 +249,12 @@ void RegisterWindow::buildMenu() {
   bold.setBold(true);
   paste->setFont(bold);
   start_->setDefaultAction(paste);
+  if (!readOnly())
+    addArchiveEntry(*start_, session_, [this]() -> const reg::RegisterRecord * {
+      const auto row = selectedRow();
+      const auto *shown = row ? model_->rowAt(static_cast<int>(*row)) : nullptr;
+      return shown ? &shown->record : nullptr;
+    });
 }
 
 void RegisterWindow::buildList() {

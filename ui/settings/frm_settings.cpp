@@ -9,6 +9,7 @@
 #include "ui/app/help_window.h"
 #include "ui/app/key_filter.h"
 #include "ui/app/qt_text.h"
+#include "ui/settings/archive_box.h"
 #include "ui/settings/settings_widgets.h"
 
 #include <QApplication>
@@ -104,6 +105,7 @@ int FrmSettings::openModal(bool cancelEnabled) {
   store_.setEnabled("cmdCancel", cancelEnabled);
   store_.storeCheck();
   refresh();
+  archive_->load(context_, store_.documentWord);
   hide(); // a window already shown would not become modal
   const int result = exec();
   QApplication::processEvents();
@@ -340,6 +342,7 @@ void FrmSettings::okClicked() {
   QApplication::restoreOverrideCursor();
   refresh();
   if (result.outcome == settings_window::OkOutcome::Saved) {
+    archive_->save(context_, store_.prompter());
     finish(QDialog::Accepted);
     return;
   }

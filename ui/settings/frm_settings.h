@@ -25,6 +25,7 @@ namespace qm::ui {
 
 class SettingsBanner;
 class RegisterSample;
+class ArchiveBox;
 
 class FrmSettings : public QDialog, public settings::SettingsFormView {
   Q_OBJECT
@@ -136,6 +137,7 @@ private:
   QTreeWidget *tree_ = nullptr;
   SettingsBanner *banner_ = nullptr;
   RegisterSample *sample_ = nullptr;
+  ArchiveBox *archive_ = nullptr;
   QLabel *imgSign_ = nullptr;
   QStatusBar *statusBar_ = nullptr;
   QProgressBar *progress_ = nullptr;

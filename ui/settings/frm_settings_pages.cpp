@@ -3,6 +3,7 @@
 #include "core/app/account_context.h"
 #include "core/settings/messages.h"
 #include "ui/app/qt_text.h"
+#include "ui/settings/archive_box.h"
 #include "ui/settings/frm_settings.h"
 #include "ui/settings/settings_widgets.h"
 
@@ -363,6 +364,8 @@ QWidget *FrmSettings::buildRegisterPage() {
   add(sorting, optionButton("Option2", 1, "Ascending"));
   add(sorting, optionButton("Option2", 2, "Descending"));
   layout->addWidget(sorting);
+  archive_ = new ArchiveBox;
+  layout->addWidget(archive_);
   layout->addStretch();
   return page;
 }

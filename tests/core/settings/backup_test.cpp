@@ -158,6 +158,50 @@ TEST(Backup, AFileThatCannotBeCopiedIsNamedInTheFinalMessage) {
   EXPECT_EQ(t.prompter.messages.back().icon, app::MsgIcon::Exclamation);
 }
 
+// Files of later features go with the set, for the same accounts, after it: the bar's
+// steps stay the set's.
+TEST(Backup, CarriesTheAccountsExtrasAddressesAndArchiveBothWays) {
+  Transfer t;
+  t.seed();
+  for (const char *name : {"Extras1.ini", "Addresses2.csv", "Extras6.ini"})
+    t.data.write(name, std::string(name) + " of the data folder\n");
+  for (const char *folder : {"archive/1/2025", "archive/1/2026", "archive/6/2026"})
+    fs::create_directories(t.data / folder);
+  for (const char *name : {"archive/1/2025/0999.pdf", "archive/1/2026/1001.pdf",
+                           "archive/1/2026/.1002.pdf.part", "archive/6/2026/1.pdf"})
+    t.data.write(name, std::string("%PDF ") + name);
+  test::TempFolder place;
+  ASSERT_TRUE(t.backup(place.path()));
+  ASSERT_EQ(t.progress.size(), 1u + 35u + 1u + 1u);
+  EXPECT_EQ(t.progress[35], 105);
+  EXPECT_EQ(t.progress[36], 108);
+  const fs::path saved = place / "QMBackup";
+  EXPECT_EQ(filesIn(saved),
+            (std::vector<std::string>{"Accounts.dat", "Addresses2.csv", "Default1.dat",
+                                      "Extras1.ini", "Layout5.dat", "Notes1.dat", "Register1.dat",
+                                      "archive", "printer.set", "qm.qmk"}));
+  EXPECT_EQ(filesIn(saved / "archive"), std::vector<std::string>{"1"});
+  EXPECT_EQ(filesIn(saved / "archive/1/2026"), std::vector<std::string>{"1001.pdf"});
+  EXPECT_EQ(place.read("QMBackup/archive/1/2025/0999.pdf"), "%PDF archive/1/2025/0999.pdf");
+
+  Transfer restored;
+  restored.prompter.folders = {place.path().string()};
+  restored.prompter.inputs = {"KQWMB"};
+  ASSERT_TRUE(restoreAll(restored.transfer));
+  EXPECT_EQ(restored.data.read("Extras1.ini"), "Extras1.ini of the data folder\n");
+  EXPECT_EQ(restored.data.read("Addresses2.csv"), "Addresses2.csv of the data folder\n");
+  EXPECT_EQ(restored.data.read("archive/1/2026/1001.pdf"), "%PDF archive/1/2026/1001.pdf");
+  EXPECT_EQ(restored.progress[36], 108);
+
+  // A copy that fails is named like the set's.
+  fs::remove(saved / "archive/1/2026/1001.pdf");
+  fs::create_directories(saved / "archive/1/2026/1001.pdf");
+  EXPECT_FALSE(t.backup(place.path()));
+  EXPECT_NE(t.prompter.lastText().find("These files could not be copied: archive/1/2026/1001.pdf"),
+            std::string::npos)
+      << t.prompter.lastText();
+}
+
 namespace {
 struct FakeShell : app::Shell {
   bool works = true;

@@ -1,5 +1,6 @@
 #include "ui/register/register_window.h"
 
+#include "core/app/cheque_archive_files.h"
 #include "core/session/register_actions.h"
 #include "platform/qt_printers.h"
 #include "tests/support/recording_printers.h"
@@ -302,4 +303,44 @@ TEST_F(RegisterWindowTest, HintsFollowThePointer) {
   EXPECT_EQ(panel(1), " Double click to paste selected record,  Right click for menu ");
   QApplication::sendEvent(toolbar->widgetForAction(action("tbView")), &enter);
   EXPECT_EQ(panel(1), " View register backups ");
+}
+
+namespace {
+struct OpenedFiles : app::Shell {
+  std::vector<std::string> urls;
+  bool startProgram(const std::filesystem::path &, const std::filesystem::path &, bool) override {
+    return false;
+  }
+  bool isProgramRunning(const std::filesystem::path &) const override { return false; }
+  bool openUrl(const std::string &url) override {
+    urls.push_back(url);
+    return true;
+  }
+};
+} // namespace
+
+// "Open archived check" follows "Print stub" in the record menu and opens the selected row's
+// copy; a backup's window has no archive to open.
+TEST_F(RegisterWindowTest, TheRecordMenuOpensTheSelectedRecordsArchivedCopy) {
+  OpenedFiles desktop;
+  shell = &desktop;
+  openWindow(mixedRegister());
+  std::filesystem::create_directories(folder / "archive/1/2026");
+  folder.write("archive/1/2026/1003.pdf", "%PDF");
+  auto *menu = window->findChild<QMenu *>("start");
+  const auto actions = menu->actions();
+  ASSERT_EQ(actions.indexOf(action("rArchive")), actions.indexOf(action("rStub")) + 1);
+
+  select("1003");
+  emit menu->aboutToShow();
+  EXPECT_EQ(action("rArchive")->text(), "Open archived check");
+  ASSERT_TRUE(action("rArchive")->isEnabled());
+  action("rArchive")->trigger();
+  EXPECT_EQ(desktop.urls,
+            std::vector<std::string>{app::fileUrl(folder / "archive/1/2026/1003.pdf")});
+  EXPECT_TRUE(prompter.messages.empty()) << prompter.lastText();
+
+  folder.write("backup.dab", mixedRegister());
+  ui::RegisterWindow viewer(*session, nullptr, folder / "backup.dab");
+  EXPECT_EQ(viewer.findChild<QAction *>("rArchive"), nullptr);
 }

@@ -441,3 +441,39 @@ TEST_F(SettingsWindowTest, EverySettingChangedInTheWindowSurvivesOkAndTheReload)
 
 } // namespace
 } // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The archive box is the account's extras setting, not the settings file's: shown from the
+// extras file as the window opens, written there by OK alone, and let go by Cancel.
+TEST_F(Settings, TheArchiveBoxIsTheAccountsExtrasSettingWrittenByOk) {
+  folder.write("Extras1.ini", "date.style=x\n");
+  auto *box = control<QCheckBox>("chkArchive");
+  onNextModal([this, box](QWidget *) {
+    window->choosePage(7);
+    EXPECT_EQ(box->text().toStdString(), "Keep a PDF copy of every printed cheque");
+    EXPECT_FALSE(box->isChecked());
+    click("chkArchive");
+    saveScreenshot(window.get(), "settings_register_archive");
+    click("cmdCancel");
+  });
+  EXPECT_EQ(window->openModal(), QDialog::Rejected);
+  EXPECT_EQ(folder.read("Extras1.ini"), "date.style=x\n");
+
+  onNextModal([this, box](QWidget *) {
+    EXPECT_FALSE(box->isChecked()) << "Cancel let the tick go";
+    click("chkArchive");
+    click("cmdOK");
+  });
+  EXPECT_EQ(window->openModal(), QDialog::Accepted);
+  EXPECT_EQ(folder.read("Extras1.ini"), "archive.on=1\ndate.style=x\n");
+  onNextModal([this, box](QWidget *) {
+    EXPECT_TRUE(box->isChecked());
+    click("cmdCancel");
+  });
+  window->openModal();
+}
+
+} // namespace
+} // namespace qm::test
