@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/settings_loader.h"
 #include "core/app/printer.h"
+#include "core/layout/date_indicator.h"
 #include "core/settings/settings_file.h"
 
 #include <ostream>
@@ -20,17 +21,27 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
+  const auto extras = context.account.dataFolder / context.account.files.extras;
   if (!setting) {
     for (const auto &line : settings::settingsListing(store))
+      *context.out << line << '\n';
+    for (const auto &line : layout::indicatorListing(app::AccountExtras::read(extras)))
       *context.out << line << '\n';
     return kExitDone;
   }
 
   std::vector<std::pair<std::string, std::string>> assignments;
+  auto indicator = layout::loadDateIndicator(extras);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const auto eq = args[i].find('=');
     if (eq == std::string::npos || eq == 0)
       return usageError(context, "settings set takes KEY=VALUE, not '" + args[i] + "'");
+    // The date format indicator is kept in the account's extras file, not in its settings.
+    if (const auto key = args[i].substr(0, eq); layout::isIndicatorKey(key)) {
+      if (const auto refusal = layout::assignIndicator(indicator, key, args[i].substr(eq + 1)))
+        return usageError(context, *refusal);
+      continue;
+    }
     assignments.emplace_back(args[i].substr(0, eq), args[i].substr(eq + 1));
     // A printer is chosen among the installed ones, listed only when one is named.
     if (assignments.back().first == "Printer" && context.print.printers)
@@ -45,7 +56,8 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
                                context.account.files.settings + " is never changed.");
   std::string error;
   if (!settings::saveData(store, context.account.dataFolder, context.account.files.settings,
-                          &error)) {
+                          &error) ||
+      !layout::saveDateIndicator(extras, indicator, &error)) {
     *context.err << error << '\n';
     return kExitIo;
   }

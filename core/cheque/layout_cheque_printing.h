@@ -58,6 +58,10 @@ public:
   std::vector<layout::CutField> cutFields() override;
 
   layout::PrintState &state() { return state_; }
+  // The indicator under block dates, which the account keeps beside its settings.
+  void setDateIndicator(const layout::DateIndicator &indicator) {
+    renderSettings_.dateIndicator = indicator;
+  }
 
 private:
   layout::PrintJobContext job(std::string chequeNumber);

@@ -8,6 +8,7 @@
 #include "core/layout/sheet_placement.h"
 #include "core/session/account_session.h"
 
+#include <optional>
 #include <string>
 
 namespace qm::session {
@@ -37,7 +38,15 @@ public:
   // A font cell's new value; gives the hint line's text.
   std::string setFont(layout::FontCell cell, const std::string &value);
 
-  // "Save": the layout and fonts files; false when they could not be written.
+  // The date format indicator's boxes, edited as a part of the layout: its distance below
+  // the date (inches) and its font. A refused value is told and leaves it as it was.
+  const layout::DateIndicator &dateIndicator() const { return session_.dateIndicator(); }
+  bool setIndicatorBelow(const std::string &typed);
+  bool setIndicatorSize(const std::string &typed);
+  void setIndicatorFont(const std::string &font);
+
+  // "Save": the layout and fonts files, and the indicator's settings; false when they could
+  // not be written.
   bool save();
   // "Backup": the question, then the backup copy alone; the live files and the record's
   // changed flag stay as they were. False when declined or not written.
@@ -53,6 +62,8 @@ public:
 
 private:
   void changed();
+  bool editIndicator(const layout::DateIndicator &indicator,
+                     const std::optional<std::string> &refusal);
   layout::LayoutFiles files() const;
 
   AccountSession &session_;
