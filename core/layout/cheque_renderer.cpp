@@ -169,8 +169,9 @@ void ChequeRenderer::drawDate() {
     const long pitch = std::lround(settings_.dialogDigitWidth + spacing * 56.7) + 30;
     std::string digits = withoutBlanks(face_.dateText);
     digits.resize(bytesOf(digits, 8));
-    const std::string letters =
-        printedIndicator(settings_.dateIndicator, settings_.dateFormat, settings_.wordLanguage);
+    const std::string letters = lettersOfDigits(
+        printedIndicator(settings_.dateIndicator, settings_.dateFormat, settings_.wordLanguage),
+        characterCount(digits));
     std::vector<long> centres;
     long offset = 0;
     for (std::size_t i = 0; i < digits.size(); offset += pitch) {

@@ -83,6 +83,16 @@ std::string printedIndicator(const DateIndicator &indicator, int dateFormat, int
   return indicator.on ? indicatorLetters(dateFormat, wordLanguage == kFrench) : std::string();
 }
 
+std::string lettersOfDigits(std::string_view letters, std::size_t digitCount) {
+  if (digitCount == letters.size())
+    return std::string(letters);
+  std::string dayAndMonth;
+  for (char letter : letters)
+    if (letter != 'Y' && letter != 'A')
+      dayAndMonth += letter;
+  return digitCount == dayAndMonth.size() ? dayAndMonth : std::string();
+}
+
 std::string spacedLetters(std::string_view letters) {
   std::string spaced;
   for (char letter : letters) {

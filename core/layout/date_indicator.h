@@ -47,6 +47,9 @@ bool saveDateIndicator(const std::filesystem::path &extrasFile, const DateIndica
 std::string indicatorLetters(int dateFormat, bool french);
 // What prints under the date: the letters, or nothing while the indicator is off.
 std::string printedIndicator(const DateIndicator &indicator, int dateFormat, int wordLanguage);
+// The letters of the digits a date prints: a partial date prints the day and the month alone
+// (the stock carries the year), which keep theirs. Nothing for any other count of digits.
+std::string lettersOfDigits(std::string_view letters, std::size_t digitCount);
 // The letters as the main window shows them under its date box: "Y Y Y Y M M D D".
 std::string spacedLetters(std::string_view letters);
 

@@ -235,12 +235,20 @@ TEST_F(RendererFixture, DateIndicatorUnderBlockDigits) {
     EXPECT_EQ(letters, c.letters) << c.format << " " << c.language;
   }
 
+  // A partial date (the stock carries the year) prints the day and the month with theirs.
   settings.dateFormat = 17;
   settings.dateIndicator.on = true;
+  face.dateText = "12 24";
+  renderer.reloadDoc();
+  const auto texts = picture.texts();
+  ASSERT_GE(texts.size(), 8u);
+  EXPECT_EQ(texts[4].text + texts[5].text + texts[6].text + texts[7].text, "MMDD");
+  EXPECT_EQ(texts[4].x1, texts[0].x1);
+
   settings.dateIndicator.font = "Courier";
   settings.dateIndicator.sizeTenths = 65;
   renderer.reloadDoc();
-  const auto first = onPicture("Y");
+  const auto first = onPicture("M");
   EXPECT_EQ(first.font, (qm::app::FontSpec{"Courier", 6.5, false, false}));
   // The payee after it is in its own font again.
   EXPECT_EQ(onPicture("ACME").font, (qm::app::FontSpec{"Arial", 11, true, false}));

@@ -23,6 +23,11 @@ TEST(DateIndicator, LettersFollowTheFormatAndTheWordsLanguage) {
     EXPECT_EQ(printedIndicator(indicator, c.format, c.language), c.printed) << c.format;
   indicator.on = false;
   EXPECT_EQ(printedIndicator(indicator, 17, 0), "");
+  // A partial date's digits keep their letters; a count that matches neither gets none.
+  EXPECT_EQ(lettersOfDigits("AAAAMMJJ", 4), "MMJJ");
+  EXPECT_EQ(lettersOfDigits("DDMMYYYY", 4), "DDMM");
+  EXPECT_EQ(lettersOfDigits("DDMMYYYY", 8), "DDMMYYYY");
+  EXPECT_EQ(lettersOfDigits("DDMMYYYY", 6), "");
   EXPECT_EQ(spacedLetters("AAAAMMJJ"), "A A A A M M J J");
   EXPECT_EQ(spacedLetters(""), "");
 }
