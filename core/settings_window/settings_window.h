@@ -19,7 +19,7 @@ struct SettingsWindowContext {
   std::string settingsFile;                   // Default<n>.dat of the open account
   security::RegistryFile *registry = nullptr; // where a key typed at the reader's question goes
   // Extras<n>.ini of the account, which keeps the box below beside the settings file.
-  std::string extrasFile;
+  std::string extrasFile{};
   // The locale page's "Print the date format indicator" box as OK finds it.
   bool dateIndicator = false;
 };
