@@ -8,7 +8,9 @@ const std::vector<Command> &commandTable() {
        "accounts [add NAME [--size wallet|business|LxH] | delete NAME --yes]\n"
        "                                list, add or delete accounts",
        runAccounts, false},
-      {"settings", "settings [set KEY=VALUE...]    list the settings as Key=value, or change them",
+      {"settings",
+       "settings [set KEY=VALUE...]    list the settings as Key=value, or change them\n"
+       "                                (date.indicator=1: the format indicator under block dates)",
        runSettings, true},
       {"encode", "encode --key KEY TEXT         the text encoded with the ID key", runEncode,
        false},

@@ -77,6 +77,10 @@ public:
   void notePrinted() {
     archiveRun_.printed = {p_.entry.face, p_.entry.nextNumber, p_.entry.dateFields.checkDateText};
   }
+  // The indicator under block dates, which the account keeps beside its settings.
+  void setDateIndicator(const layout::DateIndicator &indicator) {
+    renderSettings_.dateIndicator = indicator;
+  }
 
 private:
   // The payee's address for the next drawing; a print tells when the address file is bad.

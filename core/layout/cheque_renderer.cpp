@@ -169,12 +169,21 @@ void ChequeRenderer::drawDate() {
     const long pitch = std::lround(settings_.dialogDigitWidth + spacing * 56.7) + 30;
     std::string digits = withoutBlanks(face_.dateText);
     digits.resize(bytesOf(digits, 8));
+    const std::string letters = lettersOfDigits(
+        printedIndicator(settings_.dateIndicator, settings_.dateFormat, settings_.wordLanguage),
+        characterCount(digits));
+    std::vector<long> centres;
     long offset = 0;
     for (std::size_t i = 0; i < digits.size(); offset += pitch) {
       const auto length = bytesOf(std::string_view(digits).substr(i), 1);
-      draw(date.x + offset, date.y, digits.substr(i, length));
+      const std::string digit = digits.substr(i, length);
+      draw(date.x + offset, date.y, digit);
+      if (!letters.empty())
+        centres.push_back(date.x + offset + target_->textWidth(digit) / 2);
       i += length;
     }
+    if (!letters.empty())
+      drawDateIndicator(letters, centres, date.y);
     return;
   }
   std::string text = padded(face_.dateText);
@@ -182,6 +191,20 @@ void ChequeRenderer::drawDate() {
   if (text.find(',') == std::string::npos)
     text = withoutBlanks(text);
   draw(date.x, date.y, text);
+}
+
+void ChequeRenderer::drawDateIndicator(std::string_view letters, const std::vector<long> &centres,
+                                       long top) {
+  const auto &indicator = settings_.dateIndicator;
+  const auto &dateFont = record_.font(FontRowId::Date);
+  target_->setFont(
+      {indicator.font.empty() ? dateFont.font : indicator.font, indicator.sizeTenths / 10.0});
+  chequePicture_.setFont(target_->font());
+  const long y = top + std::lround(indicator.belowThousandths * 1.44);
+  for (std::size_t i = 0; i < centres.size() && i < letters.size(); ++i) {
+    const std::string letter(1, letters[i]);
+    draw(centres[i] - target_->textWidth(letter) / 2, y, letter);
+  }
 }
 
 ChequeRenderer::Printed ChequeRenderer::printedWords() {

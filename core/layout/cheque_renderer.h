@@ -6,6 +6,7 @@
 #include "core/app/surface.h"
 #include "core/layout/address_block.h"
 #include "core/layout/cheque_face.h"
+#include "core/layout/date_indicator.h"
 #include "core/layout/layout_record.h"
 
 #include <optional>
@@ -31,6 +32,8 @@ struct RenderSettings {
   char decimalSeparator = '.';
   // Width of "0" in the layout editor's own dialog font, which sets the block-date pitch.
   long dialogDigitWidth = 90;
+  int wordLanguage = 0;        // cboLang: French words give the indicator its French letters
+  DateIndicator dateIndicator; // from the account's extras
 };
 
 inline constexpr int kPaddedLength = 60;
@@ -112,6 +115,8 @@ private:
   FieldBox box(Field field) const { return fieldBox(record_, field, settings_.decimalSeparator); }
   void drawNotes();
   void drawDate();
+  // The indicator's letters, each centred on the digit box whose middle is in `centres`.
+  void drawDateIndicator(std::string_view letters, const std::vector<long> &centres, long top);
   void drawWords();
   void drawAmount();
   void drawSignature();

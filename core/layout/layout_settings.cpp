@@ -16,6 +16,7 @@ RenderSettings renderSettingsFrom(const settings::AccountSettings &values, char 
   s.asteriskRight = values.asteriskOnRight();
   s.skipDrawingErrors = values.printerOptions[4] == 1;
   s.decimalSeparator = decimalSeparator;
+  s.wordLanguage = values.wordLanguage;
   return s;
 }
 

@@ -51,6 +51,23 @@ inline constexpr std::string_view kActualPreview = "Actual preview";
 
 inline constexpr std::string_view kPrintToPdf = "Print to PDF";
 
+// The date format indicator under block dates.
+inline constexpr std::string_view kIndicatorOption =
+    "Print the date format indicator (Canadian cheques)";
+inline constexpr std::string_view kIndicatorOptionTip =
+    "Prints Y Y Y Y M M D D (or the order chosen) under the digits of a block date with a "
+    "four-digit year";
+inline constexpr std::string_view kIndicatorBelowRange =
+    "The date format indicator stands from 0.050 to 1.000 inch below the date.";
+inline constexpr std::string_view kIndicatorSizeRange =
+    "The date format indicator's font size is from 6 to 8 points.";
+inline constexpr std::string_view kIndicatorFlag = "date.indicator takes 1 (print it) or 0.";
+inline constexpr std::string_view kIndicatorBoxTitle = "Date format indicator";
+inline constexpr std::string_view kIndicatorBelowLabel = "Below date [inch]";
+inline constexpr std::string_view kIndicatorSizeLabel = "Size";
+inline constexpr std::string_view kIndicatorFontLabel = "Font";
+inline constexpr std::string_view kIndicatorDateFont = "(the date's font)";
+
 // The layout editor's grids.
 inline constexpr std::string_view kValueTooHigh =
     "The value entered is too high.                     ";

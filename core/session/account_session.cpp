@@ -260,7 +260,26 @@ void AccountSession::loadLayout() {
       layout::loadAccountLayout(layout_, store_, account_, services_.locale.decimalSeparator,
                                 prompter(), !templatesInUse) != layout::LoadResult::Failed;
   sheet_.load(account_.pathOf(account_.files.extras), services_.locale.decimalSeparator);
+  readDateIndicator();
   layoutChanged();
+}
+
+void AccountSession::readDateIndicator() {
+  dateIndicator_ = layout::loadDateIndicator(account_.pathOf(account_.files.extras));
+  if (printing_)
+    printing_->setDateIndicator(dateIndicator_);
+}
+
+void AccountSession::editDateIndicator(const layout::DateIndicator &indicator) {
+  dateIndicator_ = indicator;
+  layout_.changed = true;
+  if (printing_)
+    printing_->setDateIndicator(dateIndicator_);
+}
+
+std::string AccountSession::shownDateIndicator() const {
+  return layout::spacedLetters(
+      layout::printedIndicator(dateIndicator_, store_.dateFormatIndex, store_.wordLanguage));
 }
 
 void AccountSession::settleEditedLayout() {
@@ -269,9 +288,11 @@ void AccountSession::settleEditedLayout() {
   const auto answer = prompter().message({std::string(layout::msg::kSaveChanges),
                                           std::string(layout::msg::kLayoutEditorTitleSpaced),
                                           MsgIcon::Question, app::MsgButtons::YesNo, 0});
-  if (answer == app::MsgAnswer::Yes)
+  if (answer == app::MsgAnswer::Yes) {
     (void)layout::saveAccountLayout(layout_, account_, services_.locale.decimalSeparator,
                                     prompter(), layout::LayoutCopy::Live);
+    (void)layout::saveDateIndicator(account_.pathOf(account_.files.extras), dateIndicator_);
+  }
 }
 
 void AccountSession::layoutChanged() {
@@ -426,6 +447,7 @@ cheque::LayoutChequePrinting &AccountSession::chequePrinting() {
         *pagePreview_, *chequePicture_, layout_, [this] { return layoutReady(); }});
     if (namedPrinter_)
       printing_->usePrinter(*namedPrinter_);
+    printing_->setDateIndicator(dateIndicator_);
   }
   return *printing_;
 }

@@ -19,6 +19,7 @@
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/print_flow.h"
 #include "core/layout/address_block.h"
+#include "core/layout/date_indicator.h"
 #include "core/layout/layout_record.h"
 #include "core/layout/sheet_places.h"
 #include "core/payees/payee_drop_down.h"
@@ -121,6 +122,14 @@ public:
   // The layout editor's way in; it tells the listeners with layoutChanged().
   layout::LayoutRecord &editLayout() { return layout_; }
   void layoutChanged();
+  // The date format indicator, read from the extras file with the layout. The layout editor
+  // edits it as a part of the layout (the record counts as changed) and saves it with it.
+  const layout::DateIndicator &dateIndicator() const { return dateIndicator_; }
+  void editDateIndicator(const layout::DateIndicator &indicator);
+  void readDateIndicator();
+  // What the main window shows under its date box ("Y Y Y Y M M D D"); nothing when none
+  // prints.
+  std::string shownDateIndicator() const;
   // The layout views show the sample texts and the cheque outline (the layout editor's
   // "Sample view"), or the cheque in progress.
   bool sampleView() const { return sampleView_; }
@@ -287,6 +296,7 @@ private:
   payees::PayeeDropDown dropDown_;
   layout::LayoutRecord layout_;
   bool layoutLoaded_ = false;
+  layout::DateIndicator dateIndicator_;
   bool firstStart_ = true;
   bool payeeEditorOpen_ = false;
   bool endorseOpen_ = false;

@@ -117,6 +117,7 @@ bool LayoutEditorSession::close() {
   dropAddressEdit();
   (void)layout::loadAccountLayout(session_.editLayout(), session_.store(), account,
                                   decimalSeparator(), prompter);
+  session_.readDateIndicator();
   changed();
   return true;
 }
@@ -139,8 +140,45 @@ std::string LayoutEditorSession::setFont(layout::FontCell cell, const std::strin
   return hint;
 }
 
+bool LayoutEditorSession::setIndicatorBelow(const std::string &typed) {
+  auto indicator = dateIndicator();
+  return editIndicator(indicator, layout::setBelow(indicator, typed, decimalSeparator()));
+}
+
+bool LayoutEditorSession::setIndicatorSize(const std::string &typed) {
+  auto indicator = dateIndicator();
+  return editIndicator(indicator, layout::setSize(indicator, typed, decimalSeparator()));
+}
+
+void LayoutEditorSession::setIndicatorFont(const std::string &font) {
+  auto indicator = dateIndicator();
+  indicator.font = font;
+  editIndicator(indicator, std::nullopt);
+}
+
+bool LayoutEditorSession::editIndicator(const layout::DateIndicator &indicator,
+                                        const std::optional<std::string> &refusal) {
+  if (refusal) {
+    session_.prompter().message(
+        {*refusal, std::string(layout::msg::kLayoutEditorTitleSpaced), MsgIcon::Exclamation});
+    return false;
+  }
+  if (indicator != dateIndicator()) {
+    session_.editDateIndicator(indicator);
+    changed();
+  }
+  return true;
+}
+
 bool LayoutEditorSession::save() {
-  const bool saved = layout::saveLayout(session_.editLayout(), files(), LayoutCopy::Live);
+  const auto &account = session_.account();
+  std::string error;
+  bool saved = layout::saveLayout(session_.editLayout(), files(), LayoutCopy::Live);
+  if (!layout::saveDateIndicator(account.pathOf(account.files.extras), dateIndicator(), &error)) {
+    session_.prompter().message(
+        {error, std::string(layout::msg::kLayoutEditorTitleSpaced), MsgIcon::Exclamation});
+    saved = false;
+  }
   const bool addressSaved = saveAddressPlacement();
   session_.layoutChanged();
   return saved && addressSaved;

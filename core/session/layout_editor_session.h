@@ -44,8 +44,15 @@ public:
   layout::AddressPlacement addressPlacement() const;
   bool setAddressPlacement(const layout::AddressPlacement &placement);
 
-  // "Save": the layout and fonts files, and the address placement when it was changed; false
-  // when they could not be written.
+  // The date format indicator's boxes, edited as a part of the layout: its distance below
+  // the date (inches) and its font. A refused value is told and leaves it as it was.
+  const layout::DateIndicator &dateIndicator() const { return session_.dateIndicator(); }
+  bool setIndicatorBelow(const std::string &typed);
+  bool setIndicatorSize(const std::string &typed);
+  void setIndicatorFont(const std::string &font);
+
+  // "Save": the layout and fonts files, the indicator's settings, and the address placement
+  // when it was changed; false when they could not be written.
   bool save();
   // "Backup": the question, then the backup copy alone; the live files and the record's
   // changed flag stay as they were. False when declined or not written.
@@ -61,6 +68,8 @@ public:
 
 private:
   void changed();
+  bool editIndicator(const layout::DateIndicator &indicator,
+                     const std::optional<std::string> &refusal);
   layout::LayoutFiles files() const;
   std::filesystem::path extrasFile() const;
   bool saveAddressPlacement();

@@ -5,6 +5,7 @@
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
+#include "core/layout/date_indicator.h"
 #include "core/qmp/messages.h"
 #include "core/qmp/printer_check.h"
 #include "core/settings/messages.h"
@@ -56,7 +57,25 @@ void reportVerifyError(SettingsStore &store, const std::string &description,
                    msg::kVerifyDataProcedure);
 }
 
+std::filesystem::path extrasPath(const SettingsWindowContext &context) {
+  return context.dataFolder / context.extrasFile;
+}
+
+// Before the account reads its settings again, so that the cheque drawn then has the box's
+// choice. An account whose box stays clear is given no extras file for it.
+bool saveDateIndicatorBox(const SettingsWindowContext &context, std::string *error) {
+  if (context.extrasFile.empty())
+    return true;
+  auto indicator = layout::loadDateIndicator(extrasPath(context));
+  indicator.on = context.dateIndicator;
+  return layout::saveDateIndicator(extrasPath(context), indicator, error);
+}
+
 } // namespace
+
+bool dateIndicatorStored(const SettingsWindowContext &context) {
+  return !context.extrasFile.empty() && layout::loadDateIndicator(extrasPath(context)).on;
+}
 
 OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) {
   const std::string folder = context.dataFolder.string();
@@ -122,7 +141,8 @@ OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) 
     return {OkOutcome::Refused, kSecurityPage, store.idKeyKnown ? "txtPassword" : "txtIDKey"};
 
   std::string error;
-  if (!saveData(store, context.dataFolder, context.settingsFile, &error)) {
+  if (!saveData(store, context.dataFolder, context.settingsFile, &error) ||
+      !saveDateIndicatorBox(context, &error)) {
     reportVerifyError(store, error, context);
     return {OkOutcome::Failed, 0, {}};
   }

@@ -18,6 +18,10 @@ struct SettingsWindowContext {
   std::filesystem::path dataFolder;
   std::string settingsFile;                   // Default<n>.dat of the open account
   security::RegistryFile *registry = nullptr; // where a key typed at the reader's question goes
+  // Extras<n>.ini of the account, which keeps the box below beside the settings file.
+  std::string extrasFile{};
+  // The locale page's "Print the date format indicator" box as OK finds it.
+  bool dateIndicator = false;
 };
 
 enum class OkOutcome { Saved, Refused, Failed };
@@ -31,6 +35,10 @@ struct OkResult {
 // OK: the checks in order, then saveData and the reload. Refused and Failed leave the
 // window open with nothing written.
 OkResult verifyData(settings::SettingsStore &store, const SettingsWindowContext &context);
+
+// The date format indicator's box as the account's extras file has it, for the window's
+// opening and its Cancel.
+bool dateIndicatorStored(const SettingsWindowContext &context);
 
 // Cancel: every control back to the file's values.
 void cancelSettings(settings::SettingsStore &store, const SettingsWindowContext &context);

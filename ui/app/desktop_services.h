@@ -31,6 +31,7 @@ struct SettingsWindowRequest {
   QWidget *owner = nullptr;
   // "Current Printer": the printer report over the settings window given.
   std::function<void(QWidget *)> printerInfo{};
+  std::string extrasFile{}; // Extras<n>.ini, which keeps the settings the file has no line for
 };
 
 struct DesktopServices {

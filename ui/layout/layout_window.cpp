@@ -8,6 +8,7 @@
 #include "ui/layout/address_placement_group.h"
 #include "ui/layout/align_window.h"
 #include "ui/layout/cheque_picture.h"
+#include "ui/layout/date_indicator_box.h"
 #include "ui/layout/layout_grids.h"
 #include "ui/layout/print_sample_window.h"
 
@@ -91,6 +92,8 @@ LayoutWindow::LayoutWindow(session::AccountSession &session, QWidget *parent)
   hint_->setWordWrap(true);
   fontColumn->addWidget(hint_);
   fontColumn->addStretch();
+  indicator_ = new DateIndicatorBox(editor_, this);
+  fontColumn->addWidget(indicator_);
   auto *grids = new QHBoxLayout;
   grids->addWidget(positionFrame);
   grids->addWidget(fontFrame);
@@ -259,6 +262,7 @@ void LayoutWindow::showPicture() {
 void LayoutWindow::showLayout() {
   positionModel_->refill();
   fontModel_->refill();
+  indicator_->refill();
   showPicture();
 }
 

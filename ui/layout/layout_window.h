@@ -20,6 +20,7 @@ class QTableView;
 namespace qm::ui {
 
 class ChequePicture;
+class DateIndicatorBox;
 class FontGridModel;
 class PositionGridModel;
 class Ruler;
@@ -84,6 +85,7 @@ private:
   QTableView *positions_;
   QTableView *fonts_;
   QLabel *hint_;
+  DateIndicatorBox *indicator_ = nullptr;
   ChequePicture *picture_ = nullptr;
   QScrollArea *scroll_ = nullptr;
   Ruler *topRuler_ = nullptr;

@@ -83,6 +83,10 @@ ChequeFaceWidgets buildChequeFace(QWidget *parent) {
   label(w.canvas, "DateLabel", "DATE", 410, 78, 40, 20)->setFont(caption);
   w.chkDate = field(w.canvas, "ChkDate", 446, 74, 108, 24);
   w.chkDate->setAlignment(Qt::AlignCenter);
+  w.dateIndicator = label(w.canvas, "DateIndicator", "", 446, 98, 108, 12);
+  w.dateIndicator->setFont(caption);
+  w.dateIndicator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  w.dateIndicator->hide();
   w.label4 = label(w.canvas, "Label4", "??", 520, 74, 30, 24);
   w.label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   w.label4->hide();

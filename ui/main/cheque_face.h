@@ -26,6 +26,7 @@ struct ChequeFaceWidgets {
   QLabel *amountWord = nullptr;
   QLabel *amountWord2 = nullptr;
   QLabel *label4 = nullptr;
+  QLabel *dateIndicator = nullptr; // under the date box while the indicator prints
   QLabel *chkNo = nullptr;
   QLabel *label9 = nullptr;
   QPushButton *cmdCal = nullptr;

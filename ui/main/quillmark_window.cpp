@@ -183,10 +183,14 @@ void Quillmark::openSettingsWindow() {
     notAvailable(msg::kSettingsWindowName);
     return;
   }
-  services_.settingsWindow(
-      {store_, account_.files.settings, false, account_.name, {}, this, [this](QWidget *owner) {
-         layouts_.openPrinterInfo(owner);
-       }});
+  services_.settingsWindow({store_,
+                            account_.files.settings,
+                            false,
+                            account_.name,
+                            {},
+                            this,
+                            [this](QWidget *owner) { layouts_.openPrinterInfo(owner); },
+                            account_.files.extras});
 }
 
 // The new account's settings start from the template with its name and size. They are
@@ -213,7 +217,8 @@ void Quillmark::newAccountSettings(const accounts::NewAccount &request,
                                          request.name))
     services_.settingsWindow(
         {*newAccountStore_, result.files.settings, true, request.name, result.sizeText, owner,
-         [this](QWidget *settingsWindow) { layouts_.openPrinterInfo(settingsWindow); }});
+         [this](QWidget *settingsWindow) { layouts_.openPrinterInfo(settingsWindow); },
+         result.files.extras});
 }
 
 void Quillmark::openAccountsWindow() {

@@ -23,7 +23,7 @@ void SettingsWindowOpener::show(const SettingsWindowRequest &request) {
   if (!built)
     return;
   FrmSettings *window = request.newAccount ? newAccountWindow.get() : kept_.data();
-  window->setContext({parts_.dataFolder, request.settingsFile, &registry_});
+  window->setContext({parts_.dataFolder, request.settingsFile, &registry_, request.extrasFile});
   window->setClock(parts_.clock);
   window->setInstalledPrinters(parts_.printers);
   window->setPrinterReader(readPrinters_);

@@ -336,7 +336,13 @@ void FrmSettings::buttonClicked(const std::string &name) {
   refresh();
 }
 
+void FrmSettings::setContext(const settings_window::SettingsWindowContext &context) {
+  context_ = context;
+  dateIndicator_->setChecked(settings_window::dateIndicatorStored(context_));
+}
+
 void FrmSettings::okClicked() {
+  context_.dateIndicator = dateIndicator_->isChecked();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto result = settings_window::verifyData(store_, context_);
   QApplication::restoreOverrideCursor();

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -34,7 +35,8 @@ public:
               QWidget *parent = nullptr);
   ~FrmSettings() override;
 
-  void setContext(const settings_window::SettingsWindowContext &context) { context_ = context; }
+  // The account the window edits; the boxes kept beside its settings file are read here.
+  void setContext(const settings_window::SettingsWindowContext &context);
   // The installed printers as the system lists them (the printer list and the QMP lamps).
   void setInstalledPrinters(const std::vector<app::PrinterInfo> &printers);
   // How "Refresh" on the QMP page reads the installed printers again (a queue added since
@@ -139,6 +141,7 @@ private:
   RegisterSample *sample_ = nullptr;
   ArchiveBox *archive_ = nullptr;
   QLabel *imgSign_ = nullptr;
+  QCheckBox *dateIndicator_ = nullptr; // chkDateIndicator, kept in the account's extras file
   QStatusBar *statusBar_ = nullptr;
   QProgressBar *progress_ = nullptr;
   int currentPage_ = 0;

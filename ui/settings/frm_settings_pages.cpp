@@ -1,6 +1,7 @@
 // The settings window's controls, page by page. Every control carries the name the rest of
 // the program knows it by, so the store, the tests and the handlers find it.
 #include "core/app/account_context.h"
+#include "core/layout/messages.h"
 #include "core/settings/messages.h"
 #include "ui/app/qt_text.h"
 #include "ui/settings/archive_box.h"
@@ -304,6 +305,10 @@ QWidget *FrmSettings::buildLocalePage() {
   dateGrid->addWidget(new QLabel("Format"), 1, 1);
   dateGrid->addWidget(comboBox("cboDateF"), 1, 2, 2, 1, Qt::AlignTop);
   static_cast<QVBoxLayout *>(date->layout())->addLayout(dateGrid);
+  dateIndicator_ = new QCheckBox(qs(layout::msg::kIndicatorOption));
+  dateIndicator_->setObjectName("chkDateIndicator");
+  dateIndicator_->setToolTip(qs(layout::msg::kIndicatorOptionTip));
+  add(date, dateIndicator_);
   layout->addWidget(date);
   layout->addStretch();
   return page;

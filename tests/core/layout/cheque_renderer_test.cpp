@@ -202,6 +202,58 @@ TEST_F(RendererFixture, DatesBlockAndPlain) {
   EXPECT_EQ(picture.texts()[0].text, "24122026");
 }
 
+// The indicator's letters stand under the block date's digits, one a digit box, in a small
+// font of their own: only under the four-digit-year block formats, and only when turned on.
+TEST_F(RendererFixture, DateIndicatorUnderBlockDigits) {
+  settings.blockSpacing = "2";
+  settings.dateIndicator.belowThousandths = 200;
+  face.dateText = "2026 12 24";
+  struct {
+    int format;
+    int language;
+    bool on;
+    const char *letters;
+  } cases[] = {{17, 0, true, "YYYYMMDD"}, {17, 2, true, "AAAAMMJJ"}, {16, 2, true, "DDMMYYYY"},
+               {15, 1, true, "MMDDYYYY"}, {17, 0, false, ""},        {18, 0, true, ""},
+               {2, 0, true, ""}};
+  for (const auto &c : cases) {
+    settings.dateFormat = c.format;
+    settings.wordLanguage = c.language;
+    settings.dateIndicator.on = c.on;
+    renderer.reloadDoc();
+    const auto texts = picture.texts();
+    std::string letters;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].font.size != 7)
+        continue;
+      letters += texts[i].text;
+      const auto &digit = texts[letters.size() - 1]; // the digits are drawn first
+      EXPECT_EQ(texts[i].x1, digit.x1) << c.format;  // every character is as wide here
+      EXPECT_EQ(texts[i].y1, digit.y1 + 288) << c.format;
+      EXPECT_EQ(texts[i].font.face, "Arial"); // the date's font unless one is chosen
+    }
+    EXPECT_EQ(letters, c.letters) << c.format << " " << c.language;
+  }
+
+  // A partial date (the stock carries the year) prints the day and the month with theirs.
+  settings.dateFormat = 17;
+  settings.dateIndicator.on = true;
+  face.dateText = "12 24";
+  renderer.reloadDoc();
+  const auto texts = picture.texts();
+  ASSERT_GE(texts.size(), 8u);
+  EXPECT_EQ(texts[4].text + texts[5].text + texts[6].text + texts[7].text, "MMDD");
+  EXPECT_EQ(texts[4].x1, texts[0].x1);
+
+  settings.dateIndicator.font = "Courier";
+  settings.dateIndicator.sizeTenths = 65;
+  renderer.reloadDoc();
+  const auto first = onPicture("M");
+  EXPECT_EQ(first.font, (qm::app::FontSpec{"Courier", 6.5, false, false}));
+  // The payee after it is in its own font again.
+  EXPECT_EQ(onPicture("ACME").font, (qm::app::FontSpec{"Arial", 11, true, false}));
+}
+
 TEST_F(RendererFixture, NotesPartialYearAndCrossCheck) {
   settings.printNotes = true;
   settings.partialYear = true;
