@@ -4,6 +4,7 @@
 #include "core/app/account_context.h"
 #include "core/app/accounts_file.h"
 #include "core/app/ascii_case.h"
+#include "core/app/cheque_archive_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
@@ -32,6 +33,13 @@ void removeAccountFiles(const fs::path &folder, const app::AccountFiles &files) 
   // The booking journal beside the register: a booking cut off in this account must not be
   // finished in the next account given its number.
   fs::remove(folder / (files.registerFile + ".journal"), ec);
+}
+
+// The account's archived cheques go with its register: a new account given the number must
+// not find them as its own.
+void removeAccountArchive(const fs::path &folder, int number) {
+  std::error_code ec;
+  fs::remove_all(app::accountArchive(folder, number), ec);
 }
 
 } // namespace
@@ -71,8 +79,10 @@ DeleteStatus deleteAccount(const fs::path &dataFolder, const std::string &select
     app::reportError(prompter, error, msg::kDeleteProcedure);
     return DeleteStatus::Failed;
   }
-  for (int number : deleted)
+  for (int number : deleted) {
     removeAccountFiles(dataFolder, app::AccountFiles::forNumber(number));
+    removeAccountArchive(dataFolder, number);
+  }
 
   prompter.message({std::string(msg::kRemovedHead) + selectedText + std::string(msg::kRemovedTail) +
                         crlf + std::string(msg::kRestartRequired),

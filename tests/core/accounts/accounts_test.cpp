@@ -116,7 +116,10 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
   dir.write("Register3.dat", "x");
   dir.write("Register3.dat.journal", "x");
   dir.write("Extras3.ini", "x");
+  std::filesystem::create_directories(dir / "archive" / "3" / "2026");
+  dir.write("archive/3/2026/1001.pdf", "x");
   dir.write("Register4.dat", "x");
+  std::filesystem::create_directories(dir / "archive" / "4");
   for (const char *answer : {"Y", ""}) {
     ScriptedPrompter prompter;
     prompter.inputs = {answer};
@@ -132,9 +135,10 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
       "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
   EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Home\"\r\n\"4\",\"Shop\"\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "Default3.dat"));
-  for (const char *gone : {"Register3.dat", "Register3.dat.journal", "Extras3.ini"})
+  for (const char *gone : {"Register3.dat", "Register3.dat.journal", "Extras3.ini", "archive/3"})
     EXPECT_FALSE(std::filesystem::exists(dir / gone)) << gone;
   EXPECT_TRUE(std::filesystem::exists(dir / "Register4.dat"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "archive" / "4"));
   EXPECT_EQ(prompter.lastText(),
             "Account:   Old  has been removed.    \r\nProgram restart required.  "
             "If the program doesn't restart automaticaly use the Start Menu "
