@@ -41,7 +41,9 @@ const std::vector<Command> &commandTable() {
        "  register deposit --source S --amount A [--number N] [--date D] [--remark R]\n"
        "        [--no-balance]          enter a deposit\n"
        "  register search --by date|payee|amount|memo|number TEXT [--deposits-only]\n"
-       "                                the matching records, then Total paid:",
+       "                                the matching records, then Total paid:\n"
+       "  register export --positive-pay FILE [--from DATE] [--to DATE | --since-last]\n"
+       "        [--profile NAME]        the cheques issued and voided, for the bank",
        runRegister, true},
       {"balance", "balance                       the current balance as stored", runBalance, true},
       {"payees",
