@@ -15,6 +15,11 @@
 namespace qm::ui {
 namespace {
 
+// The date box's top; while the indicator's letters show under it, it rises by kIndicatorRise
+// into the free space above, so that the letters end where the payee box begins.
+constexpr int kDateTop = 74;
+constexpr int kIndicatorRise = 6;
+
 QLabel *label(QWidget *canvas, const char *name, const QString &text, int x, int y, int w, int h) {
   auto *label = new QLabel(text, canvas);
   label->setObjectName(name);
@@ -81,9 +86,9 @@ ChequeFaceWidgets buildChequeFace(QWidget *parent) {
   w.chkNo->setCursor(Qt::PointingHandCursor);
 
   label(w.canvas, "DateLabel", "DATE", 410, 78, 40, 20)->setFont(caption);
-  w.chkDate = field(w.canvas, "ChkDate", 446, 74, 108, 24);
+  w.chkDate = field(w.canvas, "ChkDate", 446, kDateTop, 108, 24);
   w.chkDate->setAlignment(Qt::AlignCenter);
-  w.dateIndicator = label(w.canvas, "DateIndicator", "", 446, 98, 108, 12);
+  w.dateIndicator = label(w.canvas, "DateIndicator", "", 446, kDateTop + 24, 108, 12);
   w.dateIndicator->setFont(caption);
   w.dateIndicator->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   w.dateIndicator->hide();
@@ -166,6 +171,15 @@ ChequeFaceWidgets buildChequeFace(QWidget *parent) {
   QWidget::setTabOrder(w.notes[0], w.notes[1]);
   QWidget::setTabOrder(w.notes[1], w.notes[2]);
   return w;
+}
+
+void showDateIndicator(const ChequeFaceWidgets &w, const std::string &letters) {
+  const QRect box = w.chkDate->geometry();
+  const int top = letters.empty() ? kDateTop : kDateTop - kIndicatorRise;
+  w.chkDate->move(box.x(), top);
+  w.dateIndicator->setText(QString::fromStdString(letters));
+  w.dateIndicator->setGeometry(box.x(), top + box.height(), box.width(), w.dateIndicator->height());
+  w.dateIndicator->setVisible(!letters.empty());
 }
 
 void drawFace(const ChequeFaceWidgets &w, const session::MainFace &face,

@@ -4,6 +4,7 @@
 #include "core/session/main_face.h"
 
 #include <array>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -34,6 +35,9 @@ struct ChequeFaceWidgets {
 
 // The canvas and its widgets, children of `parent`, in their tab order.
 ChequeFaceWidgets buildChequeFace(QWidget *parent);
+
+// The date format indicator's letters under the date box, or none (empty).
+void showDateIndicator(const ChequeFaceWidgets &widgets, const std::string &letters);
 
 // The account's face onto the widgets: what differs from `shown`, the face drawn before, or
 // all of it when none was.

@@ -105,11 +105,7 @@ void FieldBinding::showEntry() {
   face_.label9->setText(qs(session_.cheque().codedNumber));
   const auto &d = session_.cheque().dateFields;
   face_.chkDate->setFixedWidth(static_cast<int>(d.chkDateWidth / app::kTwipsPerPixel));
-  const std::string indicator = session_.shownDateIndicator();
-  face_.dateIndicator->setText(qs(indicator));
-  face_.dateIndicator->setGeometry(face_.chkDate->x(), face_.chkDate->geometry().bottom() + 1,
-                                   face_.chkDate->width(), face_.dateIndicator->height());
-  face_.dateIndicator->setVisible(!indicator.empty());
+  showDateIndicator(face_, session_.shownDateIndicator());
   face_.label4->setVisible(d.label4Visible);
   face_.label4->setText(qs(d.label4));
   face_.label4->move(face_.chkDate->x() + face_.chkDate->width(), face_.label4->y());
