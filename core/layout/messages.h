@@ -284,10 +284,13 @@ inline constexpr std::string_view kAddressOutside =
 inline constexpr std::string_view kAddressNotSaved = "The address settings could not be saved: ";
 
 // Three cheques a sheet: the alignment window's sheet box and the main window's place picker.
-inline constexpr std::string_view kSheetFrame = "Cheques a sheet (inch)";
-inline constexpr std::string_view kThreeUpCaption = "Three cheques a sheet";
-inline constexpr std::string_view kThreeUpHelp =
-    " Stock with three cheques a sheet: each prints at its own place, top to bottom.";
+// Around the document word, in small letters after the first text ("Checks a sheet (inch)").
+inline constexpr std::string_view kSheetFrameTail = "s a sheet (inch)";
+inline constexpr std::string_view kThreeUpHead = "Three ";
+inline constexpr std::string_view kThreeUpTail = "s a sheet";
+inline constexpr std::string_view kThreeUpHelpHead = " Stock with three ";
+inline constexpr std::string_view kThreeUpHelpTail =
+    "s a sheet: each prints at its own place, top to bottom.";
 inline constexpr std::string_view kSheetOffsetHelp =
     " Offset of this place from the top of its third of the page (positive moves right or "
     "down)";

@@ -1,5 +1,8 @@
 #include "core/layout/sheet_places.h"
 
+#include "core/app/ascii_case.h"
+#include "core/layout/messages.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +118,20 @@ bool SheetPlaces::booked(SheetPlace place, std::string *error) {
   auto sheet = settings_;
   sheet.next = placeAfter(place);
   return save(sheet, error);
+}
+
+std::string sheetFrameText(const std::string &documentWord) {
+  return documentWord + std::string(msg::kSheetFrameTail);
+}
+
+std::string threeUpText(const std::string &documentWord) {
+  return std::string(msg::kThreeUpHead) + app::lowerAscii(documentWord) +
+         std::string(msg::kThreeUpTail);
+}
+
+std::string threeUpHelpText(const std::string &documentWord) {
+  return std::string(msg::kThreeUpHelpHead) + app::lowerAscii(documentWord) +
+         std::string(msg::kThreeUpHelpTail);
 }
 
 } // namespace qm::layout

@@ -83,4 +83,10 @@ private:
   std::optional<SheetPlace> picked_;
 };
 
+// The sheet setting's captions in the account's document word ("Check" or "Cheque"): the
+// box's title, the three-up tick box and its help.
+std::string sheetFrameText(const std::string &documentWord);
+std::string threeUpText(const std::string &documentWord);
+std::string threeUpHelpText(const std::string &documentWord);
+
 } // namespace qm::layout

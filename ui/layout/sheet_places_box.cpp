@@ -37,11 +37,12 @@ QImage sheetPlacesPicture(const session::AccountSession &session, int width) {
 
 SheetPlacesBox::SheetPlacesBox(session::AccountSession &session, FormBoxes &boxes,
                                std::function<void()> changed, QWidget *parent)
-    : QGroupBox(qs(msg::kSheetFrame), parent), session_(session), changed_(std::move(changed)),
-      threeUp_(new QCheckBox(qs(msg::kThreeUpCaption), this)) {
+    : QGroupBox(qs(layout::sheetFrameText(session.store().documentWord)), parent),
+      session_(session), changed_(std::move(changed)),
+      threeUp_(new QCheckBox(qs(layout::threeUpText(session.store().documentWord)), this)) {
   setObjectName("fraSheet");
   threeUp_->setObjectName("chkThreeUp");
-  threeUp_->setToolTip(qs(msg::kThreeUpHelp));
+  threeUp_->setToolTip(qs(layout::threeUpHelpText(session.store().documentWord)));
   auto *grid = new QGridLayout(this);
   grid->addWidget(threeUp_, 0, 0, 1, 3);
   grid->addWidget(new QLabel("X", this), 1, 1);

@@ -17,7 +17,7 @@ SheetPlacePicker::SheetPlacePicker(session::AccountSession &session, QMainWindow
   setObjectName("fraSheetPlace");
   label_->setObjectName("lblSheetPlace");
   places_->setObjectName("cboSheetPlace");
-  places_->setToolTip(qs(msg::kThreeUpHelp));
+  places_->setToolTip(qs(layout::threeUpHelpText(session.store().documentWord)));
   places_->addItem(qs(msg::kNextFreePlace));
   for (const auto caption : msg::kSheetPlaceCaptions)
     places_->addItem(qs(caption));
