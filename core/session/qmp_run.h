@@ -54,9 +54,9 @@ struct QmpPrint {
 };
 
 // On stock with three cheques a sheet, "Print next" gathers the next cheques onto the sheet
-// from the account's next free place to its last, and "Reprint" the cheques printed but not
-// booked from the next free place on; each sheet prints as one document, then its cheques
-// are asked about and booked in order.
+// from the account's next free place to its last, and "Reprint" puts the cheques printed but
+// not booked on the next free places; each sheet prints as one document, then its cheques are
+// asked about and booked in order.
 class QmpRun {
 public:
   // `askNotes` opens the notes window for the cheque about to print (when the settings ask
@@ -98,7 +98,7 @@ private:
   void showIt(std::size_t index);
   void fill(std::size_t index);
   void printOne();
-  // Three a sheet (qmp_sheet.cpp).
+  // Three a sheet (qmp_run_sheet.cpp).
   void printNextSheet();
   void printSheet(const std::vector<std::size_t> &candidates, bool fresh);
   void showSheet();
