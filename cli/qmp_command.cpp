@@ -5,7 +5,6 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
-#include "core/app/plain_text.h"
 #include "core/qmp/capture_cleaning.h"
 #include "core/qmp/payee_line.h"
 #include "core/qmp/working_files.h"
@@ -145,19 +144,18 @@ int printCheques(CliContext &context, const QmpArgs &qmpArgs) {
   auto &out = *context.out;
   int printed = 0, misprinted = 0;
   session::QmpRun run(session, extraction->table.cheques);
+  // A line for each cheque of the last print: one, or a sheet's on three-up stock.
   auto report = [&] {
-    const auto outcome = run.lastOutcome();
-    if (!outcome || !run.current())
+    if (!run.lastOutcome())
       return;
-    printed += *outcome == cheque::PrintOutcome::Printed;
-    misprinted += *outcome == cheque::PrintOutcome::Misprinted;
-    const auto split = qmp::splitPayeeLine(run.cheques()[*run.current()].payeeLine)
-                           .value_or(qmp::PayeeAndAmount{});
-    const std::string number = *outcome == cheque::PrintOutcome::NothingBooked
-                                   ? std::string()
-                                   : app::trimBlanks(run.view().printed.number);
-    out << split.payee << '\t' << split.amount << '\t' << outcomeWord(*outcome) << '\t' << number
-        << '\n';
+    for (const auto &print : run.lastPrints()) {
+      printed += print.outcome == cheque::PrintOutcome::Printed;
+      misprinted += print.outcome == cheque::PrintOutcome::Misprinted;
+      const auto split =
+          qmp::splitPayeeLine(run.cheques()[print.index].payeeLine).value_or(qmp::PayeeAndAmount{});
+      out << split.payee << '\t' << split.amount << '\t' << outcomeWord(print.outcome) << '\t'
+          << print.number << '\n';
+    }
   };
   run.start();
   report();

@@ -71,6 +71,11 @@ bool PrintFlow::readyForSheet(bool choosingPrinter) {
   return passesChecks() && (!choosingPrinter || p_.printing.choosePrinter()) && payeeAndDateReady();
 }
 
+bool PrintFlow::readyForCapturedSheet() {
+  outcome_ = PrintOutcome::NothingBooked;
+  return !bookingCutOff() && !zeroAmount() && payeeAndDateReady();
+}
+
 PrintOutcome PrintFlow::bookSheetCheque() {
   outcome_ = PrintOutcome::NothingBooked;
   return confirmAndBook();

@@ -77,6 +77,9 @@ public:
   // DoPrint checks it (the printer is chosen with the sheet's first cheque only); false: it is
   // not to print. After the sheet printed, each in turn is asked about and booked.
   bool readyForSheet(bool choosingPrinter);
+  // A captured cheque on a sheet is refused for what CheckPrint refuses; its run has chosen
+  // the printer already.
+  bool readyForCapturedSheet();
   PrintOutcome bookSheetCheque();
   // Advances the next cheque number ("0099" -> "0100") and saves the settings.
   void fCheckNoIncr();

@@ -75,6 +75,10 @@ inline constexpr std::string_view kInsertReprintMiddle =
     " and click 'Reprint' to reprint the misprinted ";
 // Our own: nothing was booked (the job failed, the confirmation was cancelled).
 inline constexpr std::string_view kInsertAgainTail = " and click 'Reprint' to print it again.";
+// Our own: three a sheet, some cheques of the sheet were not booked.
+inline constexpr std::string_view kSheetNotBookedHead = "Not booked: ";
+inline constexpr std::string_view kInsertSheetAgainTail =
+    " and click 'Reprint' to print them again.";
 inline constexpr std::string_view kCancelHead = "If you cancel now the ";
 inline constexpr std::string_view kCancelTail =
     "(s) you printed from your financial program will be lost.  Cancel printing?     ";

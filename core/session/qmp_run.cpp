@@ -2,6 +2,7 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/qmp/messages.h"
@@ -17,7 +18,8 @@ QmpRun::QmpRun(AccountSession &session, std::vector<qmp::CapturedCheque> cheques
                std::function<void()> askNotes, std::function<void()> changed)
     : session_(session), cheques_(std::move(cheques)), fates_(cheques_.size(), QmpFate::Waiting),
       askNotes_(std::move(askNotes)), changed_(std::move(changed)),
-      word_(app::lowerAscii(session.store().documentWord)) {
+      word_(app::lowerAscii(session.store().documentWord)),
+      sheets_(session.sheet().nextPlace().has_value()) {
   view_.caption = std::string(msg::kCountCaption) + std::to_string(cheques_.size());
   view_.remainingLabel =
       std::string(msg::kRemainingHead) + word_ + std::string(msg::kRemainingTail);
@@ -44,11 +46,13 @@ void QmpRun::start() {
 void QmpRun::printNext() {
   if (printing_)
     return;
+  if (sheets_) {
+    printNextSheet();
+    return;
+  }
   // The cheque shown was not booked: going on would leave it unprinted, so only on purpose.
   if (current_ && fates_[*current_] == QmpFate::NotBooked) {
-    const auto split = qmp::splitPayeeLine(cheques_[*current_].payeeLine);
-    if (!ask(std::string(msg::kSkipHead) + word_ + std::string(msg::kSkipMiddle) +
-             (split ? split->payee : std::string()) + std::string(msg::kSkipTail)))
+    if (!skipAgreed(*current_))
       return;
     fates_[*current_] = QmpFate::Dropped;
   }
@@ -66,6 +70,10 @@ void QmpRun::printNext() {
 void QmpRun::reprint() {
   if (printing_ || !view_.reprintEnabled)
     return;
+  if (sheets_) {
+    printSheet(unbooked(), false);
+    return;
+  }
   showNumbers();
   printOne();
 }
@@ -121,18 +129,10 @@ std::string QmpRun::insertText(const std::string &number, std::string_view tail)
 void QmpRun::showIt(std::size_t index) {
   current_ = index;
   lastOutcome_.reset();
-  const auto &captured = cheques_[index];
   const auto shown = chequeView(index);
   view_.printed = {view_.printed.number, shown.payee, shown.amount, shown.memo};
   const auto &store = session_.store();
-  const auto split = qmp::splitPayeeLine(captured.payeeLine).value_or(qmp::PayeeAndAmount{});
-  // With memo printing off the memo box is emptied, not left as it was: a memo typed or
-  // left there would be printed and booked with a captured cheque.
-  const std::string memo = store.disablesQmpMemo() ? std::string() : captured.memo;
-  fillFromEntry(session_, {true, split.payee, memo, split.amount});
-  if (store.usesOriginalChequeDate()) {
-    session_.typeDate(captured.dateText);
-  }
+  fill(index);
   const auto following = chequeView(index + 1);
   view_.next = {view_.next.number, following.payee, following.amount, following.memo};
   if (remaining_ > 0)
@@ -153,6 +153,19 @@ void QmpRun::showIt(std::size_t index) {
   printOne();
 }
 
+void QmpRun::fill(std::size_t index) {
+  const auto &captured = cheques_[index];
+  const auto &store = session_.store();
+  const auto split = qmp::splitPayeeLine(captured.payeeLine).value_or(qmp::PayeeAndAmount{});
+  // With memo printing off the memo box is emptied, not left as it was: a memo typed or
+  // left there would be printed and booked with a captured cheque.
+  const std::string memo = store.disablesQmpMemo() ? std::string() : captured.memo;
+  fillFromEntry(session_, {true, split.payee, memo, split.amount});
+  if (store.usesOriginalChequeDate()) {
+    session_.typeDate(captured.dateText);
+  }
+}
+
 void QmpRun::printOne() {
   printing_ = true;
   const bool nextWasEnabled = view_.nextEnabled;
@@ -163,8 +176,13 @@ void QmpRun::printOne() {
   printing_ = false;
   view_.nextEnabled = nextWasEnabled;
   lastOutcome_ = outcome;
-  if (current_)
+  if (current_) {
     fates_[*current_] = outcome == PrintOutcome::Printed ? QmpFate::Printed : QmpFate::NotBooked;
+    lastPrints_ = {{*current_, outcome,
+                    outcome == PrintOutcome::NothingBooked
+                        ? std::string()
+                        : app::trimBlanks(view_.printed.number)}};
+  }
   setStatus(outcome);
   notify();
 }
@@ -197,6 +215,12 @@ void QmpRun::dropOwed() {
   remaining_ = 0;
   view_.cancelCaption = std::string(msg::kClose);
   view_.reprintEnabled = view_.nextEnabled = false;
+}
+
+bool QmpRun::skipAgreed(std::size_t index) {
+  const auto split = qmp::splitPayeeLine(cheques_[index].payeeLine);
+  return ask(std::string(msg::kSkipHead) + word_ + std::string(msg::kSkipMiddle) +
+             (split ? split->payee : std::string()) + std::string(msg::kSkipTail));
 }
 
 bool QmpRun::ask(std::string text) {

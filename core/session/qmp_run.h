@@ -46,6 +46,17 @@ enum class QmpFate {
   Dropped,   // the user chose not to print it
 };
 
+// One cheque of the last print and what became of it; its number once booked.
+struct QmpPrint {
+  std::size_t index;
+  cheque::PrintOutcome outcome;
+  std::string number;
+};
+
+// On stock with three cheques a sheet, "Print next" gathers the next cheques onto the sheet
+// from the account's next free place to its last, and "Reprint" puts the cheques printed but
+// not booked on the next free places; each sheet prints as one document, then its cheques are
+// asked about and booked in order.
 class QmpRun {
 public:
   // `askNotes` opens the notes window for the cheque about to print (when the settings ask
@@ -79,14 +90,24 @@ public:
   std::optional<cheque::PrintOutcome> lastOutcome() const { return lastOutcome_; }
   // The cheques neither printed nor dropped by the user.
   std::vector<std::size_t> owed() const;
+  // The cheques the last print was about, in print order: one, or a sheet's.
+  const std::vector<QmpPrint> &lastPrints() const { return lastPrints_; }
 
 private:
   void showNumbers();
   void showIt(std::size_t index);
+  void fill(std::size_t index);
   void printOne();
+  // Three a sheet (qmp_run_sheet.cpp).
+  void printNextSheet();
+  void printSheet(const std::vector<std::size_t> &candidates, bool fresh);
+  void showSheet();
+  std::vector<std::size_t> unbooked() const;
   void setStatus(cheque::PrintOutcome outcome);
   void dropOwed();
   bool ask(std::string text);
+  // "Print next" may leave the cheque unprinted: only when the user agrees.
+  bool skipAgreed(std::size_t index);
   QmpChequeView chequeView(std::size_t index) const;
   std::string insertText(const std::string &number, std::string_view tail) const;
   void notify();
@@ -102,6 +123,8 @@ private:
   std::optional<std::size_t> current_;
   std::optional<cheque::PrintOutcome> lastOutcome_;
   bool printing_ = false;
+  bool sheets_;
+  std::vector<QmpPrint> lastPrints_;
 };
 
 } // namespace qm::session

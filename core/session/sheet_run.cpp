@@ -5,8 +5,9 @@
 
 namespace qm::session {
 
-SheetRun::SheetRun(AccountSession &session)
-    : session_(session), next_(session.sheet().nextPlace().value_or(layout::SheetPlace::Top)) {}
+SheetRun::SheetRun(AccountSession &session, bool captured)
+    : session_(session), next_(session.sheet().nextPlace().value_or(layout::SheetPlace::Top)),
+      captured_(captured) {}
 
 bool SheetRun::full() const {
   return !sheet_.empty() && sheet_.back().place == layout::SheetPlace::Bottom;
@@ -21,7 +22,10 @@ bool SheetRun::add() {
                            .value_or(sheet_.back().entry.nextNumber);
   bool ready = false;
   session_.runPrintSteps(
-      [&](cheque::PrintFlow &flow) { ready = flow.readyForSheet(sheet_.empty()); });
+      [&](cheque::PrintFlow &flow) {
+        ready = captured_ ? flow.readyForCapturedSheet() : flow.readyForSheet(sheet_.empty());
+      },
+      captured_);
   if (ready) {
     sheet_.push_back({entry, next_});
     next_ = layout::placeAfter(next_);
@@ -43,21 +47,25 @@ std::vector<cheque::PrintOutcome> SheetRun::print() {
   if (sheet_.size() > 1)
     jobName += "-" + sheet_.back().entry.nextNumber;
 
+  // The number the register goes on from: after the last cheque booked, or, when none was,
+  // where this sheet started. A cheque left unbooked at the sheet's end does not carry its own.
+  std::string after = number;
   if (session_.chequePrinting().printSheet(job, jobName)) {
     for (std::size_t i = 0; i < sheet_.size(); ++i) {
       entry = sheet_[i].entry;
       // A carbon copy asked for while booking is this cheque alone, at its place.
       session_.chequePrinting().placeOnSheet(job.places[i]);
       session_.chequePrinting().notePrinted();
-      session_.runPrintSteps(
-          [&](cheque::PrintFlow &flow) { outcomes[i] = flow.bookSheetCheque(); });
+      session_.runPrintSteps([&](cheque::PrintFlow &flow) { outcomes[i] = flow.bookSheetCheque(); },
+                             captured_);
       session_.keepInArchive(outcomes[i]);
       session_.placeTaken(sheet_[i].place, outcomes[i] != cheque::PrintOutcome::NothingBooked);
+      if (outcomes[i] != cheque::PrintOutcome::NothingBooked)
+        after = entry.nextNumber;
     }
-  } else {
-    entry.nextNumber = number; // nothing booked: the number stays
-    session_.entryChanged();
   }
+  entry.nextNumber = after;
+  session_.entryChanged();
   sheet_.clear();
   // Where the stock's numbers and the register agree: after the last cheque booked, or, when
   // none was, where this sheet started.

@@ -17,7 +17,9 @@ class AccountSession;
 
 class SheetRun {
 public:
-  explicit SheetRun(AccountSession &session);
+  // `captured`: the QMP run's cheques, checked as a captured cheque is and booked with the QMP
+  // marker; the run chooses their printer itself.
+  explicit SheetRun(AccountSession &session, bool captured = false);
 
   // The cheque in progress, checked and given the sheet's next place; false when it is not
   // to print (refused, or the print dialog was cancelled), and it takes no place then.
@@ -39,6 +41,7 @@ private:
   AccountSession &session_;
   std::vector<Gathered> sheet_;
   layout::SheetPlace next_;
+  bool captured_;
 };
 
 } // namespace qm::session

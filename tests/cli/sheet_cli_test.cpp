@@ -147,3 +147,44 @@ TEST(SheetCli, PlaceOffsetsAreKeptAndOnesOffTheSheetRefused) {
   EXPECT_EQ(r.out.find("Cheques="), std::string::npos) << r.out;
   EXPECT_NE(data.read("Extras1.ini").find("sheet.cheques=1\n"), std::string::npos);
 }
+
+// The QMP run on three-up stock from the sheet's middle place: the first two captured cheques
+// finish that sheet, the next two go on a new one; a PDF a sheet, each cheque booked in order.
+TEST(SheetCli, QmpPrintFillsTheSheetBeforeStartingTheNext) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {"NoConf=1", "QMPDate=0"}, "2,000.00"));
+  ASSERT_EQ(run(data, {"align", "--sheet", "3"}).status, 0);
+  ASSERT_EQ(run(data, {"print", "--payee", "Earlier", "--amount", "1", "--pdf",
+                       (data / "earlier.pdf").string()})
+                .status,
+            0);
+  std::string capture, expectedOut;
+  for (int i = 0; i < 4; ++i) {
+    const std::string amount = std::to_string(i + 1) + ".00";
+    capture += std::string("\f12/01/2026\r\n") + kPayees[i] + " ***" + amount +
+               "\r\nOne and 00/100****\r\n\r\n";
+    expectedOut +=
+        std::string(kPayees[i]) + "\t" + amount + "\tprinted\t" + std::to_string(1002 + i) + "\n";
+  }
+  data.write("four.prn", capture);
+  const auto pdfs = data / "pdf";
+  const auto r =
+      run(data, {"qmp", (data / "four.prn").string(), "--print", "--pdf", pdfs.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, expectedOut + "printed=4\tmisprinted=0\tskipped=0\tbalance=1,989.00\n");
+  const auto files = pdfsIn(pdfs);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_TRUE(files[0].filename().string().ends_with("-1002-1003.pdf")) << files[0];
+  EXPECT_TRUE(files[1].filename().string().ends_with("-1004-1005.pdf")) << files[1];
+  EXPECT_NE(data.read("Register1.dat").find("\"1005\",\"Dec 13, 2026\",\"Delta  <qmp>\""),
+            std::string::npos);
+
+  // The first sheet read back: its two cheques in the middle and bottom places.
+  double width = 0, height = 0;
+  const auto words = pdfWords(pdfToText(files[0], {"-bbox"}).out, width, height);
+  ASSERT_EQ(words.count("Alpha"), 1u);
+  ASSERT_EQ(words.count("Bravo"), 1u);
+  EXPECT_GT(words.find("Alpha")->second.y, kBandPoints);
+  EXPECT_NEAR(words.find("Bravo")->second.y - words.find("Alpha")->second.y, kBandPoints, 0.5);
+  EXPECT_NE(data.read("Extras1.ini").find("sheet.next=bottom\n"), std::string::npos);
+}

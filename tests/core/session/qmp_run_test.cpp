@@ -29,15 +29,17 @@ std::string voided(const char *number, const char *date) {
 }
 
 // Account 1 "Home" at cheque 1001, printing on the default printer without asking, the
-// captured date on the cheques; `more` settings over that.
+// captured date on the cheques; `more` settings over that, `extras` its extras file.
 struct Home {
-  explicit Home(const test::SettingValues &more = {}) {
+  explicit Home(const test::SettingValues &more = {}, const std::string &extras = "") {
     test::SettingValues values = {{"NextCheck", "1001"}, {"PrinterDialog", "0"},
                                   {"UseQMP", "1"},       {"QMPDate", "1"},
                                   {"NoConf", "0"},       {"AddQMPpToPL", "0"}};
     values.insert(values.end(), more.begin(), more.end());
     test::addHomeAccount(folder, prompter, values);
     folder.write("Balance1.dat", "Balance=2,000.00\r\n");
+    if (!extras.empty())
+      folder.write("Extras1.ini", extras);
     session = test::startSession(folder, clock, prompter, printers.factory());
     test::openHome(*session);
     prompter.messages.clear();
@@ -228,6 +230,92 @@ TEST(QmpRun, RefusesWhatPrintingRefusesAndKeepsMemosOffTheCheque) {
   run.start();
   EXPECT_EQ(run.view().printed.memo, "<disabled>");
   EXPECT_EQ(memoOff.registerText(), line("1001", "Dec 1, 2026", "Acme  <qmp>", "", "$ 1,234.56"));
+}
+
+// Three cheques a sheet: each "Print next" fills the sheet from the next free place, prints
+// it as one job, then books its cheques in order.
+TEST(QmpRun, OnThreeUpStockPrintsASheetAtATime) {
+  Home home({{"NoConf", "1"}, {"QMPDate", "0"}}, "sheet.cheques=3\n");
+  std::vector<qmp::CapturedCheque> seven;
+  std::string expected;
+  for (int i = 1; i <= 7; ++i) {
+    const std::string payee = "Payee " + std::to_string(i), amount = std::to_string(i) + ".00";
+    seven.push_back({"12/01/2026", payee + " ***" + amount, ""});
+    expected += line(std::to_string(1000 + i).c_str(), "Dec 13, 2026", (payee + "  <qmp>").c_str(),
+                     "", ("$ " + amount).c_str());
+  }
+  session::QmpRun run(*home.session, seven);
+  run.start();
+  EXPECT_EQ(run.lastPrints().size(), 3u);
+  EXPECT_EQ(run.view().printed.payee, "Payee 3");
+  EXPECT_EQ(run.view().next.number, " 1004 ");
+  EXPECT_EQ(run.view().next.payee, "Payee 4");
+  EXPECT_EQ(run.view().remaining, "4");
+  run.printNext();
+  run.printNext();
+  EXPECT_EQ(run.lastPrints().size(), 1u);
+  EXPECT_EQ(run.lastPrints()[0].number, "1007");
+
+  std::vector<std::string> jobs;
+  for (const auto &job : home.printers.jobs)
+    jobs.push_back(job.chequeNumber);
+  EXPECT_EQ(jobs, (std::vector<std::string>{"1001-1003", "1004-1006", "1007"}));
+  EXPECT_EQ(home.registerText(), expected);
+  EXPECT_EQ(run.fates(), std::vector<QmpFate>(7, QmpFate::Printed));
+  EXPECT_TRUE(run.finished());
+  EXPECT_EQ(home.session->sheet().nextPlace(), layout::SheetPlace::Middle);
+}
+
+// A sheet that failed to print books none of its cheques, which stay owed; Reprint prints
+// them again as a sheet.
+TEST(QmpRun, OnThreeUpStockASheetThatDidNotPrintBooksNothing) {
+  Home home({{"NoConf", "1"}}, "sheet.cheques=3\nsheet.next=middle\n");
+  home.printers.failOpen = "out of paper";
+  session::QmpRun run(*home.session, {kAcme, kCole, kDane});
+  run.start();
+  EXPECT_EQ(home.registerText(), "");
+  EXPECT_EQ(run.owed(), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(home.session->entry().nextNumber, "1001");
+  EXPECT_EQ(run.view().status,
+            "Not booked: Acme, Cole. Insert check# 1001  and click 'Reprint' to print them again.");
+  ASSERT_TRUE(run.view().reprintEnabled);
+
+  home.printers.failOpen.clear();
+  run.reprint();
+  run.printNext();
+  EXPECT_EQ(home.registerText(),
+            line("1001", "Dec 1, 2026", "Acme  <qmp>", "Invoice 4471", "$ 1,234.56") +
+                line("1002", "Dec 2, 2026", "Cole  <qmp>", "", "$ 75.00") +
+                line("1003", "Dec 3, 2026", "Dane  <qmp>", "Water", "$ 42.10"));
+  EXPECT_TRUE(run.finished());
+}
+
+// Each cheque of a sheet is asked about; one left unbooked at the sheet's end does not carry
+// the register's number on. Reprint puts the unbooked on the next free places, under the
+// register's numbers, up to the sheet's end.
+TEST(QmpRun, OnThreeUpStockTheUnbookedAreReprintedUnderTheRegistersNumbers) {
+  Home home({}, "sheet.cheques=3\n");
+  home.prompter.answers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+  session::QmpRun run(*home.session, {kAcme, kCole, kDane});
+  run.start();
+  EXPECT_EQ(run.owed(), (std::vector<std::size_t>{1, 2}));
+  EXPECT_EQ(home.session->entry().nextNumber, "1003");
+  EXPECT_EQ(run.lastOutcome(), cheque::PrintOutcome::Misprinted);
+
+  // The misprint used the middle place: only the bottom one is left on this sheet.
+  home.prompter.answers = {MsgAnswer::Yes};
+  run.reprint();
+  EXPECT_EQ(home.printers.jobs.back().chequeNumber, "1003");
+  EXPECT_EQ(run.owed(), (std::vector<std::size_t>{2}));
+  home.prompter.answers = {MsgAnswer::Yes};
+  run.reprint();
+  EXPECT_EQ(home.printers.jobs.back().chequeNumber, "1004");
+  EXPECT_EQ(home.registerText(),
+            line("1001", "Dec 1, 2026", "Acme  <qmp>", "Invoice 4471", "$ 1,234.56") +
+                voided("1002", "Dec 2, 2026") +
+                line("1003", "Dec 2, 2026", "Cole  <qmp>", "", "$ 75.00") +
+                line("1004", "Dec 3, 2026", "Dane  <qmp>", "Water", "$ 42.10"));
+  EXPECT_TRUE(run.finished());
 }
 
 } // namespace

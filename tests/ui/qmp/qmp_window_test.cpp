@@ -76,6 +76,37 @@ TEST_F(QmpTest, ThreeChequeRunPrintsAndBooksEachAndClosesItself) {
   EXPECT_EQ(printers.opened, (std::vector<std::string>{"Office", "Office", "Office"}));
 }
 
+// On three-up stock the first sheet's three cheques print together: the printed frame shows
+// the sheet's last cheque, the status names the one not booked, and Reprint prints it again on
+// the next free place.
+TEST_F(QmpTest, OnThreeUpStockTheWindowFollowsASheetAtATime) {
+  folder.write("Extras1.ini", "sheet.cheques=3\n");
+  open();
+  const qmp::CapturedCheque ford{"12/04/2026", "Ford ***9.00", ""};
+  prompter.answers = {app::MsgAnswer::Yes, app::MsgAnswer::No, app::MsgAnswer::Yes};
+  ui::QmpWindow window(main->session(), {kAcme, kCole, kDane, ford}, main.get());
+  window.show();
+  waitForStatus(&window, "Not booked");
+  EXPECT_EQ(text(&window, "Label18"), " 1003 ");
+  EXPECT_EQ(text(&window, "Label9"), "Dane");
+  EXPECT_EQ(text(&window, "Label17"), " 1004 ");
+  EXPECT_EQ(text(&window, "Label12"), "Ford");
+  EXPECT_EQ(text(&window, "Label15"), "1");
+  EXPECT_EQ(text(&window, "Label16"),
+            "Not booked: Cole. Insert check# 1004  and click 'Reprint' to print it again.");
+  EXPECT_TRUE(button(&window, "cmdReprint")->isEnabled());
+  test::saveScreenshot(&window, "qmp_window_three_up");
+
+  prompter.answers = {app::MsgAnswer::Yes, app::MsgAnswer::Yes};
+  button(&window, "cmdReprint")->click();
+  EXPECT_EQ(text(&window, "Label9"), "Cole");
+  button(&window, "cmdNext")->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 3000));
+  EXPECT_EQ(printers.jobs.size(), 3u);
+  EXPECT_NE(registerText().find("\"1004\",\"Dec 2, 2026\",\"Cole  <qmp>\""), std::string::npos);
+  EXPECT_NE(registerText().find("\"1005\",\"Dec 4, 2026\",\"Ford  <qmp>\""), std::string::npos);
+}
+
 // With notes asked for and printed, the notes window comes before each cheque, shows the
 // cheque it is for and puts what is typed into the cheque that prints.
 TEST_F(QmpTest, NotesWindowComesBeforeTheChequeAndItsNotesArePrinted) {
