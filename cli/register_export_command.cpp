@@ -82,7 +82,7 @@ int runRegisterExport(CliContext &context, const std::vector<std::string> &args)
                << "to=" << reg::isoDateText(*result.range.to) << '\n'
                << "issued=" << result.issued << '\n'
                << "voided=" << result.voided << '\n';
-  if (const auto note = reg::payUndatedNote(result); !note.empty())
+  if (const auto note = reg::payLeftOutNote(result); !note.empty())
     *context.err << note << '\n';
   return result.remembered ? kExitDone : kExitIo;
 }

@@ -157,9 +157,13 @@ void PositivePayWriter::add(const RegisterRecord &record) {
     out_.undated.push_back(record.number);
     return;
   }
-  if (range_.holds(action == PayAction::Void
-                       ? voidedOn(record, account_.registerOptions.locale).value_or(*date)
-                       : *date))
+  if (!range_.holds(action == PayAction::Void
+                        ? voidedOn(record, account_.registerOptions.locale).value_or(*date)
+                        : *date))
+    return;
+  if (app::trimBlanks(record.number).empty())
+    ++out_.unnumbered;
+  else
     addLine(record, action, *date);
 }
 

@@ -39,6 +39,9 @@ struct PayExport {
   // Numbers of cheques and voids left out because their date does not read: they could not
   // be placed in the range nor written in the profile's date form.
   std::vector<std::string> undated;
+  // Cheques of the range printed without a number (an account whose next number was blank):
+  // left out, since the bank matches cheques by their numbers.
+  std::size_t unnumbered = 0;
   std::string error; // set when nothing may be written: a record the profile cannot carry
 };
 

@@ -90,6 +90,9 @@ inline constexpr std::string_view kPayWritten =
 inline constexpr std::string_view kPayUndated =
     "%s records were left out because their date does not read: %s. Correct them in the "
     "register and export their days again.";
+inline constexpr std::string_view kPayUnnumbered =
+    "%s cheques of the range have no number and were left out: the bank matches cheques by "
+    "their numbers.";
 inline constexpr std::string_view kPayNotRemembered =
     "The file was written, but the date of this export could not be saved: %s";
 inline constexpr std::string_view kPaySaveFilter =

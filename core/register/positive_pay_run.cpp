@@ -137,6 +137,7 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
   result.issued = exported.issued;
   result.voided = exported.voided;
   result.undated = std::move(exported.undated);
+  result.unnumbered = exported.unnumbered;
   std::string error;
   result.remembered = rememberExport(context, *range.to, &error);
   if (!result.remembered)
@@ -144,24 +145,29 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
   return result;
 }
 
-std::string payUndatedNote(const PayRunResult &result) {
-  if (result.undated.empty())
-    return {};
-  // The first few name the records; the count says how many there are in all.
-  constexpr std::size_t kNamed = 10;
-  std::string numbers;
-  for (std::size_t i = 0; i < result.undated.size() && i < kNamed; ++i)
-    numbers += (i == 0 ? "" : ", ") + result.undated[i];
-  if (result.undated.size() > kNamed)
-    numbers += ", ...";
-  return msg::fillIn(msg::kPayUndated, {std::to_string(result.undated.size()), numbers});
+std::string payLeftOutNote(const PayRunResult &result) {
+  std::string note;
+  if (!result.undated.empty()) {
+    // The first few name the records; the count says how many there are in all.
+    constexpr std::size_t kNamed = 10;
+    std::string numbers;
+    for (std::size_t i = 0; i < result.undated.size() && i < kNamed; ++i)
+      numbers += (i == 0 ? "" : ", ") + result.undated[i];
+    if (result.undated.size() > kNamed)
+      numbers += ", ...";
+    note = msg::fillIn(msg::kPayUndated, {std::to_string(result.undated.size()), numbers});
+  }
+  if (result.unnumbered > 0)
+    note += (note.empty() ? "" : "\r\n\r\n") +
+            msg::fillIn(msg::kPayUnnumbered, {std::to_string(result.unnumbered)});
+  return note;
 }
 
 std::string payRunSummary(const PayRunResult &result) {
   std::string text =
       msg::fillIn(msg::kPayWritten, {std::to_string(result.issued), std::to_string(result.voided),
                                      result.file.string()});
-  if (const auto note = payUndatedNote(result); !note.empty())
+  if (const auto note = payLeftOutNote(result); !note.empty())
     text += "\r\n\r\n" + note;
   return text;
 }

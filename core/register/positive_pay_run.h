@@ -56,6 +56,7 @@ struct PayRunResult {
   std::size_t issued = 0;
   std::size_t voided = 0;
   std::vector<std::string> undated; // numbers of the records left out
+  std::size_t unnumbered = 0;       // cheques of the range without a number, left out
   bool remembered = false;          // the range's end was saved for the next export
 };
 
@@ -75,6 +76,6 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
 // the note that says which.
 std::string payRunSummary(const PayRunResult &result);
 // Which records were left out and why; empty when none were.
-std::string payUndatedNote(const PayRunResult &result);
+std::string payLeftOutNote(const PayRunResult &result);
 
 } // namespace qm::reg

@@ -108,9 +108,10 @@ void PositivePayWindow::cmdExport() {
   const auto result = reg::runPositivePay(request, context, prompter);
   if (result.outcome != reg::PayRunOutcome::Written)
     return;
-  prompter.message({reg::payRunSummary(result), std::string(reg::msg::kPayTitle),
-                    result.undated.empty() ? app::MsgIcon::Information : app::MsgIcon::Exclamation,
-                    app::MsgButtons::Ok, 0});
+  prompter.message(
+      {reg::payRunSummary(result), std::string(reg::msg::kPayTitle),
+       reg::payLeftOutNote(result).empty() ? app::MsgIcon::Information : app::MsgIcon::Exclamation,
+       app::MsgButtons::Ok, 0});
   accept();
 }
 

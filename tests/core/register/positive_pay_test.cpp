@@ -28,6 +28,7 @@ const std::string kRegister =
     "\"1006\",\"3/7/2026\",\"**VOID** (Misprinted)\",\"**VOID**\",\"**VOID**\"\r\n"
     "\"D02\",\"3/8/2026\",\"**VOID** (Edited: 3/9/2026)\",\"**VOID**\",\"**VOID**\"\r\n"
     "\"1007\",\"soon\",\"Undated\",\"\",\"$ 5.00\"\r\n"
+    "\"\",\"3/10/2026\",\"Printed without a number\",\"\",\"$ 3.00\"\r\n"
     "\"1008\",\"3/31/2026\",\"Zed\",\"\",\"$ 0.05\"\r\n"
     "\"1009\",\"4/1/2026\",\"After\",\"\",\"$ 2.00\"\r\n";
 
@@ -71,6 +72,7 @@ TEST(PositivePay, ShippedCsvListsTheMonthsChequesAndVoids) {
   EXPECT_EQ(out.issued, 4u);
   EXPECT_EQ(out.voided, 2u);
   EXPECT_EQ(out.undated, std::vector<std::string>{"1007"});
+  EXPECT_EQ(out.unnumbered, 1u);
   EXPECT_EQ(out.error, "");
 }
 
@@ -227,7 +229,9 @@ TEST(PositivePayRun, SinceLastExportContinuesAfterTheLatestEnd) {
   EXPECT_EQ(payRunSummary(next),
             "3 cheques issued and 2 voided were written to " + (f.data / "b.csv").string() +
                 ".\r\n\r\n1 records were left out because their date does not read: 1007. "
-                "Correct them in the register and export their days again.");
+                "Correct them in the register and export their days again.\r\n\r\n1 cheques "
+                "of the range have no number and were left out: the bank matches cheques by "
+                "their numbers.");
 }
 
 TEST(PositivePayRun, TheSaveDialogChoosesAndAnExistingFileIsReplacedOnlyWhenAsked) {
