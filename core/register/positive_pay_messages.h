@@ -22,6 +22,8 @@ inline std::string fillIn(std::string_view text, std::initializer_list<std::stri
 }
 
 inline constexpr std::string_view kPayTitle = "Positive Pay Export";
+// The register window's record menu entry that opens the export.
+inline constexpr std::string_view kPayMenuEntry = "Positive pay export...";
 
 // The shipped profiles, as a user would write them.
 inline constexpr std::string_view kCsvProfileText =

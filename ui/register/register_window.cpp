@@ -3,6 +3,7 @@
 #include "core/app/messages.h"
 #include "core/app/twips.h"
 #include "core/register/messages.h"
+#include "core/register/positive_pay_messages.h"
 #include "core/register/register_report.h"
 #include "core/register/register_settings.h"
 #include "core/session/register_actions.h"
@@ -240,7 +241,7 @@ void RegisterWindow::buildMenu() {
   }
   if (!readOnly()) {
     start_->addSeparator();
-    QAction *positivePay = start_->addAction("Positive pay export...");
+    QAction *positivePay = start_->addAction(qs(reg::msg::kPayMenuEntry));
     positivePay->setObjectName("rPositivePay");
     connect(positivePay, &QAction::triggered, this, [this] { openPositivePay(session_, this); });
   }
