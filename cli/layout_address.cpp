@@ -1,28 +1,18 @@
 #include "cli/layout_address.h"
 
+#include "core/app/numbers.h"
+#include "core/layout/layout_record.h"
+
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <optional>
 #include <ostream>
 
 namespace qm::cli {
 namespace {
 
-std::string inches(long mils) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", static_cast<double>(mils) / 1000.0);
-  return text;
-}
-
 // Inches with a dot, as thousandths of an inch.
 std::optional<long> milsOf(const std::string &text) {
-  double value = 0;
-  const char *end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value) || std::fabs(value) > 1000)
-    return std::nullopt;
-  return std::lround(value * 1000.0);
+  return app::plainDecimal(text, '.', 3);
 }
 
 std::optional<long> wholeNumber(const std::string &text) {
@@ -70,10 +60,10 @@ bool take(layout::AddressPlacement &placement, const std::string &key, const std
 
 void printPlacement(std::ostream &out, const layout::AddressPlacement &placement) {
   out << "print=" << (placement.print ? "on" : "off") << '\n'
-      << "x-start=" << inches(placement.xStart) << '\n'
-      << "x-end=" << inches(placement.xEnd) << '\n'
-      << "y=" << inches(placement.y) << '\n'
-      << "spacing=" << inches(placement.spacing) << '\n'
+      << "x-start=" << layout::inchesText(placement.xStart, '.') << '\n'
+      << "x-end=" << layout::inchesText(placement.xEnd, '.') << '\n'
+      << "y=" << layout::inchesText(placement.y, '.') << '\n'
+      << "spacing=" << layout::inchesText(placement.spacing, '.') << '\n'
       << "font=" << placement.fontName << '\n'
       << "size=" << placement.fontSize << '\n';
 }

@@ -12,5 +12,7 @@ std::string upperAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 bool startsWithIgnoringCase(std::string_view text, std::string_view start);
+// Digits 0 to 9 only, at least one, whatever locale the program runs in.
+bool isAsciiDigits(std::string_view text);
 
 } // namespace qm::app

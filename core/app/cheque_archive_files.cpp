@@ -1,6 +1,7 @@
 #include "core/app/cheque_archive_files.h"
 
 #include "core/app/account_extras.h"
+#include "core/app/ascii_case.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,9 +19,6 @@ bool isDigit(char c) {
 bool isLetterOrDigit(char c) {
   return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool isDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
 
 // 1 for "<stem>.pdf", n for "<stem>-n.pdf" (n from 2), nothing for any other name.
 std::optional<int> copyNumber(const std::string &fileName, const std::string &stem) {
@@ -32,7 +30,7 @@ std::optional<int> copyNumber(const std::string &fileName, const std::string &st
   const std::string_view digits =
       std::string_view(fileName).substr(head.size(), fileName.size() - head.size() - 4);
   int n = 0;
-  if (!isDigits(digits) ||
+  if (!isAsciiDigits(digits) ||
       std::from_chars(digits.data(), digits.data() + digits.size(), n).ec != std::errc() || n < 2)
     return std::nullopt;
   return n;
@@ -104,7 +102,7 @@ std::vector<fs::path> archivedCheques(const fs::path &accountArchive, std::strin
        it.increment(error)) {
     const std::string name = it->path().filename().string();
     int value = 0;
-    if (isDigits(name) &&
+    if (isAsciiDigits(name) &&
         std::from_chars(name.data(), name.data() + name.size(), value).ec == std::errc() &&
         it->is_directory(error))
       years.emplace_back(value, it->path());

@@ -1,5 +1,7 @@
 #include "core/app/numbers.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -442,6 +444,17 @@ LeftAmount leaveAmountBox(std::string_view typed, std::int64_t limitCents, const
   value->negative = false;
   const std::int64_t cents = value->toCents();
   return {formatCents(cents, NumberPattern::Grouped2, locale), cents > limitCents};
+}
+
+std::optional<long> plainDecimal(std::string_view typed, char decimalSeparator, int places) {
+  std::string text(typed);
+  std::replace(text.begin(), text.end(), decimalSeparator, '.');
+  const auto digits =
+      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto points = std::count(text.begin(), text.end(), '.');
+  if (digits == 0 || points > 1 || digits + points != static_cast<long>(text.size()))
+    return std::nullopt;
+  return static_cast<long>(readsAsNumber(text).scaled(places));
 }
 
 } // namespace qm::app

@@ -34,6 +34,11 @@ struct Decimal {
 // without such a number reads as 0. The decimal point is always ".", whatever the locale.
 Decimal readsAsNumber(std::string_view text);
 
+// A plain decimal number ("0.18", "0,18" with that separator, "7"): digits and at most one
+// separator, nothing else, scaled to `places` decimals. Nothing for any other text, so that a
+// mistyped value is refused instead of read as 0.
+std::optional<long> plainDecimal(std::string_view typed, char decimalSeparator, int places);
+
 // The locale's number test: blanks around, an optional sign (leading, trailing or as
 // parentheses), an optional currency symbol, digits with group separators, at most one
 // decimal separator and an optional exponent. At least one digit is needed.

@@ -15,28 +15,15 @@ constexpr std::string_view kFontKey = "date.indicator.font";
 constexpr std::string_view kSizeKey = "date.indicator.size";
 constexpr int kFrench = 2; // cboLang
 
-// A plain decimal number ("0.18", "0,18", "7") scaled to `places` decimals; nothing for any
-// other text, so that a mistyped value is refused instead of read as 0.
-std::optional<long> plainNumber(std::string_view typed, char decimalSeparator, int places) {
-  std::string text(typed);
-  std::replace(text.begin(), text.end(), decimalSeparator, '.');
-  const auto digits =
-      std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  const auto points = std::count(text.begin(), text.end(), '.');
-  if (digits == 0 || points > 1 || digits + points != static_cast<long>(text.size()))
-    return std::nullopt;
-  return static_cast<long>(app::readsAsNumber(text).scaled(places));
-}
-
 } // namespace
 
 DateIndicator readDateIndicator(const app::AccountExtras &extras) {
   DateIndicator indicator;
   indicator.on = extras.flag(kOnKey, false);
-  if (const auto below = plainNumber(extras.text(kBelowKey), '.', 3))
+  if (const auto below = app::plainDecimal(extras.text(kBelowKey), '.', 3))
     indicator.belowThousandths = std::clamp(*below, kIndicatorBelowMin, kIndicatorBelowMax);
   indicator.font = extras.text(kFontKey);
-  if (const auto size = plainNumber(extras.text(kSizeKey), '.', 1))
+  if (const auto size = app::plainDecimal(extras.text(kSizeKey), '.', 1))
     indicator.sizeTenths =
         static_cast<int>(std::clamp<long>(*size, kIndicatorTenthsMin, kIndicatorTenthsMax));
   return indicator;
@@ -115,7 +102,7 @@ std::string sizeText(const DateIndicator &indicator, char decimalSeparator) {
 
 std::optional<std::string> setBelow(DateIndicator &indicator, std::string_view typed,
                                     char decimalSeparator) {
-  const auto below = plainNumber(typed, decimalSeparator, 3);
+  const auto below = app::plainDecimal(typed, decimalSeparator, 3);
   if (!below || *below < kIndicatorBelowMin || *below > kIndicatorBelowMax)
     return std::string(msg::kIndicatorBelowRange);
   indicator.belowThousandths = *below;
@@ -124,7 +111,7 @@ std::optional<std::string> setBelow(DateIndicator &indicator, std::string_view t
 
 std::optional<std::string> setSize(DateIndicator &indicator, std::string_view typed,
                                    char decimalSeparator) {
-  const auto size = plainNumber(typed, decimalSeparator, 1);
+  const auto size = app::plainDecimal(typed, decimalSeparator, 1);
   if (!size || *size < kIndicatorTenthsMin || *size > kIndicatorTenthsMax)
     return std::string(msg::kIndicatorSizeRange);
   indicator.sizeTenths = static_cast<int>(*size);

@@ -1,5 +1,6 @@
 #include "core/register/positive_pay.h"
 
+#include "core/app/ascii_case.h"
 #include "core/app/plain_text.h"
 #include "core/register/messages.h"
 #include "core/register/positive_pay_messages.h"
@@ -13,11 +14,6 @@
 namespace qm::reg {
 
 namespace {
-
-bool allDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::string_view withoutSuffix(std::string_view text, std::string_view suffix) {
   if (text.ends_with(suffix))
@@ -103,12 +99,12 @@ PayAction payActionOf(const RegisterRecord &record) {
     return PayAction::Issue;
   case RecordKind::Manual:
     // A cheque written by hand; withdrawals and electronic payments carry letters.
-    return allDigits(number) && !record.payee.starts_with(msg::kPosPrefix) &&
+    return app::isAsciiDigits(number) && !record.payee.starts_with(msg::kPosPrefix) &&
                    !record.payee.starts_with(msg::kEftPrefix)
                ? PayAction::Issue
                : PayAction::None;
   case RecordKind::Void:
-    return allDigits(number) ? PayAction::Void : PayAction::None;
+    return app::isAsciiDigits(number) ? PayAction::Void : PayAction::None;
   case RecordKind::Deposit:
     break;
   }

@@ -22,6 +22,16 @@ inline std::string fillIn(std::string_view text, std::initializer_list<std::stri
 }
 
 inline constexpr std::string_view kPayTitle = "Positive Pay Export";
+// The export window's captions.
+inline constexpr std::string_view kPayProfileCaption = "Profile";
+inline constexpr std::string_view kPayFromCaption = "From";
+inline constexpr std::string_view kPayToCaption = "To";
+inline constexpr std::string_view kPaySinceLastCaption = "Since last export";
+inline constexpr std::string_view kPayExportButton = "&Export...";
+inline constexpr std::string_view kPayCloseButton = "Close";
+inline constexpr std::string_view kPayLastCovered =
+    "Last export covered the days up to %s;\nsince last export starts on %s.";
+inline constexpr std::string_view kPayNoExportYet = "No positive-pay export yet for this account.";
 // The register window's record menu entry that opens the export.
 inline constexpr std::string_view kPayMenuEntry = "Positive pay export...";
 

@@ -145,6 +145,14 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
   return result;
 }
 
+std::string lastPayExportNote(const std::filesystem::path &extrasFile) {
+  const auto last = lastPayExportEnd(extrasFile);
+  const auto start = sinceLastStart(extrasFile);
+  if (!last || !start)
+    return std::string(msg::kPayNoExportYet);
+  return msg::fillIn(msg::kPayLastCovered, {isoDateText(*last), isoDateText(*start)});
+}
+
 std::string payLeftOutNote(const PayRunResult &result) {
   std::string note;
   if (!result.undated.empty()) {

@@ -66,6 +66,9 @@ std::optional<app::CivilDate> lastPayExportEnd(const std::filesystem::path &extr
 // itself when it was not over as the export was made. Cheques written later that day go
 // then, and those sent already go again, which the bank takes as a repeat: better than never.
 std::optional<app::CivilDate> sinceLastStart(const std::filesystem::path &extrasFile);
+// What the export window says of the last export: the days it covered and where "since last
+// export" starts, or that there was none.
+std::string lastPayExportNote(const std::filesystem::path &extrasFile);
 
 // Every refusal and failure is told through the prompter; a written file is not (the caller
 // says so in its own way, with payRunSummary).

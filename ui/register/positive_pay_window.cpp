@@ -52,7 +52,7 @@ PositivePayWindow::PositivePayWindow(session::AccountSession &session,
   // A month's cheques are the usual export: from the first of this month to today.
   from_ = dateBox("dtFrom", {today.year, today.month, 1}, this);
   to_ = dateBox("dtTo", today, this);
-  sinceLast_ = new QCheckBox("Since last export", this);
+  sinceLast_ = new QCheckBox(qs(reg::msg::kPaySinceLastCaption), this);
   sinceLast_->setObjectName("chkSinceLast");
   lastExport_ = new QLabel(this);
   lastExport_->setObjectName("lblLastExport");
@@ -60,27 +60,24 @@ PositivePayWindow::PositivePayWindow(session::AccountSession &session,
   const auto &account = session_.account();
   const auto extras = account.pathOf(account.files.extras);
   const auto last = reg::lastPayExportEnd(extras);
-  const auto start = reg::sinceLastStart(extras);
-  lastExport_->setText(
-      last && start ? "Last export covered the days up to " + qs(reg::isoDateText(*last)) +
-                          ";\nsince last export starts on " + qs(reg::isoDateText(*start)) + "."
-                    : "No positive-pay export yet for this account.");
+  lastExport_->setText(qs(reg::lastPayExportNote(extras)));
   sinceLast_->setEnabled(last.has_value());
   connect(sinceLast_, &QCheckBox::toggled, this, [this](bool on) { showSinceLast(on); });
   sinceLast_->setChecked(last.has_value());
 
   auto *form = new QFormLayout;
-  form->addRow("Profile", profile_);
-  form->addRow("From", from_);
-  form->addRow("To", to_);
+  form->addRow(qs(reg::msg::kPayProfileCaption), profile_);
+  form->addRow(qs(reg::msg::kPayFromCaption), from_);
+  form->addRow(qs(reg::msg::kPayToCaption), to_);
   form->addRow(sinceLast_);
   form->addRow(lastExport_);
 
   auto *buttons = new QDialogButtonBox(this);
-  auto *cmdExport = buttons->addButton("&Export...", QDialogButtonBox::AcceptRole);
+  auto *cmdExport =
+      buttons->addButton(qs(reg::msg::kPayExportButton), QDialogButtonBox::AcceptRole);
   cmdExport->setObjectName("cmdExport");
   cmdExport->setDefault(true);
-  auto *cmdClose = buttons->addButton("Close", QDialogButtonBox::RejectRole);
+  auto *cmdClose = buttons->addButton(qs(reg::msg::kPayCloseButton), QDialogButtonBox::RejectRole);
   cmdClose->setObjectName("cmdClose");
   connect(cmdExport, &QPushButton::clicked, this, [this] { this->cmdExport(); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
