@@ -2,6 +2,7 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
+#include "core/cheque/booking_group.h"
 #include "core/cheque/messages.h"
 #include "core/io/folder_sync_group.h"
 #include "core/io/text_file.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <span>
 
 namespace qm::cheque {
 namespace {
@@ -174,6 +176,19 @@ std::string bookingNamed(const BookingJournal &journal) {
          record.amount;
 }
 
+// The head of the notice about the bookings finished: "The booking of check number 1001 to
+// Acme for $ 12.34", or "The bookings of the 3 checks numbered 1001 to 1003".
+std::string bookingsNamed(std::span<const BookingJournal> bookings) {
+  if (bookings.size() == 1)
+    return std::string(msg::kCutOffBookingOf) + bookingNamed(bookings.front());
+  const auto numberOf = [](const BookingJournal &journal) {
+    return reg::parseRegisterLine(journal.registerLine).number;
+  };
+  return std::string(msg::kCutOffBookingsOfThe) + std::to_string(bookings.size()) + " " +
+         app::lowerAscii(bookings.front().documentWord) + std::string(msg::kCutOffNumbered) +
+         numberOf(bookings.front()) + std::string(msg::kCutOffTo) + numberOf(bookings.back());
+}
+
 void tell(app::Prompter &prompter, const std::string &text, app::MsgIcon icon,
           std::string_view id) {
   prompter.message({.text = text,
@@ -192,34 +207,99 @@ CutOffBooking left(app::Prompter &prompter, const fs::path &journalFile, std::st
   return outcome;
 }
 
-// Writes what the journal says is missing. False, with `error` set, when a write failed.
-bool finish(const BookingJournal &journal, RegisterState state, bool &wroteAny,
-            std::string &error) {
+// The last of the bookings that rewrites `file` (the balance or the settings), or none.
+const JournalRewrite *lastRewrite(std::span<const BookingJournal> journals,
+                                  std::optional<JournalRewrite> BookingJournal::*file) {
+  for (auto it = journals.rbegin(); it != journals.rend(); ++it)
+    if ((*it).*file)
+      return &*((*it).*file);
+  return nullptr;
+}
+
+// Writes what the journals say is missing: the register lines of `unwritten`, the first of
+// them in the register `state` found; the balance and the settings as the last booking left
+// them. False, with `error` set, when a write failed.
+bool finish(std::span<const BookingJournal> journals, std::span<const BookingJournal> unwritten,
+            RegisterState state, bool &wroteAny, std::string &error) {
   io::FolderSyncGroup group;
   if (state == RegisterState::CutShort) {
+    const auto &first = unwritten.front();
     std::error_code ec;
-    fs::resize_file(journal.registerFile, journal.registerSize, ec);
+    fs::resize_file(first.registerFile, first.registerSize, ec);
     if (ec) {
-      error = "Cannot write " + journal.registerFile.string() + ": " + ec.message();
+      error = "Cannot write " + first.registerFile.string() + ": " + ec.message();
       return false;
     }
   }
-  if (state != RegisterState::Holds) {
+  for (const auto &journal : unwritten) {
     wroteAny = true;
     if (!io::appendTextLine(journal.registerFile, journal.registerLine, &error))
       return false;
   }
-  for (const auto *rewrite : {&journal.balance, &journal.settings}) {
-    if (!*rewrite)
+  for (const auto file : {&BookingJournal::balance, &BookingJournal::settings}) {
+    const auto *rewrite = lastRewrite(journals, file);
+    if (rewrite == nullptr)
       continue;
-    const auto held = io::readFileBytes((*rewrite)->file);
-    if (held && *held == (*rewrite)->bytes)
+    const auto held = io::readFileBytes(rewrite->file);
+    if (held && *held == rewrite->bytes)
       continue;
     wroteAny = true;
-    if (!io::rewriteFile((*rewrite)->file, (*rewrite)->bytes, &error))
+    if (!io::rewriteFile(rewrite->file, rewrite->bytes, &error))
       return false;
   }
   return group.finish(&error);
+}
+
+// A journal file holds the entries of one booking, or of a run of them (see booking_group.h),
+// each ending in its end line; after the last whole one, the beginning of the next may follow,
+// cut off in its own writing.
+struct JournalEntries {
+  std::vector<std::string_view> whole;
+  std::string_view cutOff;
+};
+
+JournalEntries entriesOf(std::string_view bytes) {
+  JournalEntries entries;
+  std::size_t start = 0;
+  for (std::size_t at = 0;;) {
+    const auto end = bytes.find("\r\n", at);
+    if (end == std::string_view::npos)
+      break;
+    if (bytes.substr(at, end - at) == kEnd) {
+      entries.whole.push_back(bytes.substr(start, end + 2 - start));
+      start = end + 2;
+    }
+    at = end + 2;
+  }
+  entries.cutOff = bytes.substr(start);
+  return entries;
+}
+
+// The bookings of the journal, or none when any entry is unreadable or of another register.
+std::optional<std::vector<BookingJournal>> readJournals(const JournalEntries &entries,
+                                                        const fs::path &registerFile) {
+  if (!entries.cutOff.empty() && !isCutOffJournal(entries.cutOff))
+    return std::nullopt;
+  std::vector<BookingJournal> journals;
+  for (const auto entry : entries.whole) {
+    auto journal = readJournal(entry, registerFile.parent_path());
+    if (!journal || journal->registerFile != registerFile)
+      return std::nullopt;
+    journals.push_back(std::move(*journal));
+  }
+  return journals;
+}
+
+// The booking a run was at when it was cut off: the last one that found the register no
+// longer than it is now. The bookings before it had all written their lines.
+std::size_t bookingCutOff(std::span<const BookingJournal> journals,
+                          const fs::path &registerFile) {
+  std::error_code ec;
+  const auto size = fs::exists(registerFile, ec) ? fs::file_size(registerFile, ec) : 0;
+  std::size_t at = journals.size();
+  while (at > 0 && (ec || journals[at - 1].registerSize > size))
+    --at;
+  return at == 0 ? journals.size() : at - 1;
 }
 
 } // namespace
@@ -305,7 +385,22 @@ bool isCutOffJournal(std::string_view bytes) {
 }
 
 bool writeJournal(const BookingJournal &journal, std::string *error) {
-  return io::overwriteFile(journalFileOf(journal.registerFile), journalBytes(journal), error);
+  const fs::path file = journalFileOf(journal.registerFile);
+  auto *group = BookingGroup::current();
+  if (group == nullptr)
+    return io::overwriteFile(file, journalBytes(journal), error);
+  std::vector<fs::path> files = {journal.registerFile};
+  for (const auto *rewrite : {&journal.balance, &journal.settings})
+    if (*rewrite)
+      files.push_back((*rewrite)->file);
+  return group->addEntry(file, journalBytes(journal), files, error);
+}
+
+void endBooking(const fs::path &registerFile, bool whole) {
+  if (auto *group = BookingGroup::current())
+    group->bookingDone(whole);
+  else
+    clearJournal(registerFile);
 }
 
 void clearJournal(const fs::path &registerFile) {
@@ -321,24 +416,32 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
   const auto bytes = io::readFileBytes(journalFile);
   if (bytes && bytes->empty())
     return CutOffBooking::None;
-  if (bytes && isCutOffJournal(*bytes)) {
+  const auto journals = bytes ? readJournals(entriesOf(*bytes), registerFile) : std::nullopt;
+  if (!journals)
+    return left(prompter, journalFile, msg::kCutOffUnreadable, CutOffBooking::Unreadable);
+  if (journals->empty()) {
     clearJournal(registerFile);
     return CutOffBooking::Discarded;
   }
-  const auto journal = bytes ? readJournal(*bytes, registerFile.parent_path()) : std::nullopt;
-  if (!journal || journal->registerFile != registerFile)
-    return left(prompter, journalFile, msg::kCutOffUnreadable, CutOffBooking::Unreadable);
-  const RegisterState state = registerState(*journal);
+  const std::size_t at = bookingCutOff(*journals, registerFile);
+  const RegisterState state =
+      at < journals->size() ? registerState((*journals)[at]) : RegisterState::Changed;
   if (state == RegisterState::Changed)
     return left(prompter, journalFile, msg::kCutOffRegisterChanged, CutOffBooking::RegisterChanged);
 
-  const std::string booking = std::string(msg::kCutOffBookingOf) + bookingNamed(*journal);
+  const std::span<const BookingJournal> all(*journals);
+  const auto unwritten = all.subspan(state == RegisterState::Holds ? at + 1 : at);
+  // Named: the bookings whose lines are missing, or the last one when only its other files are.
+  const auto named = unwritten.empty() ? all.last(1) : unwritten;
+  const bool several = named.size() > 1;
+  const std::string booking = bookingsNamed(named);
   bool wroteAny = false;
   std::string error;
-  if (!finish(*journal, state, wroteAny, error)) {
+  if (!finish(all, unwritten, state, wroteAny, error)) {
     tell(prompter,
-         booking + std::string(msg::kCutOffNotCompleted) + error + lineEnd() + lineEnd() +
-             std::string(msg::kCutOffTryAgain),
+         booking +
+             std::string(several ? msg::kCutOffAllNotCompleted : msg::kCutOffNotCompleted) +
+             error + lineEnd() + lineEnd() + std::string(msg::kCutOffTryAgain),
          app::MsgIcon::Exclamation, msg::kCutOffLeftId);
     return CutOffBooking::NotWritten;
   }
@@ -346,11 +449,14 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
   clearJournal(registerFile);
   if (!wroteAny)
     return CutOffBooking::AlreadyComplete;
-  std::string text = booking + std::string(msg::kCutOffCompleted);
-  if (journal->balance && !journal->balance->after.empty())
-    text += std::string(msg::kCutOffBalance) + journal->balance->after;
-  if (journal->settings && !journal->settings->after.empty())
-    text += std::string(msg::kCutOffNextNumber) + journal->settings->after;
+  std::string text =
+      booking + std::string(several ? msg::kCutOffAllCompleted : msg::kCutOffCompleted);
+  if (const auto *balance = lastRewrite(all, &BookingJournal::balance);
+      balance && !balance->after.empty())
+    text += std::string(msg::kCutOffBalance) + balance->after;
+  if (const auto *settings = lastRewrite(all, &BookingJournal::settings);
+      settings && !settings->after.empty())
+    text += std::string(msg::kCutOffNextNumber) + settings->after;
   tell(prompter, text + ".", app::MsgIcon::Information, msg::kCutOffCompletedId);
   return CutOffBooking::Completed;
 }

@@ -62,10 +62,14 @@ std::optional<BookingJournal> readJournal(std::string_view bytes,
 // stopped while writing the journal leaves it (not bytes of another form: those are reported).
 bool isCutOffJournal(std::string_view bytes);
 
-// Whole and on the disk before the booking's first write, written over the last one in place.
+// Whole and on the disk before the booking's first write, written over the last one in place;
+// inside a BookingGroup, added to the group's journal.
 bool writeJournal(const BookingJournal &journal, std::string *error = nullptr);
-// After the booking's last write. Not synced: a journal that comes back after a power cut
-// finds its booking complete and is emptied at the next opening.
+// After the booking's last write (`whole` false when one failed): empties the journal, or
+// inside a BookingGroup leaves that to the group.
+void endBooking(const std::filesystem::path &registerFile, bool whole);
+// Not synced: a journal that comes back after a power cut finds its booking complete and is
+// emptied at the next opening.
 void clearJournal(const std::filesystem::path &registerFile);
 
 enum class CutOffBooking {
@@ -79,9 +83,10 @@ enum class CutOffBooking {
 };
 
 // At an account's opening, before its files are read: finishes the booking a journal left
-// beside the register describes and tells the user once. Only a register that still ends
-// where the booking found it, or in the booking's own line (whole or cut short), is written:
-// anything else changes nothing.
+// beside the register describes (or the bookings of a run: those from the one that was cut
+// off) and tells the user once. Only a register that still ends where the booking found it,
+// or in the booking's own line (whole or cut short), is written: anything else changes
+// nothing.
 CutOffBooking completeCutOffBooking(const std::filesystem::path &registerFile,
                                     app::Prompter &prompter);
 

@@ -66,6 +66,10 @@ inline constexpr std::string_view kBookedNumberTail =
 inline constexpr std::string_view kJournalNotWritten =
     "The booking goes on, but could not be guarded against being cut off: ";
 
+// The bookings of a run were written, but their files could not be synced at its end.
+inline constexpr std::string_view kRunNotOnDisk =
+    "The run's bookings are in the files, but could not be written out to the disk: ";
+
 // A booking cut off when the program stopped, found at the account's next opening.
 inline constexpr std::string_view kCutOffBookingOf = "The booking of ";
 inline constexpr std::string_view kCutOffVoidOf = "the void of ";
@@ -78,6 +82,14 @@ inline constexpr std::string_view kCutOffBalance = ", the balance is ";
 inline constexpr std::string_view kCutOffNextNumber = ", the next number is ";
 inline constexpr std::string_view kCutOffNotCompleted =
     " was cut off when the program stopped, and completing it failed: ";
+// The same for several bookings of a run: "The bookings of the 3 checks numbered 1001 to 1003".
+inline constexpr std::string_view kCutOffBookingsOfThe = "The bookings of the ";
+inline constexpr std::string_view kCutOffNumbered = "s numbered ";
+inline constexpr std::string_view kCutOffAllCompleted =
+    " were cut off when the program stopped. They have been completed now: the register holds "
+    "them";
+inline constexpr std::string_view kCutOffAllNotCompleted =
+    " were cut off when the program stopped, and completing them failed: ";
 inline constexpr std::string_view kCutOffTryAgain =
     "It is tried again when the account is opened next.";
 inline constexpr std::string_view kCutOffFile = "The file ";

@@ -222,6 +222,7 @@ ConfirmAnswer PrintFlow::confirm() {
 }
 
 void PrintFlow::reportBookingFailure(const std::string &what) {
+  bookingWhole_ = false;
   app::reportError(p_.prompter, std::string(msg::kBookingFailed) + what, msg::kCheckPrintProcedure);
 }
 
@@ -289,6 +290,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
   // Written down before the first of the booking's files, so that a run cut off between two
   // of them is finished at the account's next opening; the writes share one folder sync.
   std::string error;
+  bookingWhole_ = true;
   const bool journaled = writeJournal(journalFor(answer), &error);
   if (!journaled)
     app::reportError(p_.prompter, std::string(msg::kJournalNotWritten) + error,
@@ -300,7 +302,7 @@ void PrintFlow::book(ConfirmAnswer answer) {
       reportBookingFailure(error);
   }
   if (journaled)
-    clearJournal(p_.account.pathOf(p_.account.files.registerFile));
+    endBooking(p_.account.pathOf(p_.account.files.registerFile), bookingWhole_);
 }
 
 void PrintFlow::writeBooking(ConfirmAnswer answer) {

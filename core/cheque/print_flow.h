@@ -112,6 +112,7 @@ private:
 
   PrintFlowParts p_;
   PrintOutcome outcome_ = PrintOutcome::NothingBooked;
+  bool bookingWhole_ = true; // no write of the booking under way failed
 };
 
 // fCheckNoIncr's rule: the number plus one, keeping one leading "0" when it had one;

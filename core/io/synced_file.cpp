@@ -76,6 +76,25 @@ bool SyncedFile::close() {
   return ::close(fd) == 0 || errno == EINTR || failed();
 }
 
+bool syncWrittenFile(const std::filesystem::path &path, std::string *reason) {
+  int fd;
+  do
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0)
+    return errno == ENOENT || (*reason = systemReason(), false);
+  bool synced = true;
+  while (!syncDescriptor(fd)) {
+    if (errno != EINTR) {
+      *reason = systemReason();
+      synced = false;
+      break;
+    }
+  }
+  ::close(fd);
+  return synced;
+}
+
 SyncedFolder::SyncedFolder(const std::filesystem::path &folder) {
   const std::filesystem::path name = folder.empty() ? std::filesystem::path(".") : folder;
   do

@@ -59,6 +59,10 @@ private:
   std::string reason_;
 };
 
+// Syncs a file written earlier through another descriptor (a rename put it in place since).
+// A file gone since is nothing to sync. False, with `reason` set, when the sync failed.
+bool syncWrittenFile(const std::filesystem::path &path, std::string *reason);
+
 // Benchmark seam: with syncing off, sync() does nothing, so that a benchmark can measure what
 // the syncs cost in the same run. The program never turns it off.
 void setSyncEnabledForBenchmark(bool enabled);

@@ -1,6 +1,7 @@
 #include "core/io/text_file.h"
 
 #include "core/io/cp1252.h"
+#include "core/io/deferred_syncs.h"
 #include "core/io/folder_sync_group.h"
 #include "core/io/synced_file.h"
 #include "core/io/text_form.h"
@@ -157,7 +158,13 @@ std::string encodeTextLines(const std::vector<std::string> &lines) {
   return bytes;
 }
 
-bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *error) {
+namespace {
+// Whether a rewrite may leave its syncs to a DeferredSyncs that holds the file.
+enum class Deferral { Allowed, Refused };
+
+bool replaceFile(const fs::path &path, std::string_view bytes, Deferral deferral,
+                 std::string *error) {
+  const bool deferred = deferral == Deferral::Allowed && DeferredSyncs::takeWritten(path);
   const fs::path temp = temporaryNameBeside(path);
   std::error_code ec;
   auto fail = [&](const std::string &why) {
@@ -186,7 +193,7 @@ bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *erro
       fs::permissions(temp, oldStatus.permissions(), ec);
     if (faultAt(RewriteStep::Sync))
       return fail("cannot write the file out to the disk");
-    if (!out.sync() || !out.close())
+    if ((!deferred && !out.sync()) || !out.close())
       return fail(out.reason());
   }
   if (faultAt(RewriteStep::Rename))
@@ -196,11 +203,16 @@ bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *erro
     return fail(ec.message());
   written(path);
   // The new bytes are in place now; only the rename may still be lost to a power cut.
-  if (!FolderSyncGroup::takeFolder(path.parent_path()) && !folder.sync()) {
+  if (!deferred && !FolderSyncGroup::takeFolder(path.parent_path()) && !folder.sync()) {
     setError(error, "Cannot write " + path.string() + ": " + folder.reason());
     return false;
   }
   return true;
+}
+} // namespace
+
+bool rewriteFile(const fs::path &path, std::string_view bytes, std::string *error) {
+  return replaceFile(path, bytes, Deferral::Allowed, error);
 }
 
 bool rewriteTextLines(const fs::path &path, const std::vector<std::string> &lines,
@@ -225,17 +237,18 @@ bool writeSynced(const fs::path &path, std::string_view bytes, SyncedFile::Mode 
                  std::string *error) {
   std::error_code ec;
   const bool created = !fs::exists(path, ec);
+  const bool deferred = DeferredSyncs::takeWritten(path);
   SyncedFile out(path, mode);
   if (!out.isOpen()) {
     setError(error, "Cannot open " + path.string() + ": " + out.reason());
     return false;
   }
-  if (!out.write(bytes) || !out.sync() || !out.close()) {
+  if (!out.write(bytes) || (!deferred && !out.sync()) || !out.close()) {
     setError(error, "Cannot write " + path.string() + ": " + out.reason());
     return false;
   }
   written(path);
-  if (created && !FolderSyncGroup::takeFolder(path.parent_path())) {
+  if (created && !deferred && !FolderSyncGroup::takeFolder(path.parent_path())) {
     SyncedFolder folder(path.parent_path());
     if (!folder.sync()) {
       setError(error, "Cannot write " + path.string() + ": " + folder.reason());
@@ -281,7 +294,9 @@ bool appendTextLine(const fs::path &path, std::string_view line, std::string *er
     }
     std::vector<std::string> lines = decodeTextLines(*bytes);
     lines.emplace_back(line);
-    return rewriteTextLines(path, lines, error);
+    // Synced at once even while its syncs are deferred: a journal can add a line again, but
+    // it cannot bring back the lines a lost rewrite took with it.
+    return replaceFile(path, encodeTextLines(lines), Deferral::Refused, error);
   }
   const std::string_view lead = endsMidLine(path, *held) ? "\r\n" : "";
   return appendBytes(path, std::string(lead) + encodeLine(line, *held) + "\r\n", error);

@@ -27,7 +27,8 @@ std::string encodeTextLines(const std::vector<std::string> &lines);
 // Replaces the file whole: the bytes go to a temporary file in the same folder, which is
 // given the old file's permissions, synced to the disk and renamed over it; then the folder
 // is synced (or, inside a FolderSyncGroup, left to the group's one sync of it), so that the
-// new file is the one found after a power cut. On a failure before the rename the old file is
+// new file is the one found after a power cut. A DeferredSyncs that holds the file takes both
+// syncs over. On a failure before the rename the old file is
 // untouched and the temporary file is removed; false is returned and `error` says why. When
 // only the folder's sync fails, the new bytes are in place but may not outlive a power cut,
 // and that is reported as a failure too.
@@ -49,13 +50,13 @@ bool rewriteFileIfChanged(const std::filesystem::path &path, std::string_view by
 bool overwriteFile(const std::filesystem::path &path, std::string_view bytes,
                    std::string *error = nullptr);
 
-// Appends and syncs the file to the disk before returning; creates the file when it is
-// missing (and then syncs its folder too).
+// Appends and syncs the file to the disk before returning (unless a DeferredSyncs holds it);
+// creates the file when it is missing (and then syncs its folder too).
 bool appendBytes(const std::filesystem::path &path, std::string_view bytes,
                  std::string *error = nullptr);
 // A line of its own even when the file's last line lacks its line end, in the file's form.
 // A line that a Windows-1252 file cannot hold turns the file into UTF-8: it is rewritten
-// whole with the line, through the safe rewrite, so every line it held is kept.
+// whole with the line, through the safe rewrite and its syncs, so every line it held is kept.
 bool appendTextLine(const std::filesystem::path &path, std::string_view line,
                     std::string *error = nullptr);
 

@@ -1,7 +1,10 @@
 #include "core/session/batch_print.h"
 
 #include "core/app/messages.h"
+#include "core/app/error_report.h"
 #include "core/batch/messages.h"
+#include "core/cheque/booking_group.h"
+#include "core/cheque/messages.h"
 #include "core/payees/payee_amount.h"
 #include "core/session/account_session.h"
 #include "core/session/sheet_batch.h"
@@ -58,6 +61,8 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
                         .id = batch::msg::kReadyToPrintQuestion}) != MsgAnswer::Yes)
     return std::nullopt;
   const QmpWatchPaused paused(session);
+  // One journal guards the run's bookings, which wait for the disk once each, not once a file.
+  cheque::BookingGroup bookings;
   BatchSummary summary;
   const auto tally = [&](BatchChequeResult result) {
     switch (result.outcome) {
@@ -109,6 +114,9 @@ std::optional<BatchSummary> printMarked(AccountSession &session,
   }
   // The sheet under way is printed, even when the program is ending.
   sheets.finish();
+  if (std::string error; !bookings.finish(&error))
+    app::reportError(prompter, std::string(cheque::msg::kRunNotOnDisk) + error,
+                     cheque::msg::kCheckPrintProcedure);
   if (showSummary)
     prompter.message(
         {batchSummaryText(summary), std::string(app::msg::kAppTitle), MsgIcon::Information});

@@ -1,4 +1,5 @@
 #include "core/cheque/booking_journal.h"
+#include "core/cheque/booking_group.h"
 #include "core/cheque/messages.h"
 #include "core/io/text_file.h"
 #include "core/register/register_settings.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,20 +68,52 @@ void stopAfterWrite(const fs::path &) {
     _exit(kStopped);
 }
 
-// Books the cheque in a child process that dies right after its `writes`-th file write, as a
-// kill would leave it. True when it died there; false when the booking had fewer writes.
-bool bookAndDieAfter(Booking &b, MsgAnswer answer, int writes) {
+// Runs `work` in a child process that dies right after its `writes`-th file write, as a kill
+// would leave it. True when it died there; false when the work had fewer writes.
+bool dieAfter(int writes, const std::function<void()> &work) {
   const pid_t pid = fork();
   if (pid == 0) {
     gStopAfter = writes;
     io::setWrittenHookForTesting(stopAfterWrite);
-    b.prompter.answers = {answer};
-    b.flow.DoPrint();
+    work();
     _exit(0);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == kStopped;
+}
+
+bool bookAndDieAfter(Booking &b, MsgAnswer answer, int writes) {
+  return dieAfter(writes, [&] {
+    b.prompter.answers = {answer};
+    b.flow.DoPrint();
+  });
+}
+
+// The cheques of a batch run, the second one turning the register into UTF-8.
+const std::vector<std::string> kRun = {"Acme Corp", "Łukasz Nowak", "Gas Co"};
+
+// Prints and books the run's cheques of 100.00 each one after the other, as a batch does (in a
+// BookingGroup the caller holds), and gives the money files after each.
+std::vector<std::vector<std::string>> bookRun(Booking &b, std::size_t cheques = kRun.size()) {
+  std::vector<std::vector<std::string>> after;
+  for (std::size_t i = 0; i < cheques; ++i) {
+    b.entry.face.payee = kRun[i % kRun.size()];
+    cheque::setAmountText(b.entry, "100.00", b.flow.amountBoxSettings(), b.prompter);
+    b.prompter.answers = {MsgAnswer::Yes};
+    b.flow.DoPrint();
+    after.push_back(b.moneyFiles());
+  }
+  return after;
+}
+
+// How many bookings a journal holds whole.
+std::size_t entriesIn(const std::string &journal) {
+  std::size_t count = 0;
+  for (auto at = journal.find("\r\nend\r\n"); at != std::string::npos;
+       at = journal.find("\r\nend\r\n", at + 1))
+    ++count;
+  return count;
 }
 
 } // namespace
@@ -132,6 +166,85 @@ TEST(BookingJournal, ABookingCutOffAfterAnyWriteIsFinishedAtTheNextOpening) {
     // The journal, the register, the balance (not for a void) and the settings at least.
     EXPECT_GE(writes, c.answer == MsgAnswer::Yes ? 5 : 4) << c.payee;
   }
+}
+
+// A run cut off after any of its writes: the next opening finishes the booking in flight, and
+// the files are those of a whole run of the cheques it had begun; a booking not begun leaves
+// no trace.
+TEST(BookingJournal, ARunCutOffAfterAnyWriteIsFinishedAtTheNextOpening) {
+  std::vector<std::vector<std::string>> expected;
+  {
+    Booking whole("");
+    expected.push_back(whole.moneyFiles());
+    cheque::BookingGroup group;
+    for (auto &files : bookRun(whole))
+      expected.push_back(std::move(files));
+  }
+  int writes = 1;
+  for (;; ++writes) {
+    Booking b("");
+    if (!dieAfter(writes, [&b] {
+          cheque::BookingGroup group;
+          bookRun(b);
+        }))
+      break;
+    const std::size_t begun = entriesIn(b.journal());
+    test::ScriptedPrompter opening;
+    cheque::completeCutOffBooking(b.registerFile(), opening);
+    SCOPED_TRACE("died after write " + std::to_string(writes));
+    EXPECT_EQ(b.moneyFiles(), expected[begun]);
+    EXPECT_EQ(b.journal(), "");
+    EXPECT_LE(opening.messages.size(), 1u);
+  }
+  EXPECT_GE(writes, 3 * 5);
+}
+
+// A power cut loses what the run wrote since its last sync, file by file: whatever each of the
+// money files kept, the run's journal finishes them to the files of the whole run.
+TEST(BookingJournal, ARunsWritesLostToAPowerCutAreFinishedFromItsJournal) {
+  Booking b("");
+  std::vector<std::vector<std::string>> states = {b.moneyFiles()};
+  std::string journal;
+  {
+    cheque::BookingGroup group;
+    for (auto &files : bookRun(b))
+      states.push_back(std::move(files));
+    journal = b.journal();
+    EXPECT_EQ(entriesIn(journal), kRun.size());
+  }
+  EXPECT_EQ(b.journal(), ""); // synced and emptied at the run's end
+  const auto expected = states.back();
+  const std::string names[] = {"Register1.dat", "Balance1.dat", b.account.files.settings};
+  for (std::size_t kept = 0; kept < 4 * 4 * 4; ++kept) {
+    const std::size_t of[] = {kept % 4, kept / 4 % 4, kept / 16};
+    for (int file = 0; file < 3; ++file)
+      b.dir.write(names[file], states[of[file]][file]);
+    b.dir.write(b.journalFile().filename().string(), journal);
+    test::ScriptedPrompter opening;
+    const auto outcome = cheque::completeCutOffBooking(b.registerFile(), opening);
+    SCOPED_TRACE(std::to_string(of[0]) + std::to_string(of[1]) + std::to_string(of[2]));
+    EXPECT_EQ(b.moneyFiles(), expected);
+    EXPECT_EQ(b.journal(), "");
+    EXPECT_EQ(outcome, kept == 4 * 4 * 4 - 1 ? CutOffBooking::AlreadyComplete
+                                             : CutOffBooking::Completed);
+    if (kept == 0) {
+      ASSERT_EQ(opening.messages.size(), 1u);
+      EXPECT_EQ(opening.messages[0].text,
+                "The bookings of the 3 checks numbered 0099 to 0101 were cut off when the program "
+                "stopped. They have been completed now: the register holds them, the balance is "
+                "1,700.00, the next number is 0102.");
+    }
+  }
+}
+
+// The journal is emptied every so many bookings: a run never holds more in it.
+TEST(BookingJournal, ALongRunEmptiesItsJournalAsItGoes) {
+  Booking b("");
+  cheque::BookingGroup group;
+  bookRun(b, cheque::BookingGroup::kBookingsPerSync + 1);
+  EXPECT_EQ(entriesIn(b.journal()), 1u);
+  EXPECT_TRUE(group.finish());
+  EXPECT_EQ(b.journal(), "");
 }
 
 TEST(BookingJournal, TheStartTellsHowItFinishedTheBooking) {
