@@ -3,6 +3,7 @@
 // disk. The same booking with the syncs turned off is the floor it is measured against, in
 // the same run. The files live under the system's temporary folder: set TMPDIR to a folder
 // on the disk that holds the data (a tmpfs /tmp syncs for free and shows nothing).
+#include "core/cheque/booking_group.h"
 #include "core/cheque/print_flow.h"
 #include "core/io/synced_file.h"
 #include "core/register/register_settings.h"
@@ -10,6 +11,8 @@
 #include "tests/support/home_flow.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 
@@ -55,9 +58,12 @@ struct Account : test::HomeFlow<PrintedAtOnce> {
   }
 };
 
-void booking(benchmark::State &state, bool synced) {
+void booking(benchmark::State &state, bool synced, bool inARun = false) {
   Account a;
   io::setSyncEnabledForBenchmark(synced);
+  std::optional<cheque::BookingGroup> run;
+  if (inARun)
+    run.emplace();
   for (auto _ : state) {
     state.PauseTiming();
     a.prepare();
@@ -65,6 +71,7 @@ void booking(benchmark::State &state, bool synced) {
     if (a.flow.CheckPrint() != cheque::PrintOutcome::Printed)
       state.SkipWithError("the cheque was not booked");
   }
+  run.reset();
   io::setSyncEnabledForBenchmark(true);
 }
 
@@ -74,8 +81,13 @@ void bookingSynced(benchmark::State &state) {
 void bookingUnsyncedFloor(benchmark::State &state) {
   booking(state, false);
 }
+// As a batch books: the bookings of a run share one journal and sync their files together.
+void bookingSyncedInARun(benchmark::State &state) {
+  booking(state, true, true);
+}
 
 BENCHMARK(bookingUnsyncedFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bookingSynced)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bookingSyncedInARun)->Unit(benchmark::kMicrosecond);
 
 } // namespace

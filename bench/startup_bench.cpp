@@ -3,7 +3,9 @@
 // is the least any Qt Widgets program does to the same end, a bare window shown once and quit
 // (qmbarewindow), run just before each start so that both see the machine alike; the `ratio`
 // counter is the program's time over the bare window's, `peak_ratio` its peak resident size
-// over the bare window's.
+// over the bare window's. A second floor, the least main window of the same kinds of widgets
+// with text in them (qmtextwindow), is run beside it: `text_ms`, `text_ratio`,
+// `text_peak_mib` and `text_peak_ratio` set the program against what any such window costs.
 //
 // A long register must cost the start nothing: the same start on an account of 100,000
 // records is set against the start on an empty register, run just before it. What the
@@ -98,14 +100,24 @@ std::pair<ProcessFigures, ProcessFigures> timeAgainst(benchmark::State &state, F
 
 void startUpToWindowShown(benchmark::State &state) {
   const Folders folders;
+  ProcessFigures text;
   const auto [bare, program] = timeAgainst(
-      state, [&](bool &failed) { return runMeasured({QM_BARE_WINDOW}, folders.env, failed); },
+      state,
+      [&](bool &failed) {
+        text = runMeasured({QM_TEXT_WINDOW}, folders.env, failed);
+        return runMeasured({QM_BARE_WINDOW}, folders.env, failed);
+      },
       [&](bool &failed) { return folders.start("1", failed); });
+  const auto over = [](double figure, double floor) { return floor > 0 ? figure / floor : 0; };
   state.counters["bare_ms"] = bare.ms;
-  state.counters["ratio"] = bare.ms > 0 ? program.ms / bare.ms : 0;
+  state.counters["ratio"] = over(program.ms, bare.ms);
   state.counters["peak_mib"] = program.peakMiB;
   state.counters["bare_peak_mib"] = bare.peakMiB;
-  state.counters["peak_ratio"] = bare.peakMiB > 0 ? program.peakMiB / bare.peakMiB : 0;
+  state.counters["peak_ratio"] = over(program.peakMiB, bare.peakMiB);
+  state.counters["text_ms"] = text.ms;
+  state.counters["text_ratio"] = over(program.ms, text.ms);
+  state.counters["text_peak_mib"] = text.peakMiB;
+  state.counters["text_peak_ratio"] = over(program.peakMiB, text.peakMiB);
 }
 BENCHMARK(startUpToWindowShown)->Apply(configure);
 
