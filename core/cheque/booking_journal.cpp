@@ -181,12 +181,13 @@ std::string bookingNamed(const BookingJournal &journal) {
 std::string bookingsNamed(std::span<const BookingJournal> bookings) {
   if (bookings.size() == 1)
     return std::string(msg::kCutOffBookingOf) + bookingNamed(bookings.front());
-  const auto numberOf = [](const BookingJournal &journal) {
-    return reg::parseRegisterLine(journal.registerLine).number;
-  };
-  return std::string(msg::kCutOffBookingsOfThe) + std::to_string(bookings.size()) + " " +
-         app::lowerAscii(bookings.front().documentWord) + std::string(msg::kCutOffNumbered) +
-         numberOf(bookings.front()) + std::string(msg::kCutOffTo) + numberOf(bookings.back());
+  const auto first = reg::parseRegisterLine(bookings.front().registerLine).number;
+  const auto last = reg::parseRegisterLine(bookings.back().registerLine).number;
+  std::string named = std::string(msg::kCutOffBookingsOfThe) + std::to_string(bookings.size()) +
+                      " " + app::lowerAscii(bookings.front().documentWord) + "s";
+  if (!first.empty() && !last.empty())
+    named += std::string(msg::kCutOffNumbered) + first + std::string(msg::kCutOffTo) + last;
+  return named;
 }
 
 void tell(app::Prompter &prompter, const std::string &text, app::MsgIcon icon,

@@ -82,9 +82,10 @@ inline constexpr std::string_view kCutOffBalance = ", the balance is ";
 inline constexpr std::string_view kCutOffNextNumber = ", the next number is ";
 inline constexpr std::string_view kCutOffNotCompleted =
     " was cut off when the program stopped, and completing it failed: ";
-// The same for several bookings of a run: "The bookings of the 3 checks numbered 1001 to 1003".
+// The same for several bookings of a run: "The bookings of the 3 checks numbered 1001 to 1003"
+// ("The bookings of the 3 checks" when they have no numbers).
 inline constexpr std::string_view kCutOffBookingsOfThe = "The bookings of the ";
-inline constexpr std::string_view kCutOffNumbered = "s numbered ";
+inline constexpr std::string_view kCutOffNumbered = " numbered ";
 inline constexpr std::string_view kCutOffAllCompleted =
     " were cut off when the program stopped. They have been completed now: the register holds "
     "them";
