@@ -50,21 +50,11 @@ QFont codedLineFont() {
 void setFieldColor(ChequeCanvas *canvas, std::int32_t fieldColor) {
   const QColor field = colorOf(fieldColor != 0 ? fieldColor : settings::kWindowBackgroundColor);
   const QColor frame = canvas->faceColor().darker(170);
-  const QString sheet = QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
+  canvas->setStyleSheet(QString("QLineEdit, QComboBox { background: %1; border: 1px solid %2; "
                                 "border-radius: 3px; padding: 0 3px; }"
                                 "QLineEdit:focus, QComboBox:focus { border: 1px solid %3; }"
                                 "QLineEdit#Text4 { border: none; background: transparent; }")
-                            .arg(field.name(), frame.name(), frame.darker(150).name());
-  // Restyling styled fields is the slowest step of drawing the face: only a change restyles.
-  if (sheet != canvas->styleSheet())
-    canvas->setStyleSheet(sheet);
-}
-
-// The account's colours on the face; 0 for the window's own.
-void showFaceColors(ChequeCanvas *canvas, std::int32_t mainColor, std::int32_t fieldColor) {
-  canvas->setFaceColor(mainColor != 0 ? colorOf(mainColor)
-                                      : canvas->parentWidget()->palette().color(QPalette::Button));
-  setFieldColor(canvas, fieldColor);
+                            .arg(field.name(), frame.name(), frame.darker(150).name()));
 }
 
 } // namespace
@@ -72,8 +62,6 @@ void showFaceColors(ChequeCanvas *canvas, std::int32_t mainColor, std::int32_t f
 ChequeFaceWidgets buildChequeFace(QWidget *parent) {
   ChequeFaceWidgets w;
   w.canvas = new ChequeCanvas(parent);
-  // Styled before the fields are made, so that they are styled once as they are first shown.
-  showFaceColors(w.canvas, 0, 0);
   const int m = face::kMargin;
   QFont bold = parent->font();
   bold.setBold(true);
@@ -211,7 +199,10 @@ void drawFace(const ChequeFaceWidgets &w, const session::MainFace &face,
     for (QLineEdit *note : w.notes)
       note->setVisible(face.notesShown);
   if (changed(&session::MainFace::mainColor) || changed(&session::MainFace::fieldColor)) {
-    showFaceColors(w.canvas, face.mainColor, face.fieldColor);
+    w.canvas->setFaceColor(face.mainColor != 0
+                               ? colorOf(face.mainColor)
+                               : w.canvas->parentWidget()->palette().color(QPalette::Button));
+    setFieldColor(w.canvas, face.fieldColor);
   }
   if (changed(&session::MainFace::displaySignature))
     w.canvas->setSignature(
