@@ -31,10 +31,15 @@ void SplashWindow::paintEvent(QPaintEvent *) {
   p.fillRect(rect(), QColor(0xD2, 0xE2, 0xEA));
   p.setPen(QPen(QColor(0x2E, 0x4A, 0x62), 2));
   p.drawRect(rect().adjusted(4, 4, -5, -5));
-  QFont title("Liberation Serif", 26, QFont::Bold);
+  // In the program's own font: faces of its own would load font files the main window, shown
+  // a moment later, does not use.
+  QFont title = font();
+  title.setPointSize(26);
+  title.setBold(true);
   p.setFont(title);
   p.drawText(QRect(0, 28, width(), 48), Qt::AlignCenter, QString(app::msg::kAppTitle.data()));
-  QFont small("Liberation Sans", 10);
+  QFont small = font();
+  small.setPointSize(10);
   p.setFont(small);
   p.drawText(QRect(0, 78, width(), 24), Qt::AlignCenter,
              QString("Version %1.%2").arg(app::msg::kVersionMajor).arg(app::msg::kVersionMinor));

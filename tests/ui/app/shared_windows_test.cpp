@@ -17,6 +17,7 @@ TEST(SplashWindow, StepsAsideWhenAnotherWindowShows) {
   test::ensureApplication();
   ui::SplashWindow splash;
   splash.show();
+  test::saveScreenshot(&splash, "frmSplash");
   QWidget question;
   question.show();
   EXPECT_FALSE(splash.isVisible());
