@@ -14,6 +14,8 @@
 // the booking's own writes start only once the journal is whole on the disk: such a journal
 // means none of them happened, and it is discarded without a word. An empty journal means
 // nothing is pending; one that comes back whole after a power cut finds its booking complete.
+// A batch keeps the bookings of its run in the journal one after the other (booking_group.h),
+// and the opening finishes each of them that the files do not hold.
 //
 // The payee lists and the remembered notes are not in the journal: they only help typing the
 // next cheque, no amount or number depends on them, and a payee missing from the list is
