@@ -9,15 +9,6 @@
 
 namespace qm::settings_window {
 
-std::optional<std::filesystem::path> extrasFileOf(const SettingsWindowContext &context) {
-  for (int number = 1; number <= app::kMaxAccounts; ++number) {
-    const auto files = app::AccountFiles::forNumber(number);
-    if (app::equalIgnoringCase(files.settings, context.settingsFile))
-      return context.dataFolder / files.extras;
-  }
-  return std::nullopt;
-}
-
 std::string archiveCaption(const std::string &documentWord) {
   return std::string(settings::msg::kArchiveCaption) + app::lowerAscii(documentWord);
 }

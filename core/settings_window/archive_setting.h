@@ -5,15 +5,9 @@
 #include "core/app/prompter.h"
 #include "core/settings_window/settings_window.h"
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace qm::settings_window {
-
-// The extras file of the account whose settings file the window edits ("Default3.dat" ->
-// "Extras3.ini"); none for the templates.
-std::optional<std::filesystem::path> extrasFileOf(const SettingsWindowContext &context);
 
 // The box's caption, with the document word ("check" or "cheque").
 std::string archiveCaption(const std::string &documentWord);

@@ -57,24 +57,28 @@ void reportVerifyError(SettingsStore &store, const std::string &description,
                    msg::kVerifyDataProcedure);
 }
 
-std::filesystem::path extrasPath(const SettingsWindowContext &context) {
-  return context.dataFolder / context.extrasFile;
-}
-
 // Before the account reads its settings again, so that the cheque drawn then has the box's
 // choice. An account whose box stays clear is given no extras file for it.
 bool saveDateIndicatorBox(const SettingsWindowContext &context, std::string *error) {
-  if (context.extrasFile.empty())
+  const auto file = extrasFileOf(context);
+  if (!file)
     return true;
-  auto indicator = layout::loadDateIndicator(extrasPath(context));
+  auto indicator = layout::loadDateIndicator(*file);
   indicator.on = context.dateIndicator;
-  return layout::saveDateIndicator(extrasPath(context), indicator, error);
+  return layout::saveDateIndicator(*file, indicator, error);
 }
 
 } // namespace
 
+std::optional<std::filesystem::path> extrasFileOf(const SettingsWindowContext &context) {
+  if (context.extrasFile.empty())
+    return std::nullopt;
+  return context.dataFolder / context.extrasFile;
+}
+
 bool dateIndicatorStored(const SettingsWindowContext &context) {
-  return !context.extrasFile.empty() && layout::loadDateIndicator(extrasPath(context)).on;
+  const auto file = extrasFileOf(context);
+  return file && layout::loadDateIndicator(*file).on;
 }
 
 OkResult verifyData(SettingsStore &store, const SettingsWindowContext &context) {

@@ -8,6 +8,7 @@
 #include "core/settings/settings_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ struct OkResult {
 // OK: the checks in order, then saveData and the reload. Refused and Failed leave the
 // window open with nothing written.
 OkResult verifyData(settings::SettingsStore &store, const SettingsWindowContext &context);
+
+// The account's extras file; none when the window edits no account's settings.
+std::optional<std::filesystem::path> extrasFileOf(const SettingsWindowContext &context);
 
 // The date format indicator's box as the account's extras file has it, for the window's
 // opening and its Cancel.

@@ -125,7 +125,7 @@ TEST_F(Settings, EveryCheckOfOkStopsWithTheWindowOpenAndNothingWritten) {
     if (refusal.page != 0) {
       EXPECT_EQ(window->currentPage(), refusal.page);
     }
-    window->setContext({folder.path(), kFile, &registry});
+    window->setContext({folder.path(), kFile, &registry, "Extras1.ini"});
     reload();
   }
   // A refused name is put to "???", which the next OK refuses again; the box can be typed.

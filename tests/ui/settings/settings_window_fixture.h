@@ -46,7 +46,7 @@ public:
     store.dataFolder = folder.path().string();
     store.setPrinterList({"Print to PDF"});
     window = std::make_unique<ui::FrmSettings>(store, shell, app::Locale::enUS());
-    window->setContext({folder.path(), kFile, &registry});
+    window->setContext({folder.path(), kFile, &registry, "Extras1.ini"});
     // The text-only queue writes the capture file that "C:\\FILEPORT.PRN" names.
     std::filesystem::create_directories(capture().parent_path());
     window->setInstalledPrinters({{"Print to PDF", "", "", false},
