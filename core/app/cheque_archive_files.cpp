@@ -13,11 +13,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // ASCII only, whatever locale the program runs in: these name files.
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool isLetterOrDigit(char c) {
-  return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The number a name of digits alone stands for ("2026", "3"); none for any other name.
+std::optional<int> numberNamed(std::string_view digits) {
+  int n = 0;
+  if (!isAsciiDigits(digits) ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), n).ec != std::errc())
+    return std::nullopt;
+  return n;
 }
 
 // 1 for "<stem>.pdf", n for "<stem>-n.pdf" (n from 2), nothing for any other name.
@@ -27,13 +33,9 @@ std::optional<int> copyNumber(const std::string &fileName, const std::string &st
   const std::string head = stem + "-";
   if (!fileName.starts_with(head) || !fileName.ends_with(".pdf"))
     return std::nullopt;
-  const std::string_view digits =
-      std::string_view(fileName).substr(head.size(), fileName.size() - head.size() - 4);
-  int n = 0;
-  if (!isAsciiDigits(digits) ||
-      std::from_chars(digits.data(), digits.data() + digits.size(), n).ec != std::errc() || n < 2)
-    return std::nullopt;
-  return n;
+  const auto n =
+      numberNamed(std::string_view(fileName).substr(head.size(), fileName.size() - head.size() - 4));
+  return n && *n >= 2 ? n : std::nullopt;
 }
 
 // The copies of one number in one year's folder, in the order they were written.
@@ -100,12 +102,9 @@ std::vector<fs::path> archivedCheques(const fs::path &accountArchive, std::strin
   std::error_code error;
   for (fs::directory_iterator it(accountArchive, error), end; !error && it != end;
        it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    int value = 0;
-    if (isAsciiDigits(name) &&
-        std::from_chars(name.data(), name.data() + name.size(), value).ec == std::errc() &&
-        it->is_directory(error))
-      years.emplace_back(value, it->path());
+    if (const auto year = numberNamed(it->path().filename().string());
+        year && it->is_directory(error))
+      years.emplace_back(*year, it->path());
   }
   std::sort(years.begin(), years.end());
   std::vector<fs::path> files;
