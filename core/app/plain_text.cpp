@@ -63,6 +63,13 @@ std::string leadingZeros(std::string_view text) {
   return std::string(text.substr(0, end == std::string_view::npos ? text.size() : end));
 }
 
+std::string quotedField(std::string_view text) {
+  std::string field = "\"";
+  for (const char c : text)
+    field.append(c == '"' ? 2 : 1, c);
+  return field + '"';
+}
+
 std::string trimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos)

@@ -22,6 +22,10 @@ std::string_view afterLeadingChars(std::string_view text, std::string_view likeT
 // Every double quote replaced by two apostrophes, so the text can go into a quoted field.
 std::string noDoubleQuotes(std::string_view text);
 
+// The text as a quoted field of a comma-separated file: in double quotes, each of its own
+// doubled.
+std::string quotedField(std::string_view text);
+
 // The numeric key filter: returns the key when it may be typed into `text`, 0 when it is
 // swallowed. Backspace (8) and digits always pass; "," and "." once and not into an empty
 // box; "-" once when allowed; everything else (Enter included) never.

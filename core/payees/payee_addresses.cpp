@@ -1,6 +1,7 @@
 #include "core/payees/payee_addresses.h"
 
 #include "core/app/ascii_case.h"
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 #include "core/payees/list_file.h"
 #include "core/payees/messages.h"
@@ -12,13 +13,6 @@ constexpr std::size_t kFileFields = 1 + kAddressLineCount;
 
 bool isBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-std::string withoutBlankEnds(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 // The fields of one line, quoted ones with their doubled quotes made single; empty when the
@@ -55,7 +49,7 @@ std::vector<std::string> lineFields(std::string_view line, char separator,
       }
     } else {
       const auto end = std::min(line.find(separator, pos), line.size());
-      field = withoutBlankEnds(line.substr(pos, end - pos));
+      field = app::trimBlanks(line.substr(pos, end - pos));
       pos = end;
     }
     fields.push_back(std::move(field));
@@ -68,15 +62,7 @@ std::vector<std::string> lineFields(std::string_view line, char separator,
 std::string csvField(std::string_view text) {
   const bool quote = text.find_first_of(",;\"") != std::string_view::npos ||
                      (!text.empty() && (isBlank(text.front()) || isBlank(text.back())));
-  if (!quote)
-    return std::string(text);
-  std::string field = "\"";
-  for (char c : text) {
-    field += c;
-    if (c == '"')
-      field += '"';
-  }
-  return field + '"';
+  return quote ? app::quotedField(text) : std::string(text);
 }
 
 std::string failure(std::string_view fileName, std::size_t lineNumber, std::string_view problem) {
@@ -134,12 +120,12 @@ PayeeAddresses::Read PayeeAddresses::parse(std::string_view bytes, std::string_v
 }
 
 const AddressLines *PayeeAddresses::find(std::string_view payee) const {
-  const auto found = byPayee_.find(withoutBlankEnds(payee));
+  const auto found = byPayee_.find(app::trimBlanks(payee));
   return found == byPayee_.end() ? nullptr : &found->second;
 }
 
 void PayeeAddresses::set(std::string_view payee, const AddressLines &lines) {
-  auto key = withoutBlankEnds(payee);
+  auto key = app::trimBlanks(payee);
   if (!hasAddress(lines)) {
     if (const auto found = byPayee_.find(key); found != byPayee_.end())
       byPayee_.erase(found);

@@ -1,5 +1,6 @@
 #include "core/qmp/working_files.h"
 
+#include "core/app/plain_text.h"
 #include "core/io/text_file.h"
 
 #include <system_error>
@@ -19,14 +20,7 @@ bool writeWorkingFile(const fs::path &path, const std::vector<std::string> &line
 } // namespace
 
 std::string workingFileLine(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    out += c;
-    if (c == '"')
-      out += '"';
-  }
-  out += '"';
-  return out;
+  return app::quotedField(text);
 }
 
 std::optional<Extraction> readCapture(const fs::path &capture, const fs::path &dataFolder,

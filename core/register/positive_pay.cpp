@@ -217,14 +217,10 @@ bool PositivePayWriter::put(std::string_view value, std::size_t column, bool num
   if (column > 0)
     out_.text += profile_.separator;
   if (!profile_.fixedWidth()) {
-    if (!needsQuotes(value, profile_.separator)) {
+    if (needsQuotes(value, profile_.separator))
+      out_.text += app::quotedField(value);
+    else
       out_.text += value;
-      return true;
-    }
-    out_.text += '"';
-    for (char c : value)
-      out_.text.append(c == '"' ? 2 : 1, c);
-    out_.text += '"';
     return true;
   }
   const auto width = static_cast<std::size_t>(profile_.widths[column]);
