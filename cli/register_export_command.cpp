@@ -78,8 +78,8 @@ int runRegisterExport(CliContext &context, const std::vector<std::string> &args)
     return kExitRefused;
   }
   *context.out << "exported=" << result.file.string() << '\n'
-               << "from=" << (result.range.from ? reg::isoDateText(*result.range.from) : "") << '\n'
-               << "to=" << reg::isoDateText(*result.range.to) << '\n'
+               << "from=" << (result.range.from ? app::isoDateText(*result.range.from) : "") << '\n'
+               << "to=" << app::isoDateText(*result.range.to) << '\n'
                << "issued=" << result.issued << '\n'
                << "voided=" << result.voided << '\n';
   if (const auto note = reg::payLeftOutNote(result); !note.empty())

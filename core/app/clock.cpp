@@ -1,5 +1,6 @@
 #include "core/app/clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace qm::app {
@@ -10,6 +11,20 @@ bool isValidDate(int year, int month, int day) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+CivilDate dayAfter(CivilDate date) {
+  if (isValidDate(date.year, date.month, date.day + 1))
+    return {date.year, date.month, date.day + 1};
+  if (date.month < 12)
+    return {date.year, date.month + 1, 1};
+  return {date.year + 1, 1, 1};
+}
+
+std::string isoDateText(CivilDate date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
 }
 
 std::optional<CivilDate> parseIsoDate(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Today's date, behind a seam so that scripts and tests can fix it.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qm::app {
@@ -17,6 +18,11 @@ bool isValidDate(int year, int month, int day);
 
 // "YYYY-MM-DD" with a real calendar date, or nothing.
 std::optional<CivilDate> parseIsoDate(std::string_view text);
+// The date as "YYYY-MM-DD".
+std::string isoDateText(CivilDate date);
+
+// The day after `date`.
+CivilDate dayAfter(CivilDate date);
 
 class Clock {
 public:

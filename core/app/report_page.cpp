@@ -4,7 +4,6 @@
 #include "core/app/short_date.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace qm::app {
 
@@ -24,9 +23,7 @@ std::string titleLine(const ReportTitle &title, const Locale &locale) {
 }
 
 std::string reportFileTitle(const ReportTitle &title) {
-  char day[16];
-  std::snprintf(day, sizeof day, "%04d-%02d-%02d", title.printed.year, title.printed.month,
-                title.printed.day);
+  const std::string day = isoDateText(title.printed);
   std::string name = title.what;
   if (!title.searched.empty())
     name += msg::kReportSearchWord;

@@ -111,20 +111,6 @@ PayAction payActionOf(const RegisterRecord &record) {
   return PayAction::None;
 }
 
-app::CivilDate dayAfter(app::CivilDate date) {
-  if (app::isValidDate(date.year, date.month, date.day + 1))
-    return {date.year, date.month, date.day + 1};
-  if (date.month < 12)
-    return {date.year, date.month + 1, 1};
-  return {date.year + 1, 1, 1};
-}
-
-std::string isoDateText(app::CivilDate date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
 PositivePayWriter::PositivePayWriter(const PayProfile &profile, const PayAccount &account,
                                      PayRange range)
     : profile_(profile), account_(account), range_(range) {

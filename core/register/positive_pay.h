@@ -66,9 +66,4 @@ private:
   PayExport out_;
 };
 
-// The day after `date`.
-app::CivilDate dayAfter(app::CivilDate date);
-// "YYYY-MM-DD".
-std::string isoDateText(app::CivilDate date);
-
 } // namespace qm::reg

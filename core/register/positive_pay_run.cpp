@@ -38,7 +38,7 @@ fs::path targetFile(const PayRunRequest &request, const PayRunContext &context,
   if (!request.file.empty())
     return request.file;
   const std::string proposed =
-      "PositivePay-" + isoDateText(context.today) + (profile.fixedWidth() ? ".txt" : ".csv");
+      "PositivePay-" + app::isoDateText(context.today) + (profile.fixedWidth() ? ".txt" : ".csv");
   const std::string chosen = prompter.chooseSaveFile(std::string(msg::kPayTitle),
                                                      std::string(msg::kPaySaveFilter), proposed);
   if (chosen.empty())
@@ -61,8 +61,8 @@ bool rememberExport(const PayRunContext &context, app::CivilDate end, std::strin
   const auto before = lastPayExportEnd(context.extrasFile);
   if (before && end < *before)
     return true;
-  extras.set(kPayLastEndKey, isoDateText(end));
-  extras.set(kPayLastMadeKey, isoDateText(context.today));
+  extras.set(kPayLastEndKey, app::isoDateText(end));
+  extras.set(kPayLastMadeKey, app::isoDateText(context.today));
   return extras.write(context.extrasFile, error);
 }
 
@@ -93,7 +93,7 @@ std::optional<app::CivilDate> sinceLastStart(const fs::path &extrasFile) {
   if (!end)
     return std::nullopt;
   const auto made = app::parseIsoDate(extras.text(kPayLastMadeKey));
-  return made && *made <= *end ? *end : dayAfter(*end);
+  return made && *made <= *end ? *end : app::dayAfter(*end);
 }
 
 PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &context,
@@ -108,12 +108,12 @@ PayRunResult runPositivePay(const PayRunRequest &request, const PayRunContext &c
       return refused(prompter, std::string(msg::kPayNoLastExport));
     if (*range.to < *range.from)
       return refused(prompter, msg::fillIn(msg::kPayNothingSince,
-                                           {isoDateText(*lastPayExportEnd(context.extrasFile)),
-                                            isoDateText(*range.from)}));
+                                           {app::isoDateText(*lastPayExportEnd(context.extrasFile)),
+                                            app::isoDateText(*range.from)}));
   }
   if (range.from && *range.to < *range.from)
     return refused(prompter, msg::fillIn(msg::kPayBadRange,
-                                         {isoDateText(*range.to), isoDateText(*range.from)}));
+                                         {app::isoDateText(*range.to), app::isoDateText(*range.from)}));
 
   PositivePayWriter writer(*read.profile, context.account, range);
   // An account that never booked anything has no register yet: it has nothing to export.
@@ -150,7 +150,7 @@ std::string lastPayExportNote(const std::filesystem::path &extrasFile) {
   const auto start = sinceLastStart(extrasFile);
   if (!last || !start)
     return std::string(msg::kPayNoExportYet);
-  return msg::fillIn(msg::kPayLastCovered, {isoDateText(*last), isoDateText(*start)});
+  return msg::fillIn(msg::kPayLastCovered, {app::isoDateText(*last), app::isoDateText(*start)});
 }
 
 std::string payLeftOutNote(const PayRunResult &result) {

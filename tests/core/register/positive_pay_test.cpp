@@ -130,7 +130,7 @@ TEST(PositivePay, DayAfterCrossesMonthsAndYears) {
       {{2026, 12, 31}, {2027, 1, 1}},
   };
   for (const auto &[day, next] : cases)
-    EXPECT_EQ(dayAfter(day), next) << isoDateText(day);
+    EXPECT_EQ(app::dayAfter(day), next) << app::isoDateText(day);
 }
 
 TEST(PositivePayProfile, FaultsNameTheFileAndLine) {
