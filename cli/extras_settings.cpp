@@ -2,6 +2,7 @@
 
 #include "core/app/account_extras.h"
 #include "core/app/cheque_archive_files.h"
+#include "core/layout/date_indicator.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,8 +11,8 @@ namespace qm::cli {
 
 namespace {
 
-// The extras settings the command line sets; each takes "1" (on) or "0" (off), and is
-// written by its feature's own rule.
+// The extras settings the command line sets: these flags, each "1" (on) or "0" (off) and
+// written by its feature's own rule, and the date format indicator's keys (date.indicator...).
 struct FlagKey {
   std::string_view key;
   bool (*set)(const std::filesystem::path &extrasFile, bool on, std::string *error);
@@ -27,13 +28,19 @@ const FlagKey *flagKey(std::string_view key) {
 } // namespace
 
 std::string takeExtrasAssignments(Assignments &assignments, Assignments &extras) {
+  layout::DateIndicator tried; // each indicator value is checked before anything is written
   for (auto it = assignments.begin(); it != assignments.end();) {
-    if (!flagKey(it->first)) {
+    const auto &[key, value] = *it;
+    if (flagKey(key)) {
+      if (value != "1" && value != "0")
+        return key + " takes 1 (on) or 0 (off), not '" + value + "'";
+    } else if (layout::isIndicatorKey(key)) {
+      if (const auto refusal = layout::assignIndicator(tried, key, value))
+        return *refusal;
+    } else {
       ++it;
       continue;
     }
-    if (it->second != "1" && it->second != "0")
-      return it->first + " takes 1 (on) or 0 (off), not '" + it->second + "'";
     extras.push_back(std::move(*it));
     it = assignments.erase(it);
   }
@@ -42,10 +49,16 @@ std::string takeExtrasAssignments(Assignments &assignments, Assignments &extras)
 
 bool saveExtras(const app::AccountContext &account, const Assignments &extras, std::string *error) {
   const auto file = account.pathOf(account.files.extras);
-  for (const auto &[key, value] : extras)
-    if (!flagKey(key)->set(file, value == "1", error))
-      return false;
-  return true;
+  auto indicator = layout::loadDateIndicator(file);
+  for (const auto &[key, value] : extras) {
+    if (const auto *flag = flagKey(key)) {
+      if (!flag->set(file, value == "1", error))
+        return false;
+    } else {
+      (void)layout::assignIndicator(indicator, key, value); // checked when taken
+    }
+  }
+  return layout::saveDateIndicator(file, indicator, error);
 }
 
 std::vector<std::string> extrasListing(const app::AccountContext &account) {
@@ -54,6 +67,8 @@ std::vector<std::string> extrasListing(const app::AccountContext &account) {
   for (const auto &flag : kFlagKeys)
     if (const auto value = values.value(flag.key))
       lines.push_back(std::string(flag.key) + "=" + *value);
+  for (auto &line : layout::indicatorListing(values))
+    lines.push_back(std::move(line));
   return lines;
 }
 

@@ -2,7 +2,6 @@
 #include "cli/extras_settings.h"
 #include "cli/settings_loader.h"
 #include "core/app/printer.h"
-#include "core/layout/date_indicator.h"
 #include "core/settings/settings_file.h"
 
 #include <ostream>
@@ -22,29 +21,19 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
   int status = kExitDone;
   if (!loadSettingsForCommand(context, store, status))
     return status;
-  const auto extrasFile = context.account.pathOf(context.account.files.extras);
   if (!setting) {
     for (const auto &line : settings::settingsListing(store))
       *context.out << line << '\n';
     for (const auto &line : extrasListing(context.account))
       *context.out << line << '\n';
-    for (const auto &line : layout::indicatorListing(app::AccountExtras::read(extrasFile)))
-      *context.out << line << '\n';
     return kExitDone;
   }
 
   std::vector<std::pair<std::string, std::string>> assignments;
-  auto indicator = layout::loadDateIndicator(extrasFile);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const auto eq = args[i].find('=');
     if (eq == std::string::npos || eq == 0)
       return usageError(context, "settings set takes KEY=VALUE, not '" + args[i] + "'");
-    // The date format indicator is kept in the account's extras file, not in its settings.
-    if (const auto key = args[i].substr(0, eq); layout::isIndicatorKey(key)) {
-      if (const auto refusal = layout::assignIndicator(indicator, key, args[i].substr(eq + 1)))
-        return usageError(context, *refusal);
-      continue;
-    }
     assignments.emplace_back(args[i].substr(0, eq), args[i].substr(eq + 1));
     // A printer is chosen among the installed ones, listed only when one is named.
     if (assignments.back().first == "Printer" && context.print.printers)
@@ -65,8 +54,7 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
   std::string error;
   if ((settingsFile && !settings::saveData(store, context.account.dataFolder,
                                            context.account.files.settings, &error)) ||
-      (!extras.empty() && !saveExtras(context.account, extras, &error)) ||
-      !layout::saveDateIndicator(extrasFile, indicator, &error)) {
+      (!extras.empty() && !saveExtras(context.account, extras, &error))) {
     *context.err << error << '\n';
     return kExitIo;
   }
