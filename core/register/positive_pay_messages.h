@@ -65,7 +65,7 @@ inline constexpr std::string_view kProfileUnknownColumn =
 inline constexpr std::string_view kProfileNoColumns = "no columns are named";
 inline constexpr std::string_view kProfileHeaderCount = "the header has %s titles for %s columns";
 inline constexpr std::string_view kProfileWidthCount = "%s widths for %s columns";
-inline constexpr std::string_view kProfileBadWidth = "'%s' is not a width of 1 or more";
+inline constexpr std::string_view kProfileBadWidth = "'%s' is not a width of 1 to 999";
 inline constexpr std::string_view kProfileBadDate =
     "the date needs MM, DD and YYYY or YY (as in MM/DD/YYYY)";
 inline constexpr std::string_view kProfileBadAmount = "amount is 'decimal' or 'implied'";

@@ -26,6 +26,10 @@ constexpr std::array<ShippedProfile, 2> kShipped = {{
     {"fixed-width", msg::kFixedWidthProfileText},
 }};
 
+// Banks ask for columns of a few dozen characters at most; a width mistyped with a few
+// zeros too many would otherwise write a file of gigabytes, every line filled to it.
+constexpr int kMostColumnWidth = 999;
+
 constexpr std::array<std::pair<std::string_view, PayColumn>, 6> kColumnNames = {{
     {"account", PayColumn::Account},
     {"number", PayColumn::Number},
@@ -79,7 +83,8 @@ std::optional<std::string> take(PayProfile &profile, std::string_view key, std::
     for (const auto &item : commaList(value)) {
       int width = 0;
       const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), width);
-      if (error != std::errc() || end != item.data() + item.size() || width < 1)
+      if (error != std::errc() || end != item.data() + item.size() || width < 1 ||
+          width > kMostColumnWidth)
         return msg::fillIn(msg::kProfileBadWidth, {item});
       profile.widths.push_back(width);
     }

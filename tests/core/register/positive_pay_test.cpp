@@ -141,8 +141,12 @@ TEST(PositivePayProfile, FaultsNameTheFileAndLine) {
       {"# mine\ncolumns=number\ncolour=red", "bank.profile, line 3: unknown key 'colour'"},
       {"columns=number,amount\nheader=Number", "bank.profile, line 2: the header has 1 titles "
                                                "for 2 columns"},
-      {"widths=5,x\ncolumns=number,amount", "bank.profile, line 1: 'x' is not a width of 1 or "
-                                            "more"},
+      {"widths=5,x\ncolumns=number,amount", "bank.profile, line 1: 'x' is not a width of 1 to "
+                                            "999"},
+      {"widths=0,9\ncolumns=number,amount", "bank.profile, line 1: '0' is not a width of 1 to "
+                                            "999"},
+      {"widths=10,200000000\ncolumns=number,amount", "bank.profile, line 1: '200000000' is not a "
+                                                     "width of 1 to 999"},
       {"widths=5\ncolumns=number,amount", "bank.profile, line 1: 1 widths for 2 columns"},
       {"columns=number\ndate=DD/MM", "bank.profile, line 2: the date needs MM, DD and YYYY or YY "
                                      "(as in MM/DD/YYYY)"},
