@@ -54,7 +54,7 @@ bool addressPlacementFits(const AddressPlacement &placement, const LayoutRecord 
   const auto height = std::lround(record.checkHeight * 1000);
   return placement.xStart >= 0 && placement.xStart < placement.xEnd && placement.xEnd <= width &&
          placement.y >= 0 && placement.y <= height && placement.spacing > 0 &&
-         placement.fontSize >= 0;
+         placement.fontSize >= 0 && placement.fontSize <= kMostAddressFontSize;
 }
 
 AddressBox addressBox(const AddressPlacement &placement) {

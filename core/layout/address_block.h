@@ -18,6 +18,8 @@ namespace qm::layout {
 // top-of-page cheque folded in three: 7/8 in from the left edge, its first line's top 1 1/2 in
 // down, 3 1/2 in wide. Below the words line of the default layout and inside the smallest
 // cheque (2.75 in high) even with all five lines.
+inline constexpr long kMostAddressFontSize = 72;
+
 struct AddressPlacement {
   bool print = false;
   long xStart = 875;
@@ -25,7 +27,7 @@ struct AddressPlacement {
   long y = 1625;
   long spacing = 170;
   std::string fontName; // empty: the payee's font
-  long fontSize = 0;    // in points; 0: the payee's size
+  long fontSize = 0;    // in points, up to kMostAddressFontSize; 0: the payee's size
   bool operator==(const AddressPlacement &) const = default;
 };
 

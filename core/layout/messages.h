@@ -280,7 +280,7 @@ inline constexpr std::string_view kAddressSize = "Size";
 inline constexpr std::string_view kAddressPayeeFont = "(the payee's)";
 inline constexpr std::string_view kAddressOutside =
     "The address block must lie on the check: X Start below X End, both within the check's "
-    "width, Y Pos within its height and a line spacing above 0.";
+    "width, Y Pos within its height, a line spacing above 0 and a size of at most 72 points.";
 inline constexpr std::string_view kAddressNotSaved = "The address settings could not be saved: ";
 
 // Three cheques a sheet: the alignment window's sheet box and the main window's place picker.

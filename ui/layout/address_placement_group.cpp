@@ -43,7 +43,7 @@ AddressPlacementGroup::AddressPlacementGroup(session::LayoutEditorSession &edito
   font_->setPlaceholderText(qs(msg::kAddressPayeeFont));
   form->addRow(qs(msg::kAddressFont), font_);
   size_->setObjectName("AddressSize");
-  size_->setRange(0, 72);
+  size_->setRange(0, static_cast<int>(layout::kMostAddressFontSize));
   size_->setSpecialValueText(qs(msg::kAddressPayeeFont));
   form->addRow(qs(msg::kAddressSize), size_);
 

@@ -41,7 +41,9 @@ TEST(AddressPlacement, MustLieOnTheCheque) {
                         {"x start at x end", &AddressPlacement::xStart, 4375, false},
                         {"x start left of the cheque", &AddressPlacement::xStart, -1, false},
                         {"y below the cheque", &AddressPlacement::y, 2751, false},
-                        {"no line spacing", &AddressPlacement::spacing, 0, false}}) {
+                        {"no line spacing", &AddressPlacement::spacing, 0, false},
+                        {"the largest size", &AddressPlacement::fontSize, 72, true},
+                        {"a size past it", &AddressPlacement::fontSize, 5000, false}}) {
     AddressPlacement placement;
     placement.*c.field = c.value;
     EXPECT_EQ(addressPlacementFits(placement, record), c.fits) << c.what;
