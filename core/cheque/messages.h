@@ -44,6 +44,7 @@ inline constexpr std::string_view kCutHead = "Some of this ";
 inline constexpr std::string_view kCutMiddle =
     " does not fit its space on the stock and would print cut short:";
 inline constexpr std::string_view kCutPayee = "Payee: ";
+inline constexpr std::string_view kCutAmount = "Amount: ";
 inline constexpr std::string_view kCutWords = "Amount in words: ";
 inline constexpr std::string_view kCutMemo = "Memo: ";
 inline constexpr std::string_view kCutTail = "Print it anyway? (No goes back to change it.)";

@@ -180,6 +180,7 @@ bool PrintFlow::fitsOrPrintAnyway() {
                      std::string(msg::kCutMiddle) + crlf;
   for (const auto &field : cut) {
     const auto name = field.field == layout::Field::Payee        ? msg::kCutPayee
+                      : field.field == layout::Field::Amount     ? msg::kCutAmount
                       : field.field == layout::Field::WordAmount ? msg::kCutWords
                                                                  : msg::kCutMemo;
     text += crlf + std::string(name) + "\"" + field.printed + "\"";

@@ -279,6 +279,7 @@ std::vector<CutField> ChequeRenderer::cutFields(app::Surface &measure) {
       cut.push_back({field, app::trimBlanks(printed.line1 + " " + printed.line2)});
   };
   check(Field::Payee, printedPayee());
+  check(Field::Amount, printedAmount());
   check(Field::WordAmount, printedWords());
   check(Field::Memo, printedMemo());
   target_ = kept;
@@ -300,16 +301,23 @@ std::string ChequeRenderer::amountText() const {
   return text;
 }
 
-void ChequeRenderer::drawAmount() {
+// The amount loses characters from its front until it fits its box: fillers first, as they
+// are meant to, and then digits, which the cheque must not lose unasked.
+ChequeRenderer::Printed ChequeRenderer::printedAmount() {
   setFieldFont(FontRowId::Amount);
-  const auto amount = box(Field::Amount);
   const auto &position = record_.at(Field::Amount);
   const long width = twipsOf(position.xEnd, settings_.decimalSeparator) -
                      twipsOf(position.xStart, settings_.decimalSeparator);
-  std::string text = amountText();
+  const std::string full = amountText();
+  std::string text = full;
   while (!text.empty() && target_->textWidth(text) >= width)
     dropFirstCharacter(text);
-  draw(amount.x, amount.y, padded(text));
+  return {padded(text), {}, holdsText(std::string_view(full).substr(0, full.size() - text.size()), "*")};
+}
+
+void ChequeRenderer::drawAmount() {
+  const auto amount = box(Field::Amount);
+  draw(amount.x, amount.y, printedAmount().line1);
 }
 
 void ChequeRenderer::drawSignature() {

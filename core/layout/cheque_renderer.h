@@ -91,7 +91,7 @@ public:
   // one more character when 50 twips or more stay free.
   std::string cutString(std::string_view raw, long desiredLength);
 
-  // The payee, words and memo that would lose some of their text, measured on `measure`
+  // The payee, amount, words and memo that would lose some of their text, measured on `measure`
   // (the printer's metrics); the targets stay as they were.
   std::vector<CutField> cutFields(app::Surface &measure);
 
@@ -108,6 +108,7 @@ private:
     bool cut = false;
   };
   Printed printedPayee();
+  Printed printedAmount();
   Printed printedMemo();
   Printed printedWords();
   void draw(long x, long y, std::string_view text);

@@ -236,13 +236,16 @@ TEST(PrintFlow, TheConfirmationCutsALongPayee) {
 TEST(PrintFlow, AFieldCutShortIsToldBeforePrinting) {
   for (const auto answer : {MsgAnswer::No, MsgAnswer::Yes}) {
     PrintFlowTest t;
-    t.printing.cut = {{layout::Field::Payee, "Acme Co"}, {layout::Field::Memo, "re"}};
+    t.printing.cut = {{layout::Field::Payee, "Acme Co"},
+                      {layout::Field::Amount, "234.56"},
+                      {layout::Field::Memo, "re"}};
     t.prompter.answers = {answer, MsgAnswer::Yes};
     const auto outcome = t.flow.DoPrint();
     const auto &asked = t.prompter.messages.front();
     EXPECT_EQ(asked.defaultButton, 1);
     EXPECT_EQ(asked.text, "Some of this check does not fit its space on the stock and would "
-                          "print cut short:\r\n\r\nPayee: \"Acme Co\"\r\nMemo: \"re\"\r\n\r\n"
+                          "print cut short:\r\n\r\nPayee: \"Acme Co\"\r\nAmount: \"234.56\"\r\n"
+                          "Memo: \"re\"\r\n\r\n"
                           "Print it anyway? (No goes back to change it.)");
     if (answer == MsgAnswer::No) {
       EXPECT_EQ(outcome, PrintOutcome::NothingBooked);

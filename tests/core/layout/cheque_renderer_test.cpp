@@ -381,3 +381,31 @@ TEST_F(RendererFixture, CutFieldsNameWhatWouldPrintShort) {
   ASSERT_EQ(cut.size(), 1u);
   EXPECT_EQ(cut[0].printed, std::string(44, 'P'));
 }
+
+// The amount box drops fillers from the front to fit, which is what they are for; once it
+// drops a digit the figures no longer say the amount, and that is told like any cut field.
+TEST_F(RendererFixture, AnAmountLosingDigitsIsCut) {
+  struct Case {
+    bool fillers;
+    const char *xEnd;
+    const char *printed; // empty: not cut
+  } cases[] = {
+      {false, "5.450", ""},
+      {true, "5.450", ""},
+      {false, "5.250", ",234.56"},
+      {true, "5.250", ",234.56"},
+  };
+  for (const auto &c : cases) {
+    settings.leftFillers = c.fillers;
+    record.at(Field::Amount).xEnd = c.xEnd;
+    RecordingSurface measure;
+    const auto cut = renderer.cutFields(measure);
+    if (*c.printed == '\0') {
+      EXPECT_TRUE(cut.empty()) << c.xEnd << " fillers " << c.fillers;
+      continue;
+    }
+    ASSERT_EQ(cut.size(), 1u) << c.xEnd;
+    EXPECT_EQ(cut[0].field, Field::Amount);
+    EXPECT_EQ(cut[0].printed, c.printed);
+  }
+}
