@@ -2,9 +2,9 @@
 
 #include "core/accounts/messages.h"
 #include "core/app/accounts_file.h"
-#include "core/app/ascii_case.h"
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
+#include "core/app/letter_case.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
@@ -69,7 +69,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
                      app::Prompter &prompter) {
   AddResult result;
   const std::string name = request.name.substr(0, app::kMaxAccountNameLength);
-  const std::string wanted = app::upperAscii(app::trimBlanks(name));
+  const std::string wanted = app::upperLetters(app::trimBlanks(name));
   if (wanted.empty() || name.find('?') != std::string::npos) {
     inform(prompter, std::string(settings::msg::kEnterAccountName));
     result.status = AddStatus::NameRefused;
@@ -78,7 +78,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
   const fs::path accountsPath = dataFolder / app::kAccountsFileName;
   const auto entries = app::readAccountsFile(accountsPath);
   for (const auto &entry : entries)
-    if (app::upperAscii(app::trimBlanks(entry.name)) == wanted) {
+    if (app::upperLetters(app::trimBlanks(entry.name)) == wanted) {
       inform(prompter, std::string(msg::kExistsHead) + name + std::string(msg::kExistsTail));
       result.status = AddStatus::NameTaken;
       return result;

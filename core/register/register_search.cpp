@@ -1,8 +1,8 @@
 #include "core/register/register_search.h"
 
-#include "core/app/ascii_case.h"
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
+#include "core/app/letter_case.h"
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
@@ -14,10 +14,6 @@
 
 namespace qm::reg {
 namespace {
-
-bool containsIgnoringCase(std::string_view text, std::string_view part) {
-  return app::upperAscii(text).find(app::upperAscii(part)) != std::string::npos;
-}
 
 bool isDeposit(const RegisterRecord &record) {
   return record.number.find('D') != std::string::npos;
@@ -45,7 +41,9 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind,
         [day, locale](const RegisterRecord &r) { return text::parseDate(r.date, locale) == day; };
   }
   case SearchBy::Payee:
-    return [find](const RegisterRecord &r) { return containsIgnoringCase(r.payee, find); };
+    return [upper = app::upperLetters(find)](const RegisterRecord &r) {
+      return app::upperLetters(r.payee).find(upper) != std::string::npos;
+    };
   case SearchBy::Amount: {
     const auto value = app::parseNumber(strFind, locale);
     const std::string amount =
@@ -54,7 +52,9 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind,
     return [amount](const RegisterRecord &r) { return app::trimBlanks(r.amount) == amount; };
   }
   case SearchBy::Memo:
-    return [find](const RegisterRecord &r) { return containsIgnoringCase(r.memo, find); };
+    return [upper = app::upperLetters(find)](const RegisterRecord &r) {
+      return app::upperLetters(r.memo).find(upper) != std::string::npos;
+    };
   case SearchBy::Number:
     break;
   }

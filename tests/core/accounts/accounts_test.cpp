@@ -87,6 +87,17 @@ TEST(AddAccount, RefusalsSayWhyAndCreateNothing) {
   }
 }
 
+// "Same name" holds for every letter a name can have, not only the plain ones.
+TEST(AddAccount, ANameIsTakenInAnyCaseOfItsLetters) {
+  TempFolder dir;
+  writeTemplates(dir);
+  dir.write("Accounts.dat", "\"1\",\"Caf\xe9 Verde\"\r\n");
+  for (const char *name : {"café verde", "CAFÉ VERDE"}) {
+    ScriptedPrompter prompter;
+    EXPECT_EQ(addAccount(dir.path(), {name}, prompter).status, AddStatus::NameTaken) << name;
+  }
+}
+
 TEST(AddAccount, AMissingTemplateListsNothing) {
   TempFolder dir;
   ScriptedPrompter prompter;

@@ -28,6 +28,28 @@ std::string numbers(const SearchResult &result) {
 
 } // namespace
 
+// Payees and memos are found whatever the case the user types their letters in, accented
+// and non-Latin ones too, in a register of either code.
+TEST(RegisterSearch, PayeeAndMemoIgnoreTheCaseOfEveryLetter) {
+  TempFolder data;
+  data.write("Register1.dat",
+             "\xEF\xBB\xBF\"201\",\"1/5/2006\",\"Łukasz Żak\",\"Ремонт\",\"$ 5.00\"\r\n");
+  data.write("Register2.dat", "\"301\",\"1/5/2006\",\"Caf\xe9 Verde\",\"\",\"$ 7.00\"\r\n");
+  const struct {
+    const char *file;
+    SearchBy by;
+    const char *text;
+  } cases[] = {{"Register1.dat", SearchBy::Payee, "żak"},
+               {"Register1.dat", SearchBy::Memo, "РЕМОНТ"},
+               {"Register2.dat", SearchBy::Payee, "CAFÉ"}};
+  for (const auto &c : cases) {
+    ScriptedPrompter prompter;
+    const auto result = fFindRecord(data / c.file, c.by, c.text, SearchOptions{}, prompter);
+    EXPECT_TRUE(result.found) << c.text;
+    EXPECT_EQ(result.rows.size(), 1u) << c.text;
+  }
+}
+
 TEST(RegisterSearch, EachSearchListsItsMatchesAndTotalsThePayments) {
   struct Case {
     SearchBy by;
