@@ -1,6 +1,6 @@
 #include "core/qmp/cheque_grouping.h"
 
-#include "core/app/ascii_case.h"
+#include "core/app/letter_case.h"
 #include "core/app/plain_text.h"
 #include "core/qmp/messages.h"
 
@@ -25,9 +25,9 @@ std::optional<std::string> untagged(const std::string &line, std::string_view ta
 } // namespace
 
 std::string keptMemo(const std::string &memo, const std::string &payeeLine) {
-  const std::string lowMemo = app::lowerAscii(memo);
-  const std::string lowPayee = app::lowerAscii(payeeLine);
-  if (lowMemo == app::trimBlanks(lowPayee) || lowPayee.find(lowMemo) == std::string::npos)
+  const std::string upperMemo = app::upperLetters(memo);
+  const std::string upperPayee = app::upperLetters(payeeLine);
+  if (upperMemo == app::trimBlanks(upperPayee) || upperPayee.find(upperMemo) == std::string::npos)
     return memo;
   return {};
 }

@@ -62,6 +62,7 @@ TEST(QmpExtraction, TakesTheLastLineBeforeTheNextDateAsTheMemo) {
        "Springfield"},
       {"memo after the address", {"1 Elm Road", "Rent May"}, "Bob ***10.00", "Rent May"},
       {"memo repeats part of the payee line", {"bob"}, "Bob Jones ***10.00", ""},
+      {"the same in other letters", {"josé"}, "JOSÉ NÚÑEZ ***10.00", ""},
       {"memo is the whole payee line",
        {"BOB JONES ***10.00"},
        "Bob Jones ***10.00",
