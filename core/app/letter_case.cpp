@@ -1,6 +1,9 @@
 #include "core/app/letter_case.h"
 
+#include "core/app/ascii_case.h"
 #include "core/io/cp1252.h"
+
+#include <algorithm>
 
 namespace qm::app {
 namespace {
@@ -56,6 +59,9 @@ char32_t upperLetter(char32_t c) {
 } // namespace
 
 std::string upperLetters(std::string_view text) {
+  // Most names are plain letters: a search runs this on every record of the register.
+  if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return upperAscii(text);
   std::string out;
   out.reserve(text.size());
   for (const char32_t c : io::charactersOf(text))
