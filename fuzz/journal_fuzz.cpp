@@ -18,8 +18,9 @@ using namespace qm::cheque;
 
 namespace {
 
-constexpr std::string_view kRegister = "\"0099\",\"12/12/2026\",\"Gas Company\",\"\",\"$ 40.00\"\r\n"
-                                       "\"0100\",\"12/13/2026\",\"Acme\",\"\",\"$ 12.34\"\r\n";
+constexpr std::string_view kRegister =
+    "\"0099\",\"12/12/2026\",\"Gas Company\",\"\",\"$ 40.00\"\r\n"
+    "\"0100\",\"12/13/2026\",\"Acme\",\"\",\"$ 12.34\"\r\n";
 
 std::string bytesOf(const fs::path &file) {
   return qm::io::readFileBytes(file).value_or("(unreadable)");

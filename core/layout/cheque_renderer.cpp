@@ -312,7 +312,8 @@ ChequeRenderer::Printed ChequeRenderer::printedAmount() {
   std::string text = full;
   while (!text.empty() && target_->textWidth(text) >= width)
     dropFirstCharacter(text);
-  return {padded(text), {}, holdsText(std::string_view(full).substr(0, full.size() - text.size()), "*")};
+  const std::string_view dropped = std::string_view(full).substr(0, full.size() - text.size());
+  return {padded(text), {}, holdsText(dropped, "*")};
 }
 
 void ChequeRenderer::drawAmount() {
