@@ -207,6 +207,19 @@ void ChequeRenderer::drawDateIndicator(std::string_view letters, const std::vect
   }
 }
 
+// The longest right end of `full` that is narrower than `width` on the target, as the
+// amount and a words line without fraction are fitted: from the front they lose their
+// fillers first, and past those their text, which makes them cut.
+ChequeRenderer::Printed ChequeRenderer::rightEndThatFits(const std::string &full, long width,
+                                                         std::string_view fillers) {
+  std::string line = full;
+  while (!line.empty() && target_->textWidth(line) >= width)
+    dropFirstCharacter(line);
+  const std::string_view dropped = std::string_view(full).substr(0, full.size() - line.size());
+  const bool cut = holdsText(dropped, fillers);
+  return {std::move(line), {}, cut};
+}
+
 ChequeRenderer::Printed ChequeRenderer::printedWords() {
   setFieldFont(FontRowId::WordAmount);
   const auto words = box(Field::WordAmount);
@@ -214,11 +227,8 @@ ChequeRenderer::Printed ChequeRenderer::printedWords() {
   const std::string &wordsLine = sampleView ? kSampleWords1 : face_.wordsLine;
   Printed printed;
   if (settings_.noFraction) {
-    const std::string full = std::string(kFillerRun, settings_.fillers ? '*' : ' ') + wordsLine;
-    std::string &line1 = printed.line1 = full;
-    while (!line1.empty() && target_->textWidth(line1) >= width)
-      dropFirstCharacter(line1);
-    printed.cut = holdsText(std::string_view(full).substr(0, full.size() - line1.size()), " *");
+    printed = rightEndThatFits(std::string(kFillerRun, settings_.fillers ? '*' : ' ') + wordsLine,
+                               width, " *");
     if (settings_.twoLines)
       printed.line2 = cutString(sampleView ? kSampleWords2 : std::string(), width);
     return printed;
@@ -301,19 +311,14 @@ std::string ChequeRenderer::amountText() const {
   return text;
 }
 
-// The amount loses characters from its front until it fits its box: fillers first, as they
-// are meant to, and then digits, which the cheque must not lose unasked.
 ChequeRenderer::Printed ChequeRenderer::printedAmount() {
   setFieldFont(FontRowId::Amount);
   const auto &position = record_.at(Field::Amount);
   const long width = twipsOf(position.xEnd, settings_.decimalSeparator) -
                      twipsOf(position.xStart, settings_.decimalSeparator);
-  const std::string full = amountText();
-  std::string text = full;
-  while (!text.empty() && target_->textWidth(text) >= width)
-    dropFirstCharacter(text);
-  const std::string_view dropped = std::string_view(full).substr(0, full.size() - text.size());
-  return {padded(text), {}, holdsText(dropped, "*")};
+  Printed printed = rightEndThatFits(amountText(), width, "*");
+  printed.line1 = padded(printed.line1);
+  return printed;
 }
 
 void ChequeRenderer::drawAmount() {

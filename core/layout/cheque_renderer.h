@@ -107,6 +107,7 @@ private:
     std::string line2; // the words' second line
     bool cut = false;
   };
+  Printed rightEndThatFits(const std::string &full, long width, std::string_view fillers);
   Printed printedPayee();
   Printed printedAmount();
   Printed printedMemo();

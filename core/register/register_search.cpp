@@ -28,6 +28,13 @@ RegisterRow placeholderRow(std::string_view text) {
 // The test one search makes of each record; the search text is converted once.
 using Match = std::function<bool(const RegisterRecord &)>;
 
+// A text of the record holds the search text, the case of their letters aside.
+Match holdsIgnoringCase(std::string RegisterRecord::*text, std::string_view find) {
+  return [text, upper = app::upperLetters(find)](const RegisterRecord &r) {
+    return app::upperLetters(r.*text).find(upper) != std::string::npos;
+  };
+}
+
 std::optional<Match> matcher(SearchBy by, std::string_view strFind,
                              const RegisterOptions &options) {
   const std::string find(strFind);
@@ -41,9 +48,7 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind,
         [day, locale](const RegisterRecord &r) { return text::parseDate(r.date, locale) == day; };
   }
   case SearchBy::Payee:
-    return [upper = app::upperLetters(find)](const RegisterRecord &r) {
-      return app::upperLetters(r.payee).find(upper) != std::string::npos;
-    };
+    return holdsIgnoringCase(&RegisterRecord::payee, find);
   case SearchBy::Amount: {
     const auto value = app::parseNumber(strFind, locale);
     const std::string amount =
@@ -52,9 +57,7 @@ std::optional<Match> matcher(SearchBy by, std::string_view strFind,
     return [amount](const RegisterRecord &r) { return app::trimBlanks(r.amount) == amount; };
   }
   case SearchBy::Memo:
-    return [upper = app::upperLetters(find)](const RegisterRecord &r) {
-      return app::upperLetters(r.memo).find(upper) != std::string::npos;
-    };
+    return holdsIgnoringCase(&RegisterRecord::memo, find);
   case SearchBy::Number:
     break;
   }
