@@ -14,7 +14,7 @@ int runBalance(CliContext &context, const std::vector<std::string> &args) {
     return usageError(context, "balance takes no arguments");
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status, AccountUse::Reads))
     return status;
   reg::CurrentBalance balance(context.account.pathOf(context.account.files.balance));
   std::string error;

@@ -6,6 +6,7 @@
 #include "core/app/clock.h"
 #include "core/app/locale.h"
 #include "core/app/prompter.h"
+#include "core/io/file_lock.h"
 
 #include <iosfwd>
 #include <memory>
@@ -34,6 +35,7 @@ struct CliContext {
   std::ostream *out = nullptr;
   std::ostream *err = nullptr;
   PrintServices print;
+  std::optional<io::FileLock> accountLock; // the account's, once its settings are loaded
 };
 
 // Signature of a command: the arguments after its name, with --set and --answer taken out.

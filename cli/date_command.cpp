@@ -17,7 +17,7 @@ int runDate(CliContext &context, const std::vector<std::string> &args) {
     return usageError(context, "date takes one TEXT");
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status, AccountUse::Reads))
     return status;
   const text::DateOptions options = settings::dateOptionsFrom(store);
   const auto result =

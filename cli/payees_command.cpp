@@ -55,7 +55,9 @@ int runPayees(CliContext &context, const std::vector<std::string> &args) {
   // Nothing of a locked account is shown without its password.
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  const bool importing = transfer && args[0] == "import";
+  if (!loadSettingsForCommand(context, store, status,
+                              importing ? AccountUse::Writes : AccountUse::Reads))
     return status;
 
   const auto &files = context.account.files;
@@ -68,8 +70,7 @@ int runPayees(CliContext &context, const std::vector<std::string> &args) {
     return kExitIo;
   }
   if (transfer)
-    return args[0] == "export" ? exportList(context, list, args[1])
-                               : importList(context, list, args[1]);
+    return importing ? importList(context, list, args[1]) : exportList(context, list, args[1]);
   *context.out << "# payee editor: " << files.payeeEditor << '\n';
   for (const auto &entry : list.entries) {
     *context.out << (entry.ticked ? '1' : '0') << '\t' << entry.payee << '\t' << entry.memo << '\t'

@@ -71,7 +71,7 @@ int listCheques(CliContext &context, const QmpArgs &qmpArgs) {
   // The messages name cheques by the document word of the account's currency settings.
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status, AccountUse::Reads))
     return status;
   const std::string &documentWord = store.documentWord;
 

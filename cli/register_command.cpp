@@ -33,7 +33,7 @@ namespace {
 int listRegister(CliContext &context) {
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status, AccountUse::Reads))
     return status;
   reg::RegisterOptions options = reg::registerOptionsFrom(store, context.locale);
   options.sorting = reg::SortSetting::Index;

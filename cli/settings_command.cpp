@@ -19,7 +19,8 @@ int runSettings(CliContext &context, const std::vector<std::string> &args) {
 
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status,
+                              setting ? AccountUse::Writes : AccountUse::Reads))
     return status;
   if (!setting) {
     for (const auto &line : settings::settingsListing(store))

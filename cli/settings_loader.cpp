@@ -1,6 +1,7 @@
 #include "cli/settings_loader.h"
 
 #include "core/app/environment.h"
+#include "core/cheque/account_lock.h"
 #include "core/cheque/booking_journal.h"
 #include "core/security/messages.h"
 #include "core/settings/id_key_settings.h"
@@ -112,7 +113,8 @@ settings::SettingsStore commandStore(const CliContext &context) {
                                  context.print.loadPicture);
 }
 
-bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus) {
+bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus,
+                            AccountUse use) {
   for (const auto &[key, value] : context.settingOverrides)
     if (!settings::isSettingKey(key)) {
       exitStatus = usageError(context, "--set: unknown settings key '" + key + "'");
@@ -125,10 +127,19 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
   settings::readStoredIdKey(store, registry);
   settings::readPrinterOptions(store, context.account.dataFolder);
 
-  // Before the settings are read: the next number read is then the one a booking cut off in
-  // an earlier run leaves once it is finished.
+  // Taken before the settings are read, so that the next number read is the one a booking cut
+  // off in an earlier run leaves once it is finished.
   const auto &account = context.account;
-  cheque::completeCutOffBooking(account.pathOf(account.files.registerFile), *context.prompter);
+  const auto registerFile = account.pathOf(account.files.registerFile);
+  if (!context.accountLock) // a command loading the settings again keeps the lock it has
+    context.accountLock = cheque::lockAccount(
+        registerFile, use == AccountUse::Writes ? cheque::kCommandPatience : cheque::kNoWait);
+  if (context.accountLock)
+    cheque::completeCutOffBooking(registerFile, *context.prompter);
+  else if (use == AccountUse::Writes) {
+    exitStatus = refuse(context, cheque::accountInUse(account.name));
+    return false;
+  }
   settings::LoadRequest request;
   request.dataFolder = context.account.dataFolder;
   request.dataFile = context.account.files.settings;

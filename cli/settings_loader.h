@@ -19,6 +19,12 @@ settings::SettingsStore commandStore(const CliContext &context);
 // with its password (asked on the terminal, or read with --password-stdin). On false the
 // command must stop with `exitStatus`: 2 for an unknown --set key, 1 when the file cannot
 // be read or decoded or the account stays locked (the program's own message is on stderr).
-bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus);
+//
+// A command that writes to the account holds its lock (account_lock.h) to its end, waiting a
+// while for another program that has it; one that only reads goes on without it when another
+// has it, and leaves a cut-off booking to that program.
+enum class AccountUse { Reads, Writes };
+bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store, int &exitStatus,
+                            AccountUse use = AccountUse::Writes);
 
 } // namespace qm::cli

@@ -93,7 +93,7 @@ int runWords(CliContext &context, const std::vector<std::string> &args) {
     return usageError(context, "words takes one AMOUNT, or - to read amounts from standard input");
   auto store = commandStore(context);
   int status = kExitDone;
-  if (!loadSettingsForCommand(context, store, status))
+  if (!loadSettingsForCommand(context, store, status, AccountUse::Reads))
     return status;
   const text::WordsOptions options = settings::wordsOptionsFrom(store);
   std::ostream &out = *context.out;

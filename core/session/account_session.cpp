@@ -5,6 +5,7 @@
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
+#include "core/cheque/account_lock.h"
 #include "core/cheque/booking_journal.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
@@ -153,6 +154,9 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   // The key may have been saved since the last account was opened (in the settings of an
   // account just added), and printer.set changed: every opening reads them anew.
   settings::readSharedSettings(store_, registry, account_.dataFolder);
+  std::optional<io::FileLock> lock;
+  if (!lockForOpening(files, selectedText, lock))
+    return OpenOutcome::NotOpened;
   cheque::completeCutOffBooking(account_.pathOf(files.registerFile), prompter());
   settings::LoadRequest request;
   request.dataFolder = account_.dataFolder;
@@ -169,6 +173,8 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   account_.number = *number;
   account_.name = app::trimBlanks(selectedText);
   account_.files = files;
+  if (lock)
+    accountLock_ = std::move(lock);
   // The reader shows only a number above 0. An account that has none (one just added) must
   // not print and book the number of the account open before.
   if (const std::string own = store_.nextNumberText(); settings::numberOf(own) <= 0) {
@@ -180,6 +186,25 @@ OpenOutcome AccountSession::open(const std::string &selectedText) {
   account_.previousSettingsFile = files.settings;
   prompter().processEvents();
   return OpenOutcome::Opened;
+}
+
+bool AccountSession::lockForOpening(const app::AccountFiles &files, const std::string &listed,
+                                    std::optional<io::FileLock> &lock) {
+  if (accountLock_ && files.registerFile == account_.files.registerFile)
+    return true; // the account open now keeps its lock
+  const auto registerFile = account_.pathOf(files.registerFile);
+  lock = cheque::lockAccount(registerFile, cheque::kNoWait);
+  if (!lock) {
+    if (services_.endCopyHolding)
+      services_.endCopyHolding(registerFile);
+    lock = cheque::lockAccount(registerFile, cheque::kDesktopPatience);
+  }
+  if (!lock)
+    prompter().message({.text = cheque::accountInUse(app::trimBlanks(listed)),
+                        .title = std::string(app::msg::kAppTitle),
+                        .icon = MsgIcon::Exclamation,
+                        .id = cheque::msg::kAccountInUseId});
+  return lock.has_value();
 }
 
 bool AccountSession::openFiles() {

@@ -18,6 +18,7 @@
 #include "core/cheque/cheque_entry.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/print_flow.h"
+#include "core/io/file_lock.h"
 #include "core/layout/address_block.h"
 #include "core/layout/date_indicator.h"
 #include "core/layout/layout_record.h"
@@ -71,6 +72,9 @@ struct SessionServices {
   std::function<std::unique_ptr<app::PrinterList>()> printers;
   // A picture file with its size in twips, or nothing when it cannot be read.
   settings::PictureLoader loadPicture;
+  // Asks another copy of the desktop that has the account of this register open to quit
+  // (account_lock.h: it keeps the account while it has it open).
+  std::function<void(const std::filesystem::path &registerFile)> endCopyHolding = {};
 };
 
 enum class OpenOutcome {
@@ -97,6 +101,8 @@ public:
   settings::SettingsStore &store() { return store_; }
   const settings::SettingsStore &store() const { return store_; }
   const app::AccountContext &account() const { return account_; }
+  // Lets the open account go, for a copy that is ending (another may open it at once).
+  void releaseAccount() { accountLock_.reset(); }
   cheque::ChequeEntry &entry() { return entry_; }
   // The register's rows, read at the first call after the account opened (nothing when no
   // account is open).
@@ -283,12 +289,17 @@ private:
   // An edited layout is never read over: its changes are saved or let go first.
   void settleEditedLayout();
   void loadAddInfo();
+  // The lock of the account about to be opened, before anything of it is read (none needed
+  // when it is the account open now); false, the user told, while another program keeps it.
+  bool lockForOpening(const app::AccountFiles &files, const std::string &listed,
+                      std::optional<io::FileLock> &lock);
 
   SessionServices services_;
   std::vector<SessionListener *> listeners_;
 
   settings::SettingsStore store_;
   app::AccountContext account_;
+  std::optional<io::FileLock> accountLock_; // the open account's
   cheque::ChequeEntry entry_;
   std::unique_ptr<reg::RegisterList> register_;
   std::unique_ptr<reg::CurrentBalance> balance_;

@@ -31,7 +31,8 @@ void addHomeAccount(const TempFolder &folder, app::Prompter &prompter,
 
 std::unique_ptr<session::AccountSession>
 startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &prompter,
-             std::function<std::unique_ptr<app::PrinterList>()> printers, app::Shell *shell) {
+             std::function<std::unique_ptr<app::PrinterList>()> printers, app::Shell *shell,
+             std::function<void(const std::filesystem::path &)> endCopyHolding) {
   session::SessionServices services;
   services.dataFolder = folder.path();
   services.clock = &clock;
@@ -39,6 +40,7 @@ startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &p
   services.registryFile = folder / "registry.ini";
   services.printers = std::move(printers);
   services.shell = shell;
+  services.endCopyHolding = std::move(endCopyHolding);
   return std::make_unique<session::AccountSession>(services);
 }
 

@@ -29,11 +29,13 @@ accounts::AddResult presetHomeAccount(const TempFolder &folder, app::Prompter &p
 void addHomeAccount(const TempFolder &folder, app::Prompter &prompter,
                     const SettingValues &settings = {});
 
-// A session on `folder`; `printers` makes its printer list (none: the session has no printers).
+// A session on `folder`; `printers` makes its printer list (none: the session has no printers),
+// `endCopyHolding` is the desktop's way to end another copy that keeps an account.
 std::unique_ptr<session::AccountSession>
 startSession(const TempFolder &folder, const app::Clock &clock, app::Prompter &prompter,
              std::function<std::unique_ptr<app::PrinterList>()> printers = {},
-             app::Shell *shell = nullptr);
+             app::Shell *shell = nullptr,
+             std::function<void(const std::filesystem::path &)> endCopyHolding = {});
 
 // As the main window starts: reads the installed printers, opens " Home " and prepares it as
 // the first account.

@@ -38,11 +38,27 @@ namespace qm::ui {
 namespace fs = std::filesystem;
 using app::MsgIcon;
 
+namespace {
+
+// What a copy serves, beside its title, for the account it has open: the account's register,
+// wherever the data folder is reached from. A copy that cannot take an account's lock asks
+// the one serving this to quit.
+QString accountCopyName(const fs::path &registerFile) {
+  std::error_code ec;
+  const auto file = fs::weakly_canonical(registerFile, ec);
+  return "account " + qs((ec ? registerFile : file).string());
+}
+
+} // namespace
+
 Quillmark::Quillmark(DesktopServices services)
     : services_(std::move(services)), prompter_(*services_.prompter),
       session_({services_.dataFolder, services_.locale, services_.clock.get(), services_.prompter,
                 services_.registryFile, services_.shell, services_.printers,
-                [](const fs::path &file) { return platform::loadPicture(file); }}) {
+                [](const fs::path &file) { return platform::loadPicture(file); },
+                [this](const fs::path &registerFile) {
+                  accountCopies_->killOtherInstances(accountCopyName(registerFile));
+                }}) {
   setObjectName("Quillmark");
   setWindowTitle(qs(std::string(app::msg::kAppTitle)));
   setWindowIcon(applicationIcon());
@@ -68,6 +84,7 @@ Quillmark::Quillmark(DesktopServices services)
   });
   addHelpKey(this, "printing.html");
   instances_ = new InstanceServer([this] { killMe(); }, this);
+  accountCopies_ = new InstanceServer([this] { killMe(); }, this);
   qmpWatch_ = new QmpWatchTimer({session_, this, [this] { return busy_; },
                                  [this] {
                                    return services_.printers ? services_.printers()->printers()
@@ -300,6 +317,9 @@ bool Quillmark::checkMe(const std::string &selectedText) {
           killMe();
         opened = outcome == session::OpenOutcome::Opened;
       })) {
+    if (opened)
+      accountCopies_->listen(
+          accountCopyName(session_.account().pathOf(session_.account().files.registerFile)));
     if (opened && isVisible())
       instances_->listen(windowTitle());
     return opened;
@@ -379,6 +399,7 @@ void Quillmark::killMe() {
   if (killed_)
     return;
   killed_ = true;
+  session_.releaseAccount();
   hide();
   // Every window of this one goes, the last opened first; each runs its own closing checks.
   const auto windows = QApplication::topLevelWidgets();

@@ -113,6 +113,7 @@ private:
   std::optional<session::MainFace> shownFace_; // the face as last drawn
   AccountsWindow *accounts_ = nullptr;
   InstanceServer *instances_ = nullptr;
+  InstanceServer *accountCopies_ = nullptr; // serves the open account (accountCopyName)
   QSystemTrayIcon *tray_ = nullptr;
   QmpWatchTimer *qmpWatch_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "core/session/account_session.h"
 
 #include "core/accounts/account_creation.h"
+#include "core/cheque/account_lock.h"
 #include "core/security/registry_file.h"
 #include "core/settings/settings_file.h"
 
@@ -48,6 +49,30 @@ protected:
 };
 
 } // namespace
+
+// The desktop keeps the account it has open from other programs (a command, another copy).
+// Opening one that another keeps asks a copy of the desktop that may have it to quit, opens
+// it once it is let go, and tells the user while it stays kept.
+TEST_F(Session, AnAccountAnotherProgramKeepsOpensOnceLetGo) {
+  auto kept = cheque::lockAccount(folder / "Register1.dat", cheque::kNoWait);
+  ASSERT_TRUE(kept);
+  std::vector<std::filesystem::path> asked;
+  auto copy = test::startSession(folder, clock, prompter, {}, nullptr,
+                                 [&](const std::filesystem::path &registerFile) {
+                                   asked.push_back(registerFile);
+                                   kept.reset(); // that copy quits
+                                 });
+  ASSERT_EQ(copy->open(" Home "), session::OpenOutcome::Opened);
+  EXPECT_EQ(asked, std::vector<std::filesystem::path>{folder / "Register1.dat"});
+
+  EXPECT_EQ(session->open(" Home "), session::OpenOutcome::NotOpened);
+  EXPECT_EQ(prompter.lastText(),
+            "The account \"Home\" is in use by another Quillmark: a window that has it open, or a "
+            "command still running. Close it there, or let the command finish, and try again.");
+  copy->releaseAccount();
+  EXPECT_EQ(session->open(" Home "), session::OpenOutcome::Opened);
+  EXPECT_EQ(session->open(" Home "), session::OpenOutcome::Opened) << "opened again: still its own";
+}
 
 TEST_F(Session, OpensAnAccountInItsOrderAndTellsTheWindows) {
   ASSERT_TRUE(session->checkDataFolder());
