@@ -3,6 +3,7 @@
 
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
+#include "core/app/account_lock.h"
 #include "core/app/accounts_file.h"
 #include "core/app/numbers.h"
 #include "core/settings/settings_file.h"
@@ -81,14 +82,15 @@ int deleteAccount(CliContext &context, const std::vector<std::string> &args) {
     app::MsgAnswer message(const app::MessageRequest &r) override { return inner.message(r); }
     std::string askInput(const app::InputRequest &) override { return yes ? "YES" : ""; }
   } confirmer(*context.prompter, args.size() == 2);
-  const auto status =
-      accounts::deleteAccount(context.account.dataFolder, " " + args[0] + " ", confirmer);
+  const auto status = accounts::deleteAccount(context.account.dataFolder, " " + args[0] + " ",
+                                              confirmer, {app::kCommandPatience, {}});
   switch (status) {
   case accounts::DeleteStatus::Deleted:
     return kExitDone;
   case accounts::DeleteStatus::NotConfirmed:
     return refuse(context, "Nothing deleted: confirm with --yes.");
   case accounts::DeleteStatus::LastAccount:
+  case accounts::DeleteStatus::InUse:
     return kExitRefused;
   case accounts::DeleteStatus::Failed:
     break;

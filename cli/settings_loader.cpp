@@ -1,7 +1,7 @@
 #include "cli/settings_loader.h"
 
+#include "core/app/account_lock.h"
 #include "core/app/environment.h"
-#include "core/cheque/account_lock.h"
 #include "core/cheque/booking_journal.h"
 #include "core/security/messages.h"
 #include "core/settings/id_key_settings.h"
@@ -132,12 +132,12 @@ bool loadSettingsForCommand(CliContext &context, settings::SettingsStore &store,
   const auto &account = context.account;
   const auto registerFile = account.pathOf(account.files.registerFile);
   if (!context.accountLock) // a command loading the settings again keeps the lock it has
-    context.accountLock = cheque::lockAccount(
-        registerFile, use == AccountUse::Writes ? cheque::kCommandPatience : cheque::kNoWait);
+    context.accountLock = app::lockAccount(
+        registerFile, use == AccountUse::Writes ? app::kCommandPatience : app::kNoWait);
   if (context.accountLock)
     cheque::completeCutOffBooking(registerFile, *context.prompter);
   else if (use == AccountUse::Writes) {
-    exitStatus = refuse(context, cheque::accountInUse(account.name));
+    exitStatus = refuse(context, app::accountInUse(account.name));
     return false;
   }
   settings::LoadRequest request;

@@ -6,6 +6,7 @@
 //
 // The first byte picks how much of a two-line register stands beside the journal (so that a
 // booking may find its line missing, cut short or whole); the rest are the journal's bytes.
+#include "core/app/account_lock.h"
 #include "core/cheque/booking_journal.h"
 #include "core/io/text_file.h"
 #include "fuzz/fuzz_input.h"
@@ -54,15 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   case CutOffBooking::RegisterChanged:
     // Left for the user: nothing written, the journal as it was.
     qm::fuzz::require(bytesOf(registerFile) == registerBefore);
-    qm::fuzz::require(bytesOf(journalFileOf(registerFile)) == journalText);
+    qm::fuzz::require(bytesOf(qm::app::journalFileOf(registerFile)) == journalText);
     break;
   case CutOffBooking::NotWritten:
-    qm::fuzz::require(bytesOf(journalFileOf(registerFile)) == journalText);
+    qm::fuzz::require(bytesOf(qm::app::journalFileOf(registerFile)) == journalText);
     break;
   case CutOffBooking::Completed:
   case CutOffBooking::AlreadyComplete:
   case CutOffBooking::Discarded:
-    qm::fuzz::require(bytesOf(journalFileOf(registerFile)).empty());
+    qm::fuzz::require(bytesOf(qm::app::journalFileOf(registerFile)).empty());
     qm::fuzz::require(completeCutOffBooking(registerFile, prompter) == CutOffBooking::None);
     break;
   }

@@ -81,4 +81,11 @@ inline constexpr std::string_view kAccountFileMissing =
     " not found -- please reinstall this account.     ";
 inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";
 
+// Said when another program keeps the account (account_lock.h).
+inline constexpr std::string_view kAccountInUseHead = "The account \"";
+inline constexpr std::string_view kAccountInUseTail =
+    "\" is in use by another Quillmark: a window that has it open, or a command still running. "
+    "Close it there, or let the command finish, and try again.";
+inline constexpr std::string_view kAccountInUseId = "account.in-use";
+
 } // namespace qm::app::msg

@@ -1,5 +1,6 @@
 #include "core/cheque/booking_journal.h"
 
+#include "core/app/account_lock.h"
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
 #include "core/cheque/booking_group.h"
@@ -293,8 +294,7 @@ std::optional<std::vector<BookingJournal>> readJournals(const JournalEntries &en
 
 // The booking a run was at when it was cut off: the last one that found the register no
 // longer than it is now. The bookings before it had all written their lines.
-std::size_t bookingCutOff(std::span<const BookingJournal> journals,
-                          const fs::path &registerFile) {
+std::size_t bookingCutOff(std::span<const BookingJournal> journals, const fs::path &registerFile) {
   std::error_code ec;
   const auto size = fs::exists(registerFile, ec) ? fs::file_size(registerFile, ec) : 0;
   std::size_t at = journals.size();
@@ -304,12 +304,6 @@ std::size_t bookingCutOff(std::span<const BookingJournal> journals,
 }
 
 } // namespace
-
-fs::path journalFileOf(const fs::path &registerFile) {
-  fs::path journal = registerFile;
-  journal += ".journal";
-  return journal;
-}
 
 std::string journalBytes(const BookingJournal &journal) {
   std::string out(kHeader);
@@ -386,7 +380,7 @@ bool isCutOffJournal(std::string_view bytes) {
 }
 
 bool writeJournal(const BookingJournal &journal, std::string *error) {
-  const fs::path file = journalFileOf(journal.registerFile);
+  const fs::path file = app::journalFileOf(journal.registerFile);
   auto *group = BookingGroup::current();
   if (group == nullptr)
     return io::overwriteFile(file, journalBytes(journal), error);
@@ -406,11 +400,11 @@ void endBooking(const fs::path &registerFile, bool whole) {
 
 void clearJournal(const fs::path &registerFile) {
   std::error_code ec;
-  fs::resize_file(journalFileOf(registerFile), 0, ec);
+  fs::resize_file(app::journalFileOf(registerFile), 0, ec);
 }
 
 CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter &prompter) {
-  const fs::path journalFile = journalFileOf(registerFile);
+  const fs::path journalFile = app::journalFileOf(registerFile);
   std::error_code ec;
   if (!fs::exists(journalFile, ec))
     return CutOffBooking::None;
@@ -440,8 +434,7 @@ CutOffBooking completeCutOffBooking(const fs::path &registerFile, app::Prompter 
   std::string error;
   if (!finish(all, unwritten, state, wroteAny, error)) {
     tell(prompter,
-         booking +
-             std::string(several ? msg::kCutOffAllNotCompleted : msg::kCutOffNotCompleted) +
+         booking + std::string(several ? msg::kCutOffAllNotCompleted : msg::kCutOffNotCompleted) +
              error + lineEnd() + lineEnd() + std::string(msg::kCutOffTryAgain),
          app::MsgIcon::Exclamation, msg::kCutOffLeftId);
     return CutOffBooking::NotWritten;

@@ -51,9 +51,6 @@ struct BookingJournal {
   bool operator==(const BookingJournal &) const = default;
 };
 
-// "<register file name>.journal", beside the register.
-std::filesystem::path journalFileOf(const std::filesystem::path &registerFile);
-
 // The journal as its file holds it: plain text lines, every file named in the journal's
 // folder. Reading gives nothing for bytes that are not a whole journal of this form.
 std::string journalBytes(const BookingJournal &journal);

@@ -104,12 +104,6 @@ inline constexpr std::string_view kCutOffLeft =
     "Nothing was changed. Check the register, the balance and the next number, then delete "
     "that file.";
 // Ids of the notices about a cut-off booking.
-// Said when another program keeps the account (account_lock.h).
-inline constexpr std::string_view kAccountInUseHead = "The account \"";
-inline constexpr std::string_view kAccountInUseTail =
-    "\" is in use by another Quillmark: a window that has it open, or a command still running. "
-    "Close it there, or let the command finish, and try again.";
-inline constexpr std::string_view kAccountInUseId = "account.in-use";
 inline constexpr std::string_view kCutOffCompletedId = "booking.completed";
 inline constexpr std::string_view kCutOffLeftId = "booking.left";
 

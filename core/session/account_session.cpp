@@ -1,11 +1,11 @@
 #include "core/session/account_session.h"
 
+#include "core/app/account_lock.h"
 #include "core/app/accounts_file.h"
 #include "core/app/data_files.h"
 #include "core/app/error_report.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
-#include "core/cheque/account_lock.h"
 #include "core/cheque/booking_journal.h"
 #include "core/cheque/layout_cheque_printing.h"
 #include "core/cheque/messages.h"
@@ -193,17 +193,17 @@ bool AccountSession::lockForOpening(const app::AccountFiles &files, const std::s
   if (accountLock_ && files.registerFile == account_.files.registerFile)
     return true; // the account open now keeps its lock
   const auto registerFile = account_.pathOf(files.registerFile);
-  lock = cheque::lockAccount(registerFile, cheque::kNoWait);
+  lock = app::lockAccount(registerFile, app::kNoWait);
   if (!lock) {
     if (services_.endCopyHolding)
       services_.endCopyHolding(registerFile);
-    lock = cheque::lockAccount(registerFile, cheque::kDesktopPatience);
+    lock = app::lockAccount(registerFile, app::kDesktopPatience);
   }
   if (!lock)
-    prompter().message({.text = cheque::accountInUse(app::trimBlanks(listed)),
+    prompter().message({.text = app::accountInUse(app::trimBlanks(listed)),
                         .title = std::string(app::msg::kAppTitle),
                         .icon = MsgIcon::Exclamation,
-                        .id = cheque::msg::kAccountInUseId});
+                        .id = app::msg::kAccountInUseId});
   return lock.has_value();
 }
 

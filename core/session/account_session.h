@@ -103,6 +103,10 @@ public:
   const app::AccountContext &account() const { return account_; }
   // Lets the open account go, for a copy that is ending (another may open it at once).
   void releaseAccount() { accountLock_.reset(); }
+  // The register of the open account while this session holds it; empty otherwise.
+  std::filesystem::path heldRegister() const {
+    return accountLock_ ? account_.pathOf(account_.files.registerFile) : std::filesystem::path();
+  }
   cheque::ChequeEntry &entry() { return entry_; }
   // The register's rows, read at the first call after the account opened (nothing when no
   // account is open).

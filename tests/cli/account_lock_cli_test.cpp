@@ -3,7 +3,7 @@
 // program keeps the account, a command that only reads goes on, and one that writes says so.
 #include "tests/cli/cli_test_support.h"
 
-#include "core/cheque/account_lock.h"
+#include "core/app/account_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +40,34 @@ TEST(AccountLock, ChequesPrintedAtOnceAreEachBookedOnce) {
 TEST(AccountLock, WhileAnotherKeepsTheAccountReadersGoOnAndWritersAreRefused) {
   TempFolder data;
   ASSERT_TRUE(addHome(data, {}, "1,000.00"));
-  const auto kept = qm::cheque::lockAccount(data / "Register1.dat", qm::cheque::kNoWait);
-  ASSERT_TRUE(kept);
+  ASSERT_EQ(quillmark(data, {"accounts", "add", "Shop"}).status, 0);
+  const auto kept = qm::app::lockAccount(data / "Register1.dat", qm::app::kNoWait);
+  const auto keptShop = qm::app::lockAccount(data / "Register2.dat", qm::app::kNoWait);
+  ASSERT_TRUE(kept && keptShop);
   for (const std::vector<std::string> &reads :
        {std::vector<std::string>{"register"}, {"balance"}, {"settings"}, {"payees"}}) {
     const auto run = quillmark(data, reads);
     EXPECT_EQ(run.status, 0) << reads.front() << ": " << run.err;
   }
-  const auto print = quillmark(
-      data, {"print", "--payee", "Acme", "--amount", "5.00", "--pdf", (data / "a.pdf").string()});
-  EXPECT_EQ(print.status, 1);
-  EXPECT_EQ(print.err, "The account \"Home\" is in use by another Quillmark: a window that has it "
-                       "open, or a command still running. Close it there, or let the command "
-                       "finish, and try again.\n");
+  // Both wait for the account before giving up: side by side.
+  auto print = std::async(std::launch::async, [&data] {
+    return quillmark(
+        data, {"print", "--payee", "Acme", "--amount", "5.00", "--pdf", (data / "a.pdf").string()});
+  });
+  auto deletion = std::async(std::launch::async, [&data] {
+    return quillmark(data, {"accounts", "delete", "Shop", "--yes"});
+  });
+  const auto inUse = [](const std::string &name) {
+    return "The account \"" + name +
+           "\" is in use by another Quillmark: a window that has it open, or a command still "
+           "running. Close it there, or let the command finish, and try again.\n";
+  };
+  const auto printed = print.get();
+  EXPECT_EQ(printed.status, 1);
+  EXPECT_EQ(printed.err, inUse("Home"));
   EXPECT_EQ(quillmark(data, {"balance"}).out, "1,000.00\n");
+  const auto deleted = deletion.get();
+  EXPECT_EQ(deleted.status, 1);
+  EXPECT_EQ(deleted.err, inUse("Shop"));
+  EXPECT_NE(quillmark(data, {"accounts"}).out.find("Shop"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
 #include "core/accounts/messages.h"
+#include "core/app/account_lock.h"
 #include "core/app/accounts_file.h"
 #include "core/app/messages.h"
 #include "ui/accounts/account_add_window.h"
@@ -125,7 +126,9 @@ void AccountsWindow::cmdAdd() {
 }
 
 void AccountsWindow::cmdDelete() {
-  const auto status = accounts::deleteAccount(dataFolder_, selectedText(), prompter_);
+  const auto held = hooks_.heldRegister ? hooks_.heldRegister() : std::filesystem::path();
+  const auto status = accounts::deleteAccount(dataFolder_, selectedText(), prompter_,
+                                              {app::kDesktopPatience, held});
   if (status != accounts::DeleteStatus::Deleted)
     return;
   pReloadData();

@@ -27,6 +27,9 @@ struct AccountsWindowHooks {
   // first.
   std::function<void()> killMe;
   std::function<bool()> restartProgram;
+  // The register of the account this copy has open and holds (empty when none): deleting
+  // that account needs no lock of its own.
+  std::function<std::filesystem::path()> heldRegister;
 };
 
 class AccountsWindow : public QDialog {

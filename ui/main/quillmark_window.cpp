@@ -95,7 +95,7 @@ Quillmark::Quillmark(DesktopServices services)
       {[this](const std::string &text) { return checkMe(text); },
        [this](const accounts::NewAccount &request, const accounts::AddResult &result,
               QWidget *owner) { newAccountSettings(request, result, owner); },
-       [this] { killMe(); }, services_.restartProgram},
+       [this] { killMe(); }, services_.restartProgram, [this] { return session_.heldRegister(); }},
       this);
 }
 

@@ -1,5 +1,6 @@
 #include "core/accounts/account_creation.h"
 #include "core/accounts/account_deletion.h"
+#include "core/app/account_lock.h"
 #include "core/app/data_folder.h"
 #include "core/settings/id_key_settings.h"
 #include "core/settings/settings_file.h"
@@ -22,6 +23,8 @@ void writeTemplates(const TempFolder &dir) {
   dir.write("Layout.dat", "wallet\r\n");
   dir.write("BLayout.dat", "business\r\n");
 }
+
+const DeleteLocking kAlone{app::kNoWait, {}};
 } // namespace
 
 TEST(AddAccount, FirstAccountCreatesTheListAndTheFileSet) {
@@ -134,13 +137,13 @@ TEST(DeleteAccount, NeedsYesRemovesTheFilesAndKeepsEveryOtherAccount) {
   for (const char *answer : {"Y", ""}) {
     ScriptedPrompter prompter;
     prompter.inputs = {answer};
-    EXPECT_EQ(deleteAccount(dir.path(), " Old ", prompter), DeleteStatus::NotConfirmed);
+    EXPECT_EQ(deleteAccount(dir.path(), " Old ", prompter, kAlone), DeleteStatus::NotConfirmed);
   }
   EXPECT_TRUE(std::filesystem::exists(dir / "Default3.dat"));
 
   ScriptedPrompter prompter;
   prompter.inputs = {"yes"};
-  ASSERT_EQ(deleteAccount(dir.path(), " Old ", prompter), DeleteStatus::Deleted);
+  ASSERT_EQ(deleteAccount(dir.path(), " Old ", prompter, kAlone), DeleteStatus::Deleted);
   EXPECT_EQ(
       prompter.inputRequests[0].prompt,
       "Are you sure you want to delete account: \r\n\r\n Old ?\r\n\r\n\r\nEnter 'YES' to confirm:");
@@ -160,8 +163,32 @@ TEST(DeleteAccount, TheLastAccountStays) {
   TempFolder dir;
   dir.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"\"\r\n");
   ScriptedPrompter prompter;
-  EXPECT_EQ(deleteAccount(dir.path(), " Home ", prompter), DeleteStatus::LastAccount);
+  EXPECT_EQ(deleteAccount(dir.path(), " Home ", prompter, kAlone), DeleteStatus::LastAccount);
   EXPECT_TRUE(prompter.inputRequests.empty());
+}
+
+// Another program working on the account keeps it, files and all; the account this program
+// holds itself goes without waiting for its own lock.
+TEST(DeleteAccount, WaitsForNoOneButItselfAndLeavesAnAccountInUse) {
+  TempFolder dir;
+  dir.write("Accounts.dat", "\"1\",\"Home\"\r\n\"2\",\"Shop\"\r\n");
+  dir.write("Register2.dat", "x");
+  {
+    const auto other = app::lockAccount(dir / "Register2.dat", app::kNoWait);
+    ScriptedPrompter prompter;
+    prompter.inputs = {"YES"};
+    EXPECT_EQ(deleteAccount(dir.path(), " Shop ", prompter, kAlone), DeleteStatus::InUse);
+    EXPECT_TRUE(prompter.inputRequests.empty());
+    EXPECT_EQ(prompter.lastText(), app::accountInUse("Shop"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Register2.dat"));
+    EXPECT_EQ(dir.read("Accounts.dat"), "\"1\",\"Home\"\r\n\"2\",\"Shop\"\r\n");
+  }
+  const auto own = app::lockAccount(dir / "Register2.dat", app::kNoWait);
+  ScriptedPrompter prompter;
+  prompter.inputs = {"YES"};
+  EXPECT_EQ(deleteAccount(dir.path(), " Shop ", prompter, {app::kNoWait, dir / "Register2.dat"}),
+            DeleteStatus::Deleted);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Register2.dat"));
 }
 
 // A new account's settings are saved from a store of their own: it must carry the user's ID

@@ -1,5 +1,6 @@
-#include "core/cheque/booking_journal.h"
+#include "core/app/account_lock.h"
 #include "core/cheque/booking_group.h"
+#include "core/cheque/booking_journal.h"
 #include "core/cheque/messages.h"
 #include "core/io/text_file.h"
 #include "core/register/register_settings.h"
@@ -50,7 +51,7 @@ struct Booking : test::HomeFlow<PrintedAtOnce> {
   }
 
   fs::path registerFile() const { return dir / "Register1.dat"; }
-  fs::path journalFile() const { return cheque::journalFileOf(registerFile()); }
+  fs::path journalFile() const { return app::journalFileOf(registerFile()); }
   // Empty when no booking is pending (the file stays once a booking made it).
   std::string journal() const { return dir.read(journalFile().filename().string()); }
   // The files money depends on.
@@ -225,8 +226,8 @@ TEST(BookingJournal, ARunsWritesLostToAPowerCutAreFinishedFromItsJournal) {
     SCOPED_TRACE(std::to_string(of[0]) + std::to_string(of[1]) + std::to_string(of[2]));
     EXPECT_EQ(b.moneyFiles(), expected);
     EXPECT_EQ(b.journal(), "");
-    EXPECT_EQ(outcome, kept == 4 * 4 * 4 - 1 ? CutOffBooking::AlreadyComplete
-                                             : CutOffBooking::Completed);
+    EXPECT_EQ(outcome,
+              kept == 4 * 4 * 4 - 1 ? CutOffBooking::AlreadyComplete : CutOffBooking::Completed);
     if (kept == 0) {
       ASSERT_EQ(opening.messages.size(), 1u);
       EXPECT_EQ(opening.messages[0].text,

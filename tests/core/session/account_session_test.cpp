@@ -1,7 +1,7 @@
 #include "core/session/account_session.h"
 
 #include "core/accounts/account_creation.h"
-#include "core/cheque/account_lock.h"
+#include "core/app/account_lock.h"
 #include "core/security/registry_file.h"
 #include "core/settings/settings_file.h"
 
@@ -54,7 +54,7 @@ protected:
 // Opening one that another keeps asks a copy of the desktop that may have it to quit, opens
 // it once it is let go, and tells the user while it stays kept.
 TEST_F(Session, AnAccountAnotherProgramKeepsOpensOnceLetGo) {
-  auto kept = cheque::lockAccount(folder / "Register1.dat", cheque::kNoWait);
+  auto kept = app::lockAccount(folder / "Register1.dat", app::kNoWait);
   ASSERT_TRUE(kept);
   std::vector<std::filesystem::path> asked;
   auto copy = test::startSession(folder, clock, prompter, {}, nullptr,

@@ -26,7 +26,8 @@ protected:
                                 [this] {
                                   ++restarts;
                                   return true;
-                                }},
+                                },
+                                [] { return std::filesystem::path(); }},
         nullptr);
   }
 };

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace qm::cheque {
+namespace qm::app {
 
 // How long the desktop waits for another program to let an account go (another copy asked
 // to quit, a command about to end) and a command waits for one still running.
@@ -19,14 +19,17 @@ inline constexpr std::chrono::milliseconds kDesktopPatience{3000};
 inline constexpr std::chrono::milliseconds kCommandPatience{10000};
 inline constexpr std::chrono::milliseconds kNoWait{0};
 
+// The account's booking journal: "<register file name>.journal", beside the register.
+std::filesystem::path journalFileOf(const std::filesystem::path &registerFile);
+
 // The account's lock, held until dropped; none while another program holds it still after
 // `patience`. Taken before the opening finishes a cut-off booking. It is held on the booking
-// journal (booking_journal.h), the one file of the account that is never replaced, only
-// written over: a file put in place of another would leave its lock behind.
+// journal, the one file of the account that is never replaced, only written over: a file
+// put in place of another would leave its lock behind.
 std::optional<io::FileLock> lockAccount(const std::filesystem::path &registerFile,
                                         std::chrono::milliseconds patience);
 
 // What the user is told when it stays held.
 std::string accountInUse(std::string_view accountName);
 
-} // namespace qm::cheque
+} // namespace qm::app

@@ -1,9 +1,14 @@
-#include "core/cheque/account_lock.h"
+#include "core/app/account_lock.h"
 
-#include "core/cheque/booking_journal.h"
-#include "core/cheque/messages.h"
+#include "core/app/messages.h"
 
-namespace qm::cheque {
+namespace qm::app {
+
+std::filesystem::path journalFileOf(const std::filesystem::path &registerFile) {
+  std::filesystem::path journal = registerFile;
+  journal += ".journal";
+  return journal;
+}
 
 std::optional<io::FileLock> lockAccount(const std::filesystem::path &registerFile,
                                         std::chrono::milliseconds patience) {
@@ -15,4 +20,4 @@ std::string accountInUse(std::string_view accountName) {
          std::string(msg::kAccountInUseTail);
 }
 
-} // namespace qm::cheque
+} // namespace qm::app
