@@ -64,10 +64,10 @@ int addAccount(CliContext &context, const std::vector<std::string> &args) {
   auto store = commandStore(context);
   const security::RegistryFile registry(registryFileForUser());
   std::string error;
-  if (!accounts::saveNewAccountSettings(store, registry, folder, result, request.name, &error))
+  if (!accounts::saveNewAccountSettings(store, registry, folder, result, result.name, &error))
     return refuse(context,
                   "The account was added, but its settings could not be written. " + error);
-  *context.out << result.number << '\t' << request.name << '\n';
+  *context.out << result.number << '\t' << result.name << '\n';
   return kExitDone;
 }
 

@@ -68,7 +68,7 @@ bool copyTemplatesAndCreateFiles(const fs::path &folder, const app::AccountFiles
 AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
                      app::Prompter &prompter) {
   AddResult result;
-  const std::string name = request.name.substr(0, app::kMaxAccountNameLength);
+  const std::string name = app::firstCharacters(request.name, app::kMaxAccountNameLength);
   const std::string wanted = app::upperLetters(app::trimBlanks(name));
   if (wanted.empty() || name.find('?') != std::string::npos) {
     inform(prompter, std::string(settings::msg::kEnterAccountName));
@@ -105,6 +105,7 @@ AddResult addAccount(const fs::path &dataFolder, const NewAccount &request,
     return result;
   }
   result.sizeText = sizeText(request);
+  result.name = name;
   result.files = app::AccountFiles::forNumber(result.number);
 
   // The files come first and the list line last, so that a failure never lists an account
@@ -130,7 +131,8 @@ bool presetNewAccountSettings(settings::SettingsStore &store,
   if (settings::loadData(store, request) != settings::LoadOutcome::Loaded)
     return false;
   store.setText(settings::kChequeSizeControl, added.sizeText);
-  store.setText(settings::kAccountNameControl, name.substr(0, app::kMaxAccountNameLength));
+  store.setText(settings::kAccountNameControl,
+                app::firstCharacters(name, app::kMaxAccountNameLength));
   return true;
 }
 

@@ -38,6 +38,7 @@ struct AddResult {
   AddStatus status = AddStatus::Failed;
   int number = 0;
   std::string sizeText; // for txtChkSize, "8.25 x 3"
+  std::string name;     // as listed: the name asked for, cut to kMaxAccountNameLength characters
   app::AccountFiles files;
 };
 

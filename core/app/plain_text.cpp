@@ -9,6 +9,19 @@ std::size_t characterCount(std::string_view text) {
   return count;
 }
 
+std::size_t bytesOfCharacters(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t seen = 0; i < text.size(); ++i) {
+    if (!isContinuationByte(text[i]) && seen++ == count)
+      break;
+  }
+  return i;
+}
+
+std::string firstCharacters(std::string_view text, std::size_t count) {
+  return std::string(text.substr(0, bytesOfCharacters(text, count)));
+}
+
 std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis) {
   std::size_t toDrop = characterCount(likeThis);
   std::size_t pos = 0;

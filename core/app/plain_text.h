@@ -15,6 +15,13 @@ inline bool isContinuationByte(char c) {
 // The number of characters (not bytes) of a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 
+// The byte length of the first `count` characters of a UTF-8 text (all of it when shorter):
+// where a text is cut to a number of characters, never inside one.
+std::size_t bytesOfCharacters(std::string_view text, std::size_t count);
+
+// The first `count` characters of the text.
+std::string firstCharacters(std::string_view text, std::size_t count);
+
 // The text without as many leading characters as `likeThis` has ("$ 12.50" less "$" gives
 // " 12.50"); a mark such as "€" counts as one character, not as its UTF-8 bytes.
 std::string_view afterLeadingChars(std::string_view text, std::string_view likeThis);

@@ -2,6 +2,7 @@
 
 #include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/cheque/messages.h"
 #include "core/settings/text_options.h"
 #include "core/text/amount_words.h"
@@ -37,9 +38,9 @@ void tell(app::Prompter &prompter, std::string text, app::MsgIcon icon) {
 } // namespace
 
 std::size_t twoLineCut(const std::string &words) {
-  const std::string first = words.substr(0, kFirstLineLength);
+  const std::string first = app::firstCharacters(words, kFirstLineLength);
   if (!first.empty() && first.back() == '*')
-    return kFirstLineLength;
+    return first.size();
   const auto blank = first.rfind(' ');
   return blank == std::string::npos ? 1 : blank + 1;
 }
@@ -101,7 +102,7 @@ void amountChanged(ChequeEntry &entry, const AmountBoxSettings &settings, app::P
   if (settings.twoLines) {
     const std::size_t cut = twoLineCut(words.line);
     entry.amountWord2 =
-        (words.line.substr(cut - 1) + entry.amountWord2).substr(0, kSecondLineLength);
+        app::firstCharacters(words.line.substr(cut - 1) + entry.amountWord2, kSecondLineLength);
     firstLine = words.line.substr(0, cut);
   }
   entry.amountWord = firstLine;

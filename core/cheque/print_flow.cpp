@@ -201,8 +201,8 @@ ConfirmAnswer PrintFlow::confirm() {
     return ConfirmAnswer::Printed;
   }
   std::string payee = p_.entry.face.payee;
-  if (payee.size() > kConfirmPayeeLength)
-    payee = payee.substr(0, kConfirmPayeeLength) + "...";
+  if (app::characterCount(payee) > kConfirmPayeeLength)
+    payee = app::firstCharacters(payee, kConfirmPayeeLength) + "...";
   const auto reply =
       p_.prompter.confirmPrint({std::string(msg::kConfirmTitle) + p_.printing.deviceName(), payee,
                                 std::string(msg::kConfirmQuestionHead) + p_.store.documentWord +

@@ -16,27 +16,17 @@ namespace {
 
 // Texts are UTF-8 inside the program; cutting and padding count characters, not bytes.
 using app::characterCount;
-using app::isContinuationByte;
-
-// Byte length of the first `count` characters.
-std::size_t bytesOf(std::string_view text, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t seen = 0; i < text.size(); ++i) {
-    if (!isContinuationByte(text[i]) && seen++ == count)
-      break;
-  }
-  return i;
-}
+using app::bytesOfCharacters;
 
 void dropFirstCharacter(std::string &text) {
-  text.erase(0, bytesOf(text, 1));
+  text.erase(0, bytesOfCharacters(text, 1));
 }
 
 // Blanks added on the right or characters dropped beyond the 60th.
 std::string padded(std::string_view text) {
   const auto count = characterCount(text);
   if (count >= kPaddedLength)
-    return std::string(text.substr(0, bytesOf(text, kPaddedLength)));
+    return std::string(text.substr(0, bytesOfCharacters(text, kPaddedLength)));
   return std::string(text) + std::string(kPaddedLength - count, ' ');
 }
 
@@ -55,7 +45,7 @@ bool holdsText(std::string_view part, std::string_view spare) {
 
 // Whether `full` holds text past its first `shown` characters.
 bool losesText(std::string_view full, std::size_t shown, std::string_view spare) {
-  return holdsText(full.substr(bytesOf(full, shown)), spare);
+  return holdsText(full.substr(bytesOfCharacters(full, shown)), spare);
 }
 
 std::size_t paddedCount(std::string_view text) {
@@ -136,14 +126,14 @@ std::string ChequeRenderer::cutString(std::string_view raw, long desiredLength) 
     std::size_t fits = 0, tooWide = characterCount(raw) + 1;
     while (tooWide - fits > 1) {
       const std::size_t middle = fits + (tooWide - fits) / 2;
-      if (target_->textWidth(raw.substr(0, bytesOf(raw, middle))) > desiredLength)
+      if (target_->textWidth(raw.substr(0, bytesOfCharacters(raw, middle))) > desiredLength)
         tooWide = middle;
       else
         fits = middle;
     }
-    result = std::string(raw.substr(0, bytesOf(raw, fits)));
+    result = std::string(raw.substr(0, bytesOfCharacters(raw, fits)));
     if (desiredLength - target_->textWidth(result) >= 50 && result.size() < raw.size())
-      result = std::string(raw.substr(0, bytesOf(raw, characterCount(result) + 1)));
+      result = std::string(raw.substr(0, bytesOfCharacters(raw, characterCount(result) + 1)));
     return result;
   } catch (const std::exception &error) {
     app::reportError(prompter_, error.what(), msg::kProcTrimString);
@@ -168,14 +158,14 @@ void ChequeRenderer::drawDate() {
     const double spacing = inchesOf(settings_.blockSpacing, settings_.decimalSeparator);
     const long pitch = std::lround(settings_.dialogDigitWidth + spacing * 56.7) + 30;
     std::string digits = withoutBlanks(face_.dateText);
-    digits.resize(bytesOf(digits, 8));
+    digits.resize(bytesOfCharacters(digits, 8));
     const std::string letters = lettersOfDigits(
         printedIndicator(settings_.dateIndicator, settings_.dateFormat, settings_.wordLanguage),
         characterCount(digits));
     std::vector<long> centres;
     long offset = 0;
     for (std::size_t i = 0; i < digits.size(); offset += pitch) {
-      const auto length = bytesOf(std::string_view(digits).substr(i), 1);
+      const auto length = bytesOfCharacters(std::string_view(digits).substr(i), 1);
       const std::string digit = digits.substr(i, length);
       draw(date.x + offset, date.y, digit);
       if (!letters.empty())
@@ -239,12 +229,12 @@ ChequeRenderer::Printed ChequeRenderer::printedWords() {
     const auto blank = cut.rfind(' ');
     length = blank == std::string::npos ? 0 : characterCount(cut.substr(0, blank + 1));
   }
-  printed.line1 = wordsLine.substr(0, bytesOf(wordsLine, length));
+  printed.line1 = wordsLine.substr(0, bytesOfCharacters(wordsLine, length));
   std::size_t shown = length;
   if (settings_.twoLines) {
     // The character at the cut starts line 2 again, as the words were always split.
     const std::size_t start = length == 0 ? 0 : length - 1;
-    std::string remainder = wordsLine.substr(bytesOf(wordsLine, start));
+    std::string remainder = wordsLine.substr(bytesOfCharacters(wordsLine, start));
     if (settings_.fillers)
       remainder += std::string(kFillerRun, '*');
     printed.line2 = cutString(sampleView ? kSampleWords2 : remainder, width);

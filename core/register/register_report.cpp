@@ -1,6 +1,7 @@
 #include "core/register/register_report.h"
 
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/app/report_writer.h"
 #include "core/register/messages.h"
 
@@ -14,11 +15,6 @@ constexpr long kAccountX = 1240, kTotalX = 5820, kDepositsX = 6940, kBalanceX = 
                kValueX = 8050;
 constexpr long kWholePartWidth = 900;
 constexpr std::size_t kPayeeLimit = 35, kMemoLimit = 25;
-
-// Whether the byte starts a character (is not a UTF-8 continuation byte).
-bool startsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
 
 // The title line sits in the room above the column headings.
 void heading(app::ReportWriter &page, const ReportContent &content) {
@@ -47,17 +43,9 @@ std::string reportTotalText(std::int64_t cents, const app::Locale &locale) {
 }
 
 std::string cutText(std::string_view text, std::size_t limit) {
-  std::size_t characters = 0, keepBytes = text.size();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!startsCharacter(text[i]))
-      continue;
-    if (characters == limit - 1)
-      keepBytes = i;
-    ++characters;
-  }
-  if (characters <= limit)
+  if (app::characterCount(text) <= limit)
     return std::string(text);
-  return std::string(text.substr(0, keepBytes)) + "...";
+  return app::firstCharacters(text, limit - 1) + "...";
 }
 
 int drawRegisterReport(app::Printer &printer, const std::vector<RegisterRow> &rows,

@@ -44,6 +44,22 @@ TEST(AddAccount, FirstAccountCreatesTheListAndTheFileSet) {
   EXPECT_TRUE(prompter.messages.empty());
 }
 
+// The name is cut to 43 characters, not 43 bytes: no letter is cut in half.
+TEST(AddAccount, ALongNameKeepsItsFirst43Characters) {
+  TempFolder dir;
+  writeTemplates(dir);
+  ScriptedPrompter prompter;
+  std::string name;
+  for (int i = 0; i < 11; ++i)
+    name += "Żółw";
+  const auto result = addAccount(dir.path(), {name}, prompter);
+  ASSERT_EQ(result.status, AddStatus::Added) << prompter.lastText();
+  const std::string kept = name.substr(0, name.size() - std::string("w").size());
+  EXPECT_EQ(result.name, kept);
+  // Marked as UTF-8: Windows-1252 has no "Ż".
+  EXPECT_EQ(dir.read("Accounts.dat"), "\xEF\xBB\xBF\"1\",\"" + kept + "\"\r\n");
+}
+
 TEST(AddAccount, TakesTheFirstFreeNumberAndTheBusinessTemplate) {
   TempFolder dir;
   writeTemplates(dir);

@@ -221,14 +221,27 @@ TEST(PrintFlow, TwoChequesInARowAreBookedWhetherOrNotTheNumberAdvances) {
   }
 }
 
+// Cut to 35 characters, whatever their bytes: a letter is never cut in half.
 TEST(PrintFlow, TheConfirmationCutsALongPayee) {
-  PrintFlowTest t;
-  t.entry.face.payee = std::string(40, 'p');
-  t.prompter.answers = {MsgAnswer::Cancel};
-  t.flow.DoPrint();
-  // The default confirmation is a message box holding the payee label.
-  EXPECT_NE(t.prompter.lastText().find("Payee: " + std::string(35, 'p') + "...\r\n"),
-            std::string::npos);
+  std::string polish;
+  for (int i = 0; i < 8; ++i)
+    polish += "Żółw";
+  const struct {
+    std::string payee, shown;
+  } cases[] = {
+      {std::string(40, 'p'), std::string(35, 'p') + "..."},
+      {std::string(35, 'p'), std::string(35, 'p')},
+      {polish + "Łódź", polish + "Łód..."},
+  };
+  for (const auto &c : cases) {
+    PrintFlowTest t;
+    t.entry.face.payee = c.payee;
+    t.prompter.answers = {MsgAnswer::Cancel};
+    t.flow.DoPrint();
+    // The default confirmation is a message box holding the payee label.
+    EXPECT_NE(t.prompter.lastText().find("Payee: " + c.shown + "\r\n"), std::string::npos)
+        << t.prompter.lastText();
+  }
 }
 
 // A field its space cannot hold is told before anything prints: No (the default) goes back
