@@ -1,6 +1,8 @@
 // The settings by file key, for the command line: the listing and the assignment.
 #include "core/settings/settings_file.h"
 
+#include "core/app/plain_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -79,6 +81,9 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
     if (std::find(printers.begin(), printers.end(), value) == printers.end())
       return "no printer named " + value;
   }
+  if (const auto most = mostCharacters(line->control);
+      most > 0 && app::characterCount(value) > most)
+    return bad + " (at most " + std::to_string(most) + " characters)";
   store.setText(controlOf(*line), value);
   return {};
 }
@@ -92,6 +97,11 @@ std::string assignAllByKey(SettingsStore &store,
   for (const auto &[key, value] : assignments)
     if (auto problem = assignByKey(store, key, value); !problem.empty())
       return problem;
+  // The file keeps these only for a currency of the user's own: anything else would be
+  // dropped without a word.
+  for (const auto &[key, value] : assignments)
+    if (findSettingsLine(key)->customCurrencyOnly && store.index("optCurr") != 1)
+      return key + " is kept only with a currency of your own: set CustomCurrency=1 too";
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/settings_lines.h"
 
+#include "core/app/account_context.h"
 #include "core/app/ascii_case.h"
 #include "core/app/numbers.h"
 #include "core/app/plain_text.h"
@@ -90,6 +91,17 @@ constexpr SettingsLine kLines[] = {
 };
 
 static_assert(std::size(kLines) == kPlainLineCount - kFirstValueLine + 1);
+
+struct BoxLimit {
+  std::string_view control;
+  std::size_t characters;
+};
+constexpr BoxLimit kBoxLimits[] = {
+    {"AccountName", app::kMaxAccountNameLength},
+    {"txtUnd", 5},
+    {"txtCurrMark", 4},
+    {"txtBlockSpacing", 4},
+};
 
 constexpr bool everyControlListed() {
   for (const auto &line : kLines) {
@@ -217,6 +229,13 @@ std::string lineValue(std::string_view line) {
   }
   const auto eq = text.find('=');
   return eq == std::string::npos ? text : text.substr(eq + 1);
+}
+
+std::size_t mostCharacters(std::string_view control) {
+  for (const auto &limit : kBoxLimits)
+    if (limit.control == control)
+      return limit.characters;
+  return 0;
 }
 
 long long numberOf(std::string_view value) {

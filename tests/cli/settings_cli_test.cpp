@@ -154,7 +154,11 @@ TEST(SettingsCli, OverridesAndRefusals) {
                {{"settings", "set", "Printer=Nowhere"}, 2},
                {{"settings", "set"}, 2},
                {{"settings", "list"}, 2},
-               {{"--set", "Grid=1", "settings", "set", "Names=x"}, 2}};
+               {{"--set", "Grid=1", "settings", "set", "Names=x"}, 2},
+               // The settings window's box takes four characters.
+               {{"settings", "set", "CurrSymbol=zł€€€"}, 2},
+               // Kept only with a currency of the user's own.
+               {{"settings", "set", "CustomCurrency=0", "CurrName=Złoty"}, 2}};
   for (const auto &c : cases)
     EXPECT_EQ(account.run(c.args).status, c.status) << c.args[0] << " " << c.args.back();
   EXPECT_EQ(account.data.read("Default1.dat"), fixture("settings_plain.dat"));

@@ -99,7 +99,8 @@ private:
   QWidget *buildSolutionsPage();
   template <typename W> W *bind(W *widget, const std::string &name);
   QWidget *checkBox(const std::string &name, const QString &caption = {});
-  QWidget *lineEdit(const std::string &name, int maxLength = 0);
+  // A text box taking as many characters as the settings allow the control.
+  QWidget *lineEdit(const std::string &name);
   QWidget *comboBox(const std::string &name, const QStringList &items = {});
   QWidget *optionButton(const std::string &array, int member, const QString &caption);
   QWidget *button(const std::string &name, const QString &caption);

@@ -1,8 +1,8 @@
 // The settings window's controls, page by page. Every control carries the name the rest of
 // the program knows it by, so the store, the tests and the handlers find it.
-#include "core/app/account_context.h"
 #include "core/layout/messages.h"
 #include "core/settings/messages.h"
+#include "core/settings/settings_lines.h"
 #include "ui/app/qt_text.h"
 #include "ui/settings/archive_box.h"
 #include "ui/settings/frm_settings.h"
@@ -89,10 +89,10 @@ QWidget *FrmSettings::checkBox(const std::string &name, const QString &caption) 
   return box;
 }
 
-QWidget *FrmSettings::lineEdit(const std::string &name, int maxLength) {
+QWidget *FrmSettings::lineEdit(const std::string &name) {
   auto *box = bind(new QLineEdit, name);
-  if (maxLength > 0)
-    box->setMaxLength(maxLength);
+  if (const auto most = settings::mostCharacters(name); most > 0)
+    box->setMaxLength(static_cast<int>(most));
   connect(box, &QLineEdit::textEdited, this, [this, name] { userChanged(name); });
   return box;
 }
@@ -205,7 +205,7 @@ QWidget *FrmSettings::buildGeneralPage() {
   auto *layout = column(page);
   auto *grid = new QGridLayout;
   grid->addWidget(new QLabel("Account name"), 0, 0);
-  grid->addWidget(lineEdit("AccountName", int(app::kMaxAccountNameLength)), 0, 1, 1, 3);
+  grid->addWidget(lineEdit("AccountName"), 0, 1, 1, 3);
   grid->addWidget(label("Label9", ""), 1, 0);
   auto *number = lineEdit("Text9");
   number->setMaximumWidth(90);
@@ -250,7 +250,7 @@ QWidget *FrmSettings::buildOptionsPage() {
   auto *words = frame("Word Amount");
   for (auto name : {"Check1", "Check19", "chkACaseWA", "chk2Lines", "chkNoFrac"})
     add(words, checkBox(name));
-  auto *separator = lineEdit("txtUnd", 5);
+  auto *separator = lineEdit("txtUnd");
   separator->setMaximumWidth(50);
   add(words, row(new QLabel("Separator"), separator));
   add(words, checkBox("chkNoAnd"));
@@ -273,7 +273,7 @@ QWidget *FrmSettings::buildLocalePage() {
   grid->addWidget(optionButton("optCurr", 0, "Auto"), 0, 0);
   grid->addWidget(optionButton("optCurr", 1, "Custom"), 0, 1);
   grid->addWidget(new QLabel("Symbol/Mark"), 1, 0);
-  auto *mark = lineEdit("txtCurrMark", 4);
+  auto *mark = lineEdit("txtCurrMark");
   mark->setMaximumWidth(50);
   grid->addWidget(mark, 1, 1);
   grid->addWidget(new QLabel("Currency name"), 2, 0);
@@ -299,7 +299,7 @@ QWidget *FrmSettings::buildLocalePage() {
     dateGrid->addWidget(box, row++, 0);
   }
   dateGrid->addWidget(new QLabel("Block Spacing\n(mm)"), 0, 1);
-  auto *spacing = lineEdit("txtBlockSpacing", 4);
+  auto *spacing = lineEdit("txtBlockSpacing");
   spacing->setMaximumWidth(50);
   dateGrid->addWidget(spacing, 0, 2);
   dateGrid->addWidget(new QLabel("Format"), 1, 1);
