@@ -1,17 +1,22 @@
 #include "core/cheque/cheque_address.h"
 
+#include "core/cheque/messages.h"
+#include "core/layout/messages.h"
 #include "core/payees/payee_addresses.h"
 
 namespace qm::cheque {
 
-ChequeAddress chequeAddress(const app::AccountContext &account, std::string_view payee,
-                            bool sampleView,
+ChequeAddress chequeAddress(const app::AccountContext &account, const layout::LayoutRecord &layout,
+                            std::string_view payee, bool sampleView,
                             const std::optional<layout::AddressPlacement> &edited) {
   const auto placement = edited ? *edited
                                 : layout::addressPlacementFrom(app::AccountExtras::read(
                                       account.pathOf(account.files.extras)));
   if (!placement.print)
     return {};
+  if (!layout::addressPlacementFits(placement, layout))
+    return {std::nullopt, account.files.extras + std::string(msg::kAddressOffCheque) +
+                              std::string(layout::msg::kAddressOutside)};
   if (sampleView)
     return {layout::AddressBlock{placement, layout::sampleAddressLines()}, {}};
   auto read = payees::PayeeAddresses::read(account.pathOf(account.files.addresses));

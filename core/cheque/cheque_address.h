@@ -15,11 +15,12 @@ struct ChequeAddress {
   std::string error; // the address file cannot be read: no address is printed
 };
 
-// The block of a cheque to `payee`: none while printing addresses is off or when the payee
-// has no address; the sample lines in the sample view. `edited` stands for the saved
-// placement while the layout editor changes it.
-ChequeAddress chequeAddress(const app::AccountContext &account, std::string_view payee,
-                            bool sampleView,
+// The block of a cheque to `payee` on the cheque of `layout`: none while printing addresses is
+// off or when the payee has no address; the sample lines in the sample view. `edited` stands
+// for the saved placement while the layout editor changes it. A saved placement off the
+// cheque (a file edited by hand) prints nothing and says so.
+ChequeAddress chequeAddress(const app::AccountContext &account, const layout::LayoutRecord &layout,
+                            std::string_view payee, bool sampleView,
                             const std::optional<layout::AddressPlacement> &edited = {});
 
 } // namespace qm::cheque

@@ -96,8 +96,8 @@ bool LayoutChequePrinting::printSample() {
 }
 
 void LayoutChequePrinting::placeAddress(bool printing) {
-  auto address =
-      chequeAddress(p_.account, p_.entry.face.payee, renderer_.sampleView, editedAddress_);
+  auto address = chequeAddress(p_.account, p_.record, p_.entry.face.payee, renderer_.sampleView,
+                               editedAddress_);
   if (printing && !address.error.empty())
     p_.prompter.message(
         {address.error, std::string(app::msg::kAppTitle), app::MsgIcon::Exclamation});

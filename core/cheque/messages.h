@@ -115,5 +115,9 @@ inline constexpr std::string_view kArchiveFailedTail =
 inline constexpr std::string_view kArchiveFailedLater =
     "Until a copy is kept again, further failures are not told.";
 inline constexpr std::string_view kArchiveNoPdf = "no PDF can be made here";
+// After the extras file's name: its address settings put the block off the cheque.
+inline constexpr std::string_view kAddressOffCheque =
+    " puts the payee's address off the cheque, so no address is printed. Set it again in the "
+    "layout editor. ";
 
 } // namespace qm::cheque::msg
