@@ -13,11 +13,6 @@ constexpr const char *kSpacing = "address.spacing";
 constexpr const char *kFont = "address.font";
 constexpr const char *kFontSize = "address.size";
 
-// Thousandths of an inch as twips: 1440 twips an inch.
-long twipsOfMils(long mils) {
-  return mils * 1440 / 1000;
-}
-
 } // namespace
 
 AddressPlacement addressPlacementFrom(const app::AccountExtras &extras) {
@@ -60,8 +55,8 @@ bool addressPlacementFits(const AddressPlacement &placement, const LayoutRecord 
 AddressBox addressBox(const AddressPlacement &placement) {
   // The offsets the layout's fields get (fieldBox), so a block and a field given the same
   // numbers start at the same spot.
-  return {twipsOfMils(placement.xStart) + 25, twipsOfMils(placement.y) - 180,
-          twipsOfMils(placement.xEnd), twipsOfMils(placement.spacing)};
+  return {twipsOfThousandths(placement.xStart, 25), twipsOfThousandths(placement.y, -180),
+          twipsOfThousandths(placement.xEnd), twipsOfThousandths(placement.spacing)};
 }
 
 std::vector<std::string> sampleAddressLines() {

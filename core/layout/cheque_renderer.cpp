@@ -15,8 +15,8 @@ namespace qm::layout {
 namespace {
 
 // Texts are UTF-8 inside the program; cutting and padding count characters, not bytes.
-using app::characterCount;
 using app::bytesOfCharacters;
+using app::characterCount;
 
 void dropFirstCharacter(std::string &text) {
   text.erase(0, bytesOfCharacters(text, 1));

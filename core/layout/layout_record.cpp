@@ -86,7 +86,10 @@ long thousandthsOf(const std::string &inches, char decimalSeparator) {
 }
 
 long twipsOf(const std::string &inches, char decimalSeparator, long addTwips) {
-  const long long thousandths = thousandthsOf(inches, decimalSeparator);
+  return twipsOfThousandths(thousandthsOf(inches, decimalSeparator), addTwips);
+}
+
+long twipsOfThousandths(long long thousandths, long addTwips) {
   return divideRounded(thousandths * 1440 + static_cast<long long>(addTwips) * 1000, 1000);
 }
 

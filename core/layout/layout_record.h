@@ -75,6 +75,8 @@ std::array<std::array<std::string, 4>, kFieldCount> showPositions(const LayoutRe
 long thousandthsOf(const std::string &inches, char decimalSeparator);
 // Inches times 1440 plus `addTwips`, rounded half away from zero to whole twips.
 long twipsOf(const std::string &inches, char decimalSeparator, long addTwips = 0);
+// Thousandths of an inch, with `addTwips` added, as twips rounded to the nearest.
+long twipsOfThousandths(long long thousandths, long addTwips = 0);
 double inchesOf(const std::string &inches, char decimalSeparator);
 // Thousandths of an inch as text with three decimals and the given separator ("3.750").
 std::string inchesText(long thousandths, char decimalSeparator);

@@ -73,7 +73,7 @@ TEST(AddressBlockDrawing, LinesStandAtTheirPlaceInTheirFontAndAreCutToTheirRoom)
   EXPECT_EQ(payee->font, (qm::app::FontSpec{"Arial", 11, true, false})); // the payee's
   const auto street = picture.textStarting("12 Main");
   ASSERT_TRUE(street);
-  EXPECT_EQ(street->y1, payee->y1 + 170 * 1440 / 1000);
+  EXPECT_EQ(street->y1, payee->y1 + 245); // 170 thousandths are 244.8 twips, rounded as a field's
   const auto wide = picture.textStarting("www");
   ASSERT_TRUE(wide);
   // From X start to X end, 5015 twips, hold 50 characters of 100 (fewer than 50 stay free).
