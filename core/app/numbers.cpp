@@ -83,6 +83,23 @@ struct CentsDigits {
   }
 };
 
+// The length of the group separator at `pos`, 0 when none stands there. Where the locale
+// groups with a no-break space, the other no-break space counts too: the two look alike,
+// and systems differ on which one a locale uses (a text-only printer's capture has U+00A0,
+// this program's locale may say U+202F).
+std::size_t groupSeparatorAt(std::string_view text, std::size_t pos, const Locale &locale) {
+  constexpr std::string_view kNoBreakSpace = "\u00A0", kNarrowNoBreakSpace = "\u202F";
+  const std::string_view group = locale.groupSeparator;
+  if (!group.empty() && startsWith(text, pos, group))
+    return group.size();
+  if (group != kNoBreakSpace && group != kNarrowNoBreakSpace)
+    return 0;
+  for (const auto space : {kNoBreakSpace, kNarrowNoBreakSpace})
+    if (startsWith(text, pos, space))
+      return space.size();
+  return 0;
+}
+
 // The plain number's cents, when `text` is one and has fewer than 17 integer digits (larger
 // values saturate, which the general reader does). Mirrors parseNumber step for step: the
 // sign, then digits, the decimal separator once, group separators after the first integer
@@ -90,7 +107,6 @@ struct CentsDigits {
 // would be taken before the sign or the digits, so with one the general reader decides.
 bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents) {
   const std::string_view currency = locale.currencySymbol;
-  const std::string_view group = locale.groupSeparator;
   const char decimal = locale.decimalSeparator;
   if (!currency.empty()) {
     const char c = currency.front();
@@ -114,8 +130,9 @@ bool plainCents(std::string_view text, const Locale &locale, std::int64_t &cents
     } else if (c == decimal && !seenDecimal) {
       seenDecimal = true;
       ++pos;
-    } else if (!seenDecimal && integerDigit && startsWith(text, pos, group)) {
-      pos += group.size();
+    } else if (const auto group = groupSeparatorAt(text, pos, locale);
+               !seenDecimal && integerDigit && group > 0) {
+      pos += group;
     } else {
       return false;
     }
@@ -155,7 +172,6 @@ bool leadingCents(std::string_view text, std::int64_t &cents) {
 // The integer part's group separators, from the first digit on, stand between groups of
 // three digits after a first group of one to three.
 bool groupsInPlace(std::string_view text, const Locale &locale) {
-  const std::string_view group = locale.groupSeparator;
   std::size_t pos = 0;
   while (pos < text.size() && !isDigit(text[pos]))
     ++pos;
@@ -165,12 +181,12 @@ bool groupsInPlace(std::string_view text, const Locale &locale) {
     if (isDigit(text[pos])) {
       ++run;
       ++pos;
-    } else if (startsWith(text, pos, group)) {
+    } else if (const auto group = groupSeparatorAt(text, pos, locale); group > 0) {
       if (grouped ? run != 3 : run > 3)
         return false;
       grouped = true;
       run = 0;
-      pos += group.size();
+      pos += group;
     } else {
       break;
     }
@@ -280,9 +296,9 @@ std::optional<Decimal> parseNumber(std::string_view text, const Locale &locale) 
     } else if (c == locale.decimalSeparator && !seenDecimal) {
       seenDecimal = true;
       ++pos;
-    } else if (!seenDecimal && !integerDigits.empty() &&
-               startsWith(text, pos, locale.groupSeparator)) {
-      pos += locale.groupSeparator.size();
+    } else if (const auto group = groupSeparatorAt(text, pos, locale);
+               !seenDecimal && !integerDigits.empty() && group > 0) {
+      pos += group;
     } else {
       break;
     }

@@ -88,6 +88,17 @@ inline constexpr std::string_view kSkipMiddle = " for ";
 inline constexpr std::string_view kSkipTail =
     " was not printed. Skip it and go on with the next one?     ";
 
+// Our own: a captured amount this computer's number settings do not read as written (a
+// capture made under other settings: "1.234,56" where "." marks the decimals). Around the
+// amount, the payee, the document word in small letters and the decimal mark.
+inline constexpr std::string_view kUnreadAmountHead = "The amount \"";
+inline constexpr std::string_view kUnreadAmountPayee = "\" of the ";
+inline constexpr std::string_view kUnreadAmountTo = " to ";
+inline constexpr std::string_view kUnreadAmountMark =
+    " is not an amount with this computer's number settings, whose decimal mark is \"";
+inline constexpr std::string_view kUnreadAmountTail =
+    "\". The financial program wrote it with other settings. Nothing was printed.";
+
 // The windows the run must not start beside, in the order they are asked about.
 inline constexpr std::string_view kInputOpen = "Input dialog has not been closed.     ";
 inline constexpr std::string_view kEndorseOpen = "Endorse dialog has not been closed.     ";

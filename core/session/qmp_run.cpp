@@ -2,6 +2,7 @@
 
 #include "core/app/ascii_case.h"
 #include "core/app/messages.h"
+#include "core/app/numbers.h"
 #include "core/app/plain_text.h"
 #include "core/cheque/entry_fields.h"
 #include "core/cheque/layout_cheque_printing.h"
@@ -34,6 +35,23 @@ QmpRun::~QmpRun() {
 }
 
 void QmpRun::start() {
+  // The amount box would read "1.234,56" as 1.23 where "." marks the decimals: a capture
+  // that cannot be read as written is printed not at all, rather than for other amounts.
+  if (const auto unread = unreadAmount()) {
+    const auto split =
+        qmp::splitPayeeLine(cheques_[*unread].payeeLine).value_or(qmp::PayeeAndAmount{});
+    session_.prompter().message(
+        {std::string(msg::kUnreadAmountHead) + split.amount + std::string(msg::kUnreadAmountPayee) +
+             word_ + std::string(msg::kUnreadAmountTo) + split.payee +
+             std::string(msg::kUnreadAmountMark) + session_.locale().decimalSeparator +
+             std::string(msg::kUnreadAmountTail),
+         std::string(msg::kErrorTitle), app::MsgIcon::Exclamation});
+    remaining_ = 0;
+    view_.cancelCaption = std::string(msg::kClose);
+    view_.nextEnabled = view_.nextShown = view_.reprintEnabled = false;
+    notify();
+    return;
+  }
   view_.cancelCaption = std::string(msg::kCancel);
   view_.nextEnabled = true;
   view_.nextShown = true;
@@ -100,6 +118,15 @@ std::vector<std::size_t> QmpRun::owed() const {
     if (fates_[i] == QmpFate::Waiting || fates_[i] == QmpFate::NotBooked)
       indexes.push_back(i);
   return indexes;
+}
+
+std::optional<std::size_t> QmpRun::unreadAmount() const {
+  for (std::size_t i = 0; i < cheques_.size(); ++i) {
+    const auto split = qmp::splitPayeeLine(cheques_[i].payeeLine);
+    if (split && !app::strictAmountCents(split->amount, session_.locale()))
+      return i;
+  }
+  return std::nullopt;
 }
 
 void QmpRun::showNumbers() {

@@ -94,6 +94,8 @@ public:
   const std::vector<QmpPrint> &lastPrints() const { return lastPrints_; }
 
 private:
+  // The first cheque whose amount does not read as the capture wrote it; the user is told.
+  std::optional<std::size_t> unreadAmount() const;
   void showNumbers();
   void showIt(std::size_t index);
   void fill(std::size_t index);

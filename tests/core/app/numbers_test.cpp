@@ -46,6 +46,8 @@ TEST(ParseNumber, FollowsTheLocale) {
       {"abc", us, nullptr},
       {"1 234,56", fr, nullptr},
       {"1\u00A0234,56", fr, "1234.56"},
+      // The other no-break space, as some systems write French groups.
+      {"1\u202F234,56", fr, "1234.56"},
       {"3,5 €", fr, "3.5"},
       {"3.5", fr, nullptr},
       {"-", us, nullptr},
@@ -83,6 +85,8 @@ TEST(StrictAmount, RefusesGroupMarksOutOfPlaceAndASecondDecimalMark) {
       {"12abc", us, std::nullopt},
       {"1234,567.00", us, std::nullopt},
       {"1 23 456,00", fr, std::nullopt},
+      {"12\u202F345\u00A0678,00", fr, 1234567800},
+      {"1\u202F23,00", fr, std::nullopt},
       {"12.345,6", fr, std::nullopt},
       {"", us, std::nullopt},
   };
@@ -125,6 +129,7 @@ TEST(CentsReaders, AgreeWithTheGeneralReader) {
                          ",5",
                          "1234,5",
                          "1\u00A0234,56",
+                         "1\u202F234,56",
                          "3,5 €",
                          " 12",
                          "12 ",

@@ -232,6 +232,24 @@ TEST(QmpRun, RefusesWhatPrintingRefusesAndKeepsMemosOffTheCheque) {
   EXPECT_EQ(memoOff.registerText(), line("1001", "Dec 1, 2026", "Acme  <qmp>", "", "$ 1,234.56"));
 }
 
+// A capture written with other number settings ("1.234,56" where "." marks the decimals)
+// would print 1.23: no cheque of it prints, the user is told which amount, and every cheque
+// stays owed, so the capture is kept.
+TEST(QmpRun, AnAmountWrittenWithOtherNumberSettingsPrintsNothing) {
+  Home home;
+  session::QmpRun run(*home.session, {kAcme, {"12/02/2026", "Núñez y Cía ***1.234,56", ""}});
+  run.start();
+  EXPECT_FALSE(run.lastOutcome());
+  EXPECT_TRUE(home.printers.opened.empty());
+  EXPECT_EQ(home.registerText(), "");
+  EXPECT_EQ(run.owed(), (std::vector<std::size_t>{0, 1}));
+  EXPECT_TRUE(run.finished());
+  EXPECT_EQ(home.prompter.lastText(),
+            "The amount \"1.234,56\" of the check to Núñez y Cía is not an amount with this "
+            "computer's number settings, whose decimal mark is \".\". The financial program "
+            "wrote it with other settings. Nothing was printed.");
+}
+
 // Three cheques a sheet: each "Print next" fills the sheet from the next free place, prints
 // it as one job, then books its cheques in order.
 TEST(QmpRun, OnThreeUpStockPrintsASheetAtATime) {
