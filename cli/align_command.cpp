@@ -1,7 +1,9 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
 #include "cli/layout_lines.h"
+#include "cli/messages.h"
 #include "core/app/messages.h"
+#include "core/app/plain_text.h"
 #include "core/session/layout_editor_session.h"
 #include "core/session/sample_print.h"
 
@@ -119,6 +121,8 @@ int runAlign(CliContext &context, const std::vector<std::string> &args) {
   if (options.button != 0)
     alignment.choose(options.button);
   for (const auto &[offset, isX] : {std::pair(options.offsetX, true), {options.offsetY, false}}) {
+    if (offset && !app::typableAsNumber(*offset, true))
+      return refuse(context, msg::notTypable(*offset, isX ? "Offset X" : "Offset Y"));
     if (offset && !(isX ? alignment.setOffsetX(*offset) : alignment.setOffsetY(*offset)))
       return refuse(context, std::string(isX ? "Offset X " : "Offset Y ") + *offset +
                                  " would put the cheque off the sheet.");

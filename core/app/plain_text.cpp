@@ -64,6 +64,16 @@ std::string dropInnerMinus(std::string_view text) {
   return out;
 }
 
+bool typableAsNumber(std::string_view text, bool allowMinus) {
+  std::string typed;
+  for (const char c : text) {
+    if (numericKey(static_cast<unsigned char>(c), typed, allowMinus) == 0)
+      return false;
+    typed += c;
+  }
+  return !typed.empty() && dropInnerMinus(typed) == typed;
+}
+
 std::string beforeNul(std::string_view text) {
   const auto nul = text.find('\0');
   return nul == std::string_view::npos ? std::string() : std::string(text.substr(0, nul));

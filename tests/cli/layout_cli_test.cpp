@@ -41,6 +41,9 @@ TEST(LayoutCommand, CellsAreCheckedAsTheEditorChecksThem) {
       {{"memo", "size", "14"}, 0, "Memo\tArial\t14\t\t", "this font size"},
       {{"Payee", "Bold", "off"}, 0, "Payee\tArial\t11\t\t", ""},
       {{"Cheque", "X Start", "1"}, 2, "Date\t", "no row"},
+      // The editor's cells take digits and one decimal mark, never a sign or a word.
+      {{"Payee", "X Start", "-1"}, 1, "Payee\t0.900", "cannot be typed into X Start"},
+      {{"Payee", "X Start", "hello"}, 1, "Payee\t0.900", "cannot be typed into X Start"},
   };
   for (const auto &c : cases) {
     std::vector<std::string> args{"layout", "set"};
@@ -76,6 +79,20 @@ TEST(LayoutCommand, BackupAndRestore) {
 
 // The sample after an alignment shows every field moved by the offset along the margin's
 // axis, on Letter and A4, where the page preview puts it.
+// An offset is a number, as its box takes it (a minus sign first); a word is refused.
+TEST(AlignCommand, AnOffsetThatIsNoNumberIsRefused) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data));
+  for (const char *offset : {"hello", "1-", "--5"}) {
+    const auto result = quillmark(data, {"align", "5", "--offset-x", offset});
+    EXPECT_EQ(result.status, 1) << offset;
+    EXPECT_EQ(result.err, "'" + std::string(offset) +
+                              "' cannot be typed into Offset X: it takes digits with one decimal "
+                              "mark.\n");
+  }
+  EXPECT_EQ(quillmark(data, {"align", "2", "--offset-x", "-0.5"}).status, 0);
+}
+
 TEST(AlignCommand, SampleMovesByTheOffset) {
   TempFolder data;
   ASSERT_TRUE(addHome(data));
