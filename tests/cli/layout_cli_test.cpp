@@ -208,6 +208,16 @@ TEST(EndorseCommand, ThreeStampsAFileEach) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("Left margin range: -2.00 to 2.00 inch."), std::string::npos);
   EXPECT_EQ(quillmark(data, {"endorse", "--count", "75"}).status, 1);
+  // A count or a margin that is no number stamps nothing (it was taken for 1 and 0).
+  for (const std::vector<std::string> &odd : {std::vector<std::string>{"--count", "hello"},
+                                              {"--count", "-3"},
+                                              {"--count", "2", "--left", "hello"},
+                                              {"--count", "2", "--top", "1-"}}) {
+    std::vector<std::string> args{"endorse", "--pdf", (data / "odd").string()};
+    args.insert(args.end(), odd.begin(), odd.end());
+    EXPECT_EQ(quillmark(data, args).status, 1) << odd[1];
+  }
+  EXPECT_FALSE(std::filesystem::exists(data / "odd"));
 }
 
 } // namespace
