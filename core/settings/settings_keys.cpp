@@ -81,6 +81,8 @@ std::string assignByKey(SettingsStore &store, std::string_view key, const std::s
     if (std::find(printers.begin(), printers.end(), value) == printers.end())
       return "no printer named " + value;
   }
+  if (takesNumericKeysOnly(line->control) && !value.empty() && !app::typableAsNumber(value, false))
+    return bad + " (digits with one decimal mark)";
   if (const auto most = mostCharacters(line->control);
       most > 0 && app::characterCount(value) > most)
     return bad + " (at most " + std::to_string(most) + " characters)";

@@ -231,6 +231,10 @@ std::string lineValue(std::string_view line) {
   return eq == std::string::npos ? text : text.substr(eq + 1);
 }
 
+bool takesNumericKeysOnly(std::string_view control) {
+  return control == "Text9" || control == "txtIDKey";
+}
+
 std::size_t mostCharacters(std::string_view control) {
   for (const auto &limit : kBoxLimits)
     if (limit.control == control)

@@ -54,6 +54,8 @@ struct SettingsLine {
 std::span<const SettingsLine> settingsLines();
 // The most characters the settings window's box `control` takes; 0 where it takes any.
 std::size_t mostCharacters(std::string_view control);
+// Whether the box takes only the keys of the numeric key filter (no minus sign).
+bool takesNumericKeysOnly(std::string_view control);
 // A line by its key; nullptr for a key the file does not have.
 const SettingsLine *findSettingsLine(std::string_view key);
 // The position of a key's line in a plain file; 0 when there is none.

@@ -157,6 +157,9 @@ TEST(SettingsCli, OverridesAndRefusals) {
                {{"--set", "Grid=1", "settings", "set", "Names=x"}, 2},
                // The settings window's box takes four characters.
                {{"settings", "set", "CurrSymbol=zł€€€"}, 2},
+               // The next number's box takes digits with one decimal mark.
+               {{"settings", "set", "NextCheck=abc"}, 2},
+               {{"settings", "set", "NextCheck=-5"}, 2},
                // Kept only with a currency of the user's own.
                {{"settings", "set", "CustomCurrency=0", "CurrName=Złoty"}, 2}};
   for (const auto &c : cases)

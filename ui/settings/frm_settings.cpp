@@ -1,6 +1,7 @@
 #include "ui/settings/frm_settings.h"
 
 #include "core/settings/messages.h"
+#include "core/settings/settings_lines.h"
 #include "core/settings/stored_paths.h"
 #include "core/settings_window/security_page.h"
 #include "core/text/date_formats.h"
@@ -475,7 +476,7 @@ bool FrmSettings::eventFilter(QObject *watched, QEvent *event) {
   }
   case QEvent::KeyPress: {
     // Only what the numeric key filter lets through reaches the number boxes.
-    if (name != "Text9" && name != "txtIDKey")
+    if (!settings::takesNumericKeysOnly(name))
       break;
     if (numericKeyRefused(*static_cast<QKeyEvent *>(event),
                           static_cast<QLineEdit *>(controls_[name])->text()))
