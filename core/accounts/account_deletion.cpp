@@ -98,7 +98,7 @@ DeleteStatus deleteAccount(const fs::path &dataFolder, const std::string &select
   }
   const std::string target = app::trimBlanks(selectedText);
   const auto [deleted, kept] = splitEntries(entries, target);
-  // Asked only of an account nobody works on, and held from the answer to the last file gone.
+  // Asked only of an account nobody works on, and held from the question to the last file gone.
   std::vector<io::FileLock> held;
   if (!holdAccounts(dataFolder, deleted, locking, target, prompter, held))
     return DeleteStatus::InUse;

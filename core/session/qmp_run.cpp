@@ -38,18 +38,7 @@ void QmpRun::start() {
   // The amount box would read "1.234,56" as 1.23 where "." marks the decimals: a capture
   // that cannot be read as written is printed not at all, rather than for other amounts.
   if (const auto unread = unreadAmount()) {
-    const auto split =
-        qmp::splitPayeeLine(cheques_[*unread].payeeLine).value_or(qmp::PayeeAndAmount{});
-    session_.prompter().message(
-        {std::string(msg::kUnreadAmountHead) + split.amount + std::string(msg::kUnreadAmountPayee) +
-             word_ + std::string(msg::kUnreadAmountTo) + split.payee +
-             std::string(msg::kUnreadAmountMark) + session_.locale().decimalSeparator +
-             std::string(msg::kUnreadAmountTail),
-         std::string(msg::kErrorTitle), app::MsgIcon::Exclamation});
-    remaining_ = 0;
-    view_.cancelCaption = std::string(msg::kClose);
-    view_.nextEnabled = view_.nextShown = view_.reprintEnabled = false;
-    notify();
+    refuseUnreadAmount(*unread);
     return;
   }
   view_.cancelCaption = std::string(msg::kCancel);
@@ -127,6 +116,21 @@ std::optional<std::size_t> QmpRun::unreadAmount() const {
       return i;
   }
   return std::nullopt;
+}
+
+void QmpRun::refuseUnreadAmount(std::size_t index) {
+  const auto split = qmp::splitPayeeLine(cheques_[index].payeeLine).value_or(qmp::PayeeAndAmount{});
+  session_.prompter().message(
+      {std::string(msg::kUnreadAmountHead) + split.amount + std::string(msg::kUnreadAmountPayee) +
+           word_ + std::string(msg::kUnreadAmountTo) + split.payee +
+           std::string(msg::kUnreadAmountMark) + session_.locale().decimalSeparator +
+           std::string(msg::kUnreadAmountTail),
+       std::string(msg::kErrorTitle), app::MsgIcon::Exclamation});
+  // Every cheque stays owed, so the capture is kept; the window closes itself.
+  remaining_ = 0;
+  view_.cancelCaption = std::string(msg::kClose);
+  view_.nextEnabled = view_.nextShown = view_.reprintEnabled = false;
+  notify();
 }
 
 void QmpRun::showNumbers() {

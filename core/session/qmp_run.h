@@ -94,8 +94,10 @@ public:
   const std::vector<QmpPrint> &lastPrints() const { return lastPrints_; }
 
 private:
-  // The first cheque whose amount does not read as the capture wrote it; the user is told.
+  // The first cheque whose amount does not read as the capture wrote it, and the run ended
+  // before anything prints, the user told which.
   std::optional<std::size_t> unreadAmount() const;
+  void refuseUnreadAmount(std::size_t index);
   void showNumbers();
   void showIt(std::size_t index);
   void fill(std::size_t index);
