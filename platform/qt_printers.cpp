@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMarginsF>
@@ -41,7 +42,10 @@ public:
     if (queue_) {
       device_ = &queue_->device();
     } else {
-      writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(pdfFile_->string()));
+      // The writer writes through a file of ours, whose errors tell a full disk: the writer
+      // itself says nothing of a write that failed.
+      pdf_ = std::make_unique<QFile>(QString::fromStdString(pdfFile_->string()));
+      writer_ = std::make_unique<QPdfWriter>(pdf_.get());
       writer_->setTitle(QString::fromStdString(setup.documentName));
       writer_->setResolution(kPdfResolution);
       // Letter and A4 are known by their sizes, so the file names its paper.
@@ -94,7 +98,8 @@ public:
         std::error_code ec;
         fs::create_directories(pdfFile_->parent_path(), ec);
       }
-      if (!painter_.begin(device_))
+      if ((pdf_ && !pdf_->open(QIODevice::WriteOnly | QIODevice::Truncate)) ||
+          !painter_.begin(device_))
         throw std::runtime_error(pdfFile_ ? "Cannot write " + pdfFile_->string()
                                           : "The printer did not start the page");
       surface_.emplace(painter_);
@@ -109,10 +114,13 @@ public:
 
   void endDoc() override {
     page();
-    if (!painter_.end() || (queue_ && queue_->failed())) {
+    const bool ended = painter_.end();
+    if (!ended || (queue_ && queue_->failed()) || !pdfWritten()) {
       if (pdfFile_) {
         std::error_code ec;
         fs::remove(*pdfFile_, ec); // never leave half a file behind
+        throw std::runtime_error("Cannot write " + pdfFile_->string() +
+                                 " whole (is the disk full?)");
       }
       throw std::runtime_error("The document could not be finished");
     }
@@ -122,9 +130,19 @@ private:
   // What QPrinter::HighResolution gives a PDF.
   static constexpr int kPdfResolution = 1200;
 
+  // The PDF file's bytes all reached the disk's cache (a full disk leaves it short).
+  bool pdfWritten() {
+    if (!pdf_)
+      return true;
+    const bool flushed = pdf_->flush();
+    pdf_->close();
+    return flushed && pdf_->error() == QFileDevice::NoError;
+  }
+
   PrinterInfo info_;
   std::optional<fs::path> pdfFile_;
   std::unique_ptr<QueueJob> queue_;
+  std::unique_ptr<QFile> pdf_; // before the writer, which writes into it to its end
   std::unique_ptr<QPdfWriter> writer_;
   QPagedPaintDevice *device_ = nullptr; // the queue's or the writer's
   QPainter painter_;

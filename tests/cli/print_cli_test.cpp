@@ -87,6 +87,24 @@ TEST(PrintCli, NamesWindows1252LacksAreBookedWholeAndFoundAgain) {
   EXPECT_EQ(r.out, "1001\tDec 13, 2026\tŁukasz Żółć\t\t$ 5.00\nTotal paid: $ 5.00\n");
 }
 
+// A PDF the disk cannot take whole (a file size limit stands for a full disk here) is not a
+// printed cheque: nothing is booked, and no part of the file is left.
+TEST(PrintCli, APdfTheDiskCannotHoldWholeBooksNothing) {
+  TempFolder data;
+  ASSERT_TRUE(addHome(data, {}, "100.00"));
+  const auto pdf = data / "out" / "a.pdf";
+  const auto run = runProgram("/bin/sh",
+                              {"-c", "trap '' XFSZ; ulimit -f 8; exec \"$0\" \"$@\"", QM_BINARY,
+                               "--data-dir", data.path().string(), "print", "--payee", "Acme",
+                               "--amount", "5.00", "--pdf", pdf.string()},
+                              {{"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_NE(run.err.find("Cannot write " + pdf.string() + " whole"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(quillmark(data, {"balance"}).out, "100.00\n");
+  EXPECT_EQ(data.read("Register1.dat"), "");
+}
+
 TEST(PrintCli, RefusesWithoutAnAccountOrWithMissingArguments) {
   TempFolder data;
   auto r = print(data, {});
@@ -141,8 +159,16 @@ TEST(PrintCli, APayeeCutShortIsPrintedOnlyWithAnswerYes) {
   const std::string payee = "The Regional Water and Sewerage Authority of the Northern "
                             "Counties and Districts Inc";
   auto printLong = [&](std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--locale", "en_US", "--today", "2026-12-13", "print",
-                                     "--payee",  payee,   "--amount", "12",        "--pdf",
+    std::vector<std::string> args = {"--locale",
+                                     "en_US",
+                                     "--today",
+                                     "2026-12-13",
+                                     "print",
+                                     "--payee",
+                                     payee,
+                                     "--amount",
+                                     "12",
+                                     "--pdf",
                                      (data / "cheque.pdf").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return quillmark(data, args);
