@@ -1,7 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
 #include "cli/layout_lines.h"
-#include "cli/messages.h"
 #include "core/app/messages.h"
 #include "core/app/plain_text.h"
 #include "core/session/layout_editor_session.h"
@@ -122,7 +121,7 @@ int runAlign(CliContext &context, const std::vector<std::string> &args) {
     alignment.choose(options.button);
   for (const auto &[offset, isX] : {std::pair(options.offsetX, true), {options.offsetY, false}}) {
     if (offset && !app::typableAsNumber(*offset, true))
-      return refuse(context, msg::notTypable(*offset, isX ? "Offset X" : "Offset Y"));
+      return refuse(context, app::msg::notTypable(*offset, isX ? "Offset X" : "Offset Y"));
     if (offset && !(isX ? alignment.setOffsetX(*offset) : alignment.setOffsetY(*offset)))
       return refuse(context, std::string(isX ? "Offset X " : "Offset Y ") + *offset +
                                  " would put the cheque off the sheet.");

@@ -1,9 +1,6 @@
 #include "cli/command_session.h"
 #include "cli/commands.h"
-#include "cli/messages.h"
-#include "core/app/ascii_case.h"
 #include "core/app/messages.h"
-#include "core/app/plain_text.h"
 #include "core/session/endorse_print.h"
 
 #include <ostream>
@@ -49,10 +46,6 @@ bool takeMargin(CliContext &context, const std::optional<std::string> &typed,
                 std::string &margin) {
   if (!typed)
     return true;
-  if (!app::typableAsNumber(*typed, true)) {
-    refuse(context, msg::notTypable(*typed, "a margin"));
-    return false;
-  }
   const auto left = leave(*typed, context.locale);
   if (left.refusal) {
     refuse(context, *left.refusal);
@@ -70,9 +63,6 @@ int runEndorse(CliContext &context, const std::vector<std::string> &args) {
   EndorseArgs options;
   if (!parseArgs(args, options))
     return usageError(context, kUsage);
-  // The window's "To do:" box takes digits only.
-  if (!app::isAsciiDigits(options.count))
-    return refuse(context, "'" + options.count + "' is not a number of stamps.");
   const auto count = layout::leaveStampCount(options.count);
   if (count.refusal)
     return refuse(context, *count.refusal);

@@ -2,8 +2,6 @@
 #include "cli/commands.h"
 #include "cli/layout_address.h"
 #include "cli/layout_lines.h"
-#include "cli/messages.h"
-#include "core/app/plain_text.h"
 #include "core/layout/messages.h"
 #include "core/session/layout_editor_session.h"
 
@@ -97,8 +95,6 @@ int setCell(CliContext &context, session::LayoutEditorSession &editor,
     const layout::PositionCell cell{*field, *column};
     if (!layout::positionCellEditable(cell, settings))
       return refuse(context, args[1] + " " + args[2] + " is not edited with the current settings.");
-    if (!app::typableAsNumber(value, false))
-      return refuse(context, msg::notTypable(value, args[2]));
     const auto result = editor.setPosition(cell, value);
     if (!result.stored)
       return kExitRefused; // the refusal was told, as the editor tells it

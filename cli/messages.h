@@ -1,6 +1,5 @@
 #pragma once
 // The command line's own texts: how it asks on a terminal and says what it answered.
-#include <string>
 #include <string_view>
 
 namespace qm::cli::msg {
@@ -20,11 +19,5 @@ inline constexpr std::string_view kTextOnlyNamed =
 inline constexpr std::string_view kOneChequeAPage =
     "The account prints one cheque a page: a place on the sheet needs three a sheet "
     "('quillmark align --sheet 3').";
-
-// A value the window's box, which takes digits and one decimal mark, could not hold.
-inline std::string notTypable(std::string_view value, std::string_view box) {
-  return "'" + std::string(value) + "' cannot be typed into " + std::string(box) +
-         ": it takes digits with one decimal mark.";
-}
 
 } // namespace qm::cli::msg

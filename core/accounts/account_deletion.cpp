@@ -74,10 +74,7 @@ bool holdAccounts(const fs::path &dataFolder, const std::vector<int> &numbers,
       continue;
     auto lock = app::lockAccount(registerFile, locking.patience);
     if (!lock) {
-      prompter.message({.text = app::accountInUse(name),
-                        .title = std::string(app::msg::kAppTitle),
-                        .icon = MsgIcon::Exclamation,
-                        .id = app::msg::kAccountInUseId});
+      prompter.message(app::accountInUseMessage(name));
       return false;
     }
     held.push_back(std::move(*lock));

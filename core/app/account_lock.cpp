@@ -20,4 +20,11 @@ std::string accountInUse(std::string_view accountName) {
          std::string(msg::kAccountInUseTail);
 }
 
+MessageRequest accountInUseMessage(std::string_view accountName) {
+  return {.text = accountInUse(accountName),
+          .title = std::string(msg::kAppTitle),
+          .icon = MsgIcon::Exclamation,
+          .id = msg::kAccountInUseId};
+}
+
 } // namespace qm::app

@@ -3,6 +3,7 @@
 // command while it runs. Two at once would each print the next number and book it, each
 // write the balance less its own cheque only, and one would take the other's booking in
 // progress for one cut off and finish it a second time.
+#include "core/app/prompter.h"
 #include "core/io/file_lock.h"
 
 #include <chrono>
@@ -29,7 +30,8 @@ std::filesystem::path journalFileOf(const std::filesystem::path &registerFile);
 std::optional<io::FileLock> lockAccount(const std::filesystem::path &registerFile,
                                         std::chrono::milliseconds patience);
 
-// What the user is told when it stays held.
+// What the user is told when it stays held: the text, and the message box that shows it.
 std::string accountInUse(std::string_view accountName);
+MessageRequest accountInUseMessage(std::string_view accountName);
 
 } // namespace qm::app

@@ -81,6 +81,13 @@ inline constexpr std::string_view kAccountFileMissing =
     " not found -- please reinstall this account.     ";
 inline constexpr std::string_view kCalculatorNotFound = "Calculator not found.    ";
 
+// A value a box behind the numeric key filter could not hold (plain_text.h, typableAsNumber):
+// given where no window types it, on the command line.
+inline std::string notTypable(std::string_view value, std::string_view box) {
+  return "'" + std::string(value) + "' cannot be typed into " + std::string(box) +
+         ": it takes digits with one decimal mark.";
+}
+
 // Said when another program keeps the account (account_lock.h).
 inline constexpr std::string_view kAccountInUseHead = "The account \"";
 inline constexpr std::string_view kAccountInUseTail =

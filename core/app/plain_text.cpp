@@ -65,13 +65,20 @@ std::string dropInnerMinus(std::string_view text) {
 }
 
 bool typableAsNumber(std::string_view text, bool allowMinus) {
-  std::string typed;
+  if (text.empty())
+    return false;
+  if (allowMinus && text.front() == '-')
+    text.remove_prefix(1);
+  bool comma = false, point = false;
   for (const char c : text) {
-    if (numericKey(static_cast<unsigned char>(c), typed, allowMinus) == 0)
+    bool &mark = c == ',' ? comma : point;
+    if (c >= '0' && c <= '9')
+      continue;
+    if ((c != ',' && c != '.') || mark)
       return false;
-    typed += c;
+    mark = true;
   }
-  return !typed.empty() && dropInnerMinus(typed) == typed;
+  return true;
 }
 
 std::string beforeNul(std::string_view text) {

@@ -41,8 +41,9 @@ int numericKey(int key, std::string_view text, bool allowMinus);
 // A "-" anywhere but first removes every "-" ("12-5" -> "125", "-1-2" -> "12").
 std::string dropInnerMinus(std::string_view text);
 
-// Whether a box behind the numeric key filter ends up holding `text` when it is typed key by
-// key: the values the command line takes where the window's box takes only such keys.
+// Whether a box behind the numeric key filter can hold `text`: digits, at most one "," and one
+// ".", and with `allowMinus` a "-" first. The values the command line takes where the
+// window's box takes only such keys.
 bool typableAsNumber(std::string_view text, bool allowMinus);
 
 // The part before the first NUL; a text without one gives "".

@@ -1,6 +1,8 @@
 #include "core/layout/endorsement.h"
 
+#include "core/app/messages.h"
 #include "core/app/numbers.h"
+#include "core/app/plain_text.h"
 #include "core/io/record_io.h"
 #include "core/io/text_file.h"
 #include "core/layout/messages.h"
@@ -11,6 +13,10 @@ namespace {
 
 LeftBox leaveMargin(const std::string &typed, const app::Locale &locale, const char *fallback,
                     std::string_view refusal) {
+  // The box lets only a number through; one given without it (the command line) is held to
+  // the same. Left empty it reads as 0.
+  if (!typed.empty() && !app::typableAsNumber(typed, true))
+    return {fallback, app::msg::notTypable(typed, msg::kMarginBox)};
   const auto hundredths = app::readAmount(typed, locale).scaled(2);
   if (hundredths > 200 || hundredths < -200)
     return {fallback, std::string(refusal)};
@@ -48,6 +54,8 @@ LeftBox leaveStampTop(const std::string &typed, const app::Locale &locale) {
 }
 
 LeftBox leaveStampCount(const std::string &typed) {
+  if (!typed.empty() && !app::typableAsNumber(typed, false))
+    return {"1", "'" + typed + std::string(msg::kNotAStampCount)};
   const auto count = app::readsAsNumber(typed).scaled(0);
   if (count > kMaximumStamps)
     return {std::to_string(kMaximumStamps), std::string(msg::kMaximumStamps)};

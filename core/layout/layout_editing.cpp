@@ -188,6 +188,11 @@ PositionCommit commitPosition(LayoutRecord &record, PositionCell cell, const std
   std::string *target = valueOf(record, cell);
   if (target == nullptr || app::trimBlanks(typed).empty())
     return {};
+  // The cell's editor lets only digits and one decimal mark through; a value given without
+  // it (the command line) is held to the same.
+  if (!app::typableAsNumber(typed, false))
+    return {false,
+            app::msg::notTypable(typed, msg::kPositionHeaders[static_cast<int>(cell.column)])};
   const long value = thousandthsOf(typed, decimalSeparator);
   const bool horizontal =
       cell.column == PositionColumn::XStart || cell.column == PositionColumn::XEnd;

@@ -194,6 +194,10 @@ inline constexpr std::string_view kBottomLabel = "Bottom ";
 inline constexpr std::string_view kLeftMarginRange = " Left margin range: -2.00 to 2.00 inch.    ";
 inline constexpr std::string_view kTopMarginRange = " Top margin range: -2.00 to 2.00 inch.    ";
 inline constexpr std::string_view kMaximumStamps = " Maximum of 50 checks at one time please.   ";
+// Our own, for a value no window types (the command line): what the box is, and after the
+// count, what it is not.
+inline constexpr std::string_view kMarginBox = "a margin";
+inline constexpr std::string_view kNotAStampCount = "' is not a number of stamps.";
 inline constexpr std::string_view kNoSignature =
     "Signature image not set in the Settings dialog.   ";
 inline constexpr std::string_view kEndorseTitleHead = " Endorse ";

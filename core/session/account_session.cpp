@@ -200,10 +200,7 @@ bool AccountSession::lockForOpening(const app::AccountFiles &files, const std::s
     lock = app::lockAccount(registerFile, app::kDesktopPatience);
   }
   if (!lock)
-    prompter().message({.text = app::accountInUse(app::trimBlanks(listed)),
-                        .title = std::string(app::msg::kAppTitle),
-                        .icon = MsgIcon::Exclamation,
-                        .id = app::msg::kAccountInUseId});
+    prompter().message(app::accountInUseMessage(app::trimBlanks(listed)));
   return lock.has_value();
 }
 
